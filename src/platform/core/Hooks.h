@@ -1,0 +1,32 @@
+#pragma once
+// Which lifecycle hooks a behaviour type overrides, found at compile time, so the frame
+// loop only visits behaviours that have something to do in a pass.
+#include <cstdint>
+#include <type_traits>
+
+namespace sr {
+
+class Behaviour;
+
+enum HookBits : uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+};
+
+template <class T>
+constexpr uint32_t HookMaskOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        uint32_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kHookUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>)
+            m |= kHookFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
+            m |= kHookLateUpdate;
+        return m;
+    }
+}
+
+}  // namespace sr

@@ -1,0 +1,405 @@
+#pragma once
+// The type registry: every component type registers its scene-data fields and its
+// methods callable by name, once, from a static Describe():
+//
+//   void Blinker::Describe(TypeInfo<Blinker>& t) {
+//       t.field("period", &Blinker::period).method("Toggle", &Blinker::Toggle);
+//   }
+//   SR_REGISTER_COMPONENT(Blinker)
+//
+// Plain records describe themselves the same way with RecordInfo<R>.
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/CallArg.h"
+#include "platform/core/Component.h"
+#include "platform/core/EnumTable.h"
+#include "platform/core/Hooks.h"
+#include "platform/core/Object.h"
+#include "platform/core/Prefab.h"
+#include "platform/math/Math.h"
+
+namespace sr {
+
+class GameObject;
+class Scene;
+class World;
+using json = nlohmann::json;
+
+// State of one scene or prefab load, handed to the field readers.
+struct LoadContext {
+    World* world = nullptr;
+    Scene* scene = nullptr;
+    std::string file;        // named in every error
+    std::string objectPath;  // the object being read
+    GameObject* scopeRoot = nullptr;  // root of the prefab instance being read, if any
+    // Work that needs every object in place (references); each returns an error or "".
+    std::vector<std::function<std::string()>> fixups;
+};
+
+// Looks an object up by path: first inside the prefab instance `scope`, then among the
+// scene's roots. "." is the scope root itself.
+GameObject* ResolveObjectPath(const LoadContext& ctx, GameObject* scope, const std::string& path);
+// The component of `go` whose registered type (or a base) is named `typeName`.
+Component* FindComponentByTypeName(GameObject* go, const std::string& typeName);
+// Looks a prefab up by name under data/prefabs/, cached per world.
+PrefabRef LoadPrefabRef(World* world, const std::string& name, std::string& error);
+PrefabRef TemplateFromObject(GameObject* go);
+
+template <class T, class Enable = void>
+struct FieldCodec;  // static std::string Read(T& out, const json& j, LoadContext& ctx)
+
+template <class R>
+class RecordInfo {
+public:
+    using Reader = std::function<std::string(R&, const json&, LoadContext&)>;
+    template <class F>
+    RecordInfo& field(const std::string& name, F R::*member) {
+        readers_.emplace_back(name, [member](R& r, const json& j, LoadContext& c) {
+            return FieldCodec<F>::Read(r.*member, j, c);
+        });
+        return *this;
+    }
+    const std::vector<std::pair<std::string, Reader>>& readers() const { return readers_; }
+
+private:
+    std::vector<std::pair<std::string, Reader>> readers_;
+};
+
+template <class R>
+concept DescribedRecord = requires(RecordInfo<R>& info) { R::Describe(info); };
+
+struct FieldDesc {
+    std::string name;
+    std::function<std::string(Component&, const json&, LoadContext&)> read;
+};
+
+struct MethodDesc {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const CallArg&)> call;
+};
+
+struct TypeDesc {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<std::type_index> bases;
+    std::function<std::unique_ptr<Component>()> create;  // null for abstract types
+    uint32_t hookMask = 0;
+    std::vector<FieldDesc> fields;
+    std::vector<MethodDesc> methods;
+
+    const FieldDesc* FindField(const std::string& n) const;
+    const MethodDesc* FindMethod(const std::string& n) const;
+    bool IsA(const std::string& typeName) const;
+};
+
+// Converts a call argument to what the method takes; false when it cannot.
+bool ConvertArg(const CallArg& in, ArgKind want, CallArg& out);
+
+template <class T>
+class TypeInfo {
+public:
+    explicit TypeInfo(TypeDesc& d) : d_(d) {}
+
+    template <class F, class C>
+        requires std::is_base_of_v<C, T>
+    TypeInfo& field(const std::string& name, F C::*member) {
+        d_.fields.push_back({name, [member](Component& c, const json& j, LoadContext& ctx) {
+                                 return FieldCodec<F>::Read(static_cast<T&>(c).*member, j, ctx);
+                             }});
+        return *this;
+    }
+    // Fields and methods of a registered base type are found through it.
+    template <class B>
+    TypeInfo& base() {
+        static_assert(std::is_base_of_v<B, T>);
+        d_.bases.emplace_back(typeid(B));
+        return *this;
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeInfo& method(const std::string& name, void (C::*fn)()) {
+        return add(name, ArgKind::None, [fn](T& t, const CallArg&) { (t.*fn)(); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeInfo& method(const std::string& name, void (C::*fn)(std::string)) {
+        return add(name, ArgKind::String,
+                   [fn](T& t, const CallArg& a) { (t.*fn)(std::get<std::string>(a)); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeInfo& method(const std::string& name, void (C::*fn)(const std::string&)) {
+        return add(name, ArgKind::String,
+                   [fn](T& t, const CallArg& a) { (t.*fn)(std::get<std::string>(a)); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeInfo& method(const std::string& name, void (C::*fn)(int)) {
+        return add(name, ArgKind::Int, [fn](T& t, const CallArg& a) { (t.*fn)(std::get<int>(a)); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeInfo& method(const std::string& name, void (C::*fn)(float)) {
+        return add(name, ArgKind::Float,
+                   [fn](T& t, const CallArg& a) { (t.*fn)(std::get<float>(a)); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeInfo& method(const std::string& name, void (C::*fn)(bool)) {
+        return add(name, ArgKind::Bool,
+                   [fn](T& t, const CallArg& a) { (t.*fn)(std::get<bool>(a)); });
+    }
+
+private:
+    template <class Fn>
+    TypeInfo& add(const std::string& name, ArgKind k, Fn fn) {
+        d_.methods.push_back(
+            {name, k, [fn](Component& c, const CallArg& a) { fn(static_cast<T&>(c), a); }});
+        return *this;
+    }
+    TypeDesc& d_;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Get();
+
+    const TypeDesc* Find(const std::string& name) const;
+    const TypeDesc* Find(std::type_index t) const;
+    std::vector<const TypeDesc*> All() const;
+
+    template <class T>
+    bool Register(const std::string& name) {
+        auto d = std::make_unique<TypeDesc>();
+        d->name = name;
+        d->type = typeid(T);
+        d->hookMask = HookMaskOf<T>();
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            d->create = [] { return std::unique_ptr<Component>(new T()); };
+        }
+        TypeInfo<T> info(*d);
+        if constexpr (requires(TypeInfo<T>& i) { T::Describe(i); }) T::Describe(info);
+        return Add(std::move(d));
+    }
+    // Builds a registered component by name, with its hook mask and type set.
+    std::unique_ptr<Component> Create(const TypeDesc& d) const;
+
+    // Walks a type and its registered bases.
+    template <class Fn>
+    void ForEachInChain(const TypeDesc& d, Fn&& fn) const {
+        fn(d);
+        for (auto b : d.bases)
+            if (auto* bd = Find(b)) ForEachInChain(*bd, fn);
+    }
+
+private:
+    bool Add(std::unique_ptr<TypeDesc> d);
+    std::unordered_map<std::string, std::unique_ptr<TypeDesc>> byName_;
+    std::unordered_map<std::type_index, const TypeDesc*> byType_;
+};
+
+// ---- field codecs ----
+
+std::string JsonTypeError(const char* want, const json& j);
+
+template <>
+struct FieldCodec<bool> {
+    static std::string Read(bool& out, const json& j, LoadContext&) {
+        if (j.is_boolean()) out = j.get<bool>();
+        else if (j.is_number_integer()) out = j.get<long long>() != 0;
+        else return JsonTypeError("a boolean", j);
+        return {};
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static std::string Read(T& out, const json& j, LoadContext&) {
+        if (j.is_number_integer()) out = static_cast<T>(j.get<long long>());
+        else if (j.is_number_float() && j.get<double>() == static_cast<long long>(j.get<double>()))
+            out = static_cast<T>(j.get<double>());
+        else return JsonTypeError("an integer", j);
+        return {};
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static std::string Read(T& out, const json& j, LoadContext&) {
+        if (!j.is_number()) return JsonTypeError("a number", j);
+        out = static_cast<T>(j.get<double>());
+        return {};
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static std::string Read(std::string& out, const json& j, LoadContext&) {
+        if (!j.is_string()) return JsonTypeError("a string", j);
+        out = j.get<std::string>();
+        return {};
+    }
+};
+
+template <NamedEnum E>
+struct FieldCodec<E> {
+    static std::string Read(E& out, const json& j, LoadContext&) {
+        const EnumTable& t = EnumTableFor<E>();
+        if (j.is_string()) {
+            auto v = t.ValueOf(j.get<std::string>());
+            if (!v) return "unknown value \"" + j.get<std::string>() + "\"";
+            out = static_cast<E>(*v);
+        } else if (j.is_number_integer()) {
+            int v = j.get<int>();
+            if (!t.Has(v)) return "value " + std::to_string(v) + " is not in the enumeration";
+            out = static_cast<E>(v);
+        } else {
+            return JsonTypeError("a name or a number", j);
+        }
+        return {};
+    }
+};
+
+std::string ReadFloats(const json& j, float* out, int n, const char* what);
+
+template <>
+struct FieldCodec<Vector2> {
+    static std::string Read(Vector2& v, const json& j, LoadContext&) {
+        return ReadFloats(j, &v.x, 2, "[x, y]");
+    }
+};
+template <>
+struct FieldCodec<Vector3> {
+    static std::string Read(Vector3& v, const json& j, LoadContext&) {
+        return ReadFloats(j, &v.x, 3, "[x, y, z]");
+    }
+};
+template <>
+struct FieldCodec<Vector4> {
+    static std::string Read(Vector4& v, const json& j, LoadContext&) {
+        return ReadFloats(j, &v.x, 4, "[x, y, z, w]");
+    }
+};
+// Rotations are written as Euler degrees [x, y, z].
+template <>
+struct FieldCodec<Quaternion> {
+    static std::string Read(Quaternion& q, const json& j, LoadContext&) {
+        Vector3 e;
+        auto err = ReadFloats(j, &e.x, 3, "Euler degrees [x, y, z]");
+        if (err.empty()) q = Quat::Euler(e);
+        return err;
+    }
+};
+// Colours are [r, g, b], [r, g, b, a] (0 to 1) or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+    static std::string Read(Color& c, const json& j, LoadContext&);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static std::string Read(std::vector<T>& out, const json& j, LoadContext& ctx) {
+        if (!j.is_array()) return JsonTypeError("an array", j);
+        out.clear();
+        out.resize(j.size());  // sized first: references fill elements in place later
+        for (size_t i = 0; i < j.size(); ++i) {
+            auto err = FieldCodec<T>::Read(out[i], j[i], ctx);
+            if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+        }
+        return {};
+    }
+};
+
+template <DescribedRecord R>
+struct FieldCodec<R> {
+    static const RecordInfo<R>& Info() {
+        static const RecordInfo<R> info = [] {
+            RecordInfo<R> i;
+            R::Describe(i);
+            return i;
+        }();
+        return info;
+    }
+    static std::string Read(R& out, const json& j, LoadContext& ctx) {
+        if (!j.is_object()) return JsonTypeError("an object", j);
+        const auto& readers = Info().readers();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool found = false;
+            for (auto& [n, reader] : readers) {
+                if (n != it.key()) continue;
+                found = true;
+                auto err = reader(out, it.value(), ctx);
+                if (!err.empty()) return "." + n + ": " + err;
+            }
+            if (!found) return "unknown field \"" + it.key() + "\"";
+        }
+        return {};
+    }
+};
+
+std::string ReadObjectRef(const json& j, LoadContext& ctx, std::string& path, std::string& comp);
+
+template <>
+struct FieldCodec<ObjPtr<GameObject>> {
+    static std::string Read(ObjPtr<GameObject>& out, const json& j, LoadContext& ctx);
+};
+
+// A reference to a component: {"ref": "Path", "component": "Type"}; without
+// "component" the field's own type is looked for on that object.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+struct FieldCodec<ObjPtr<T>> {
+    static std::string Read(ObjPtr<T>& out, const json& j, LoadContext& ctx) {
+        out.reset();
+        if (j.is_null()) return {};
+        std::string path, comp;
+        auto err = ReadObjectRef(j, ctx, path, comp);
+        if (!err.empty()) return err;
+        GameObject* scope = ctx.scopeRoot;
+        LoadContext* c = &ctx;
+        ObjPtr<T>* target = &out;
+        ctx.fixups.push_back([=]() -> std::string {
+            GameObject* go = ResolveObjectPath(*c, scope, path);
+            if (!go) return "no object \"" + path + "\"";
+            Component* found = comp.empty() ? nullptr : FindComponentByTypeName(go, comp);
+            T* typed = found ? dynamic_cast<T*>(found) : FindTyped(go);
+            if (!typed) return "object \"" + path + "\" has no such component";
+            *target = typed;
+            return {};
+        });
+        return {};
+    }
+    static T* FindTyped(GameObject* go);
+};
+
+template <>
+struct FieldCodec<PrefabRef> {
+    static std::string Read(PrefabRef& out, const json& j, LoadContext& ctx);
+};
+
+}  // namespace sr
+
+#define SR_CONCAT_INNER(a, b) a##b
+#define SR_CONCAT(a, b) SR_CONCAT_INNER(a, b)
+// Registers a component type under its C++ name (at static initialisation).
+#define SR_REGISTER_COMPONENT(T) \
+    static const bool SR_CONCAT(sr_registered_, __LINE__) = ::sr::TypeRegistry::Get().Register<T>(#T);
+#define SR_REGISTER_COMPONENT_AS(T, NAME) \
+    static const bool SR_CONCAT(sr_registered_, __LINE__) = ::sr::TypeRegistry::Get().Register<T>(NAME);
+
+#include "platform/core/GameObject.h"
+
+template <class T>
+    requires std::is_base_of_v<sr::Component, T>
+T* sr::FieldCodec<sr::ObjPtr<T>>::FindTyped(GameObject* go) {
+    return go->GetComponent<T>();
+}

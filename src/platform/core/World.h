@@ -1,0 +1,204 @@
+#pragma once
+// The engine instance: owns every object of the loaded scenes, runs the frame loop and
+// the lifecycle, the delayed calls and the routines, and holds the subsystems.
+//
+// Frame order: frame-start systems (input) -> fixed steps (FixedUpdate, physics and
+// trigger events) -> Update -> routines -> delayed calls -> after-invoke systems
+// (tweens, animators) -> LateUpdate -> destruction -> scene change -> frame-end systems
+// (audio, render).
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/WorldSystem.h"
+
+namespace sr {
+
+class SceneManager;
+
+struct WorldOptions {
+    std::string dataDir;  // "" = the default data folder
+};
+
+class World {
+public:
+    explicit World(WorldOptions opts = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game's static helpers (Find, Instantiate, Time) talk to.
+    static World* current() { return current_; }
+    static void setCurrent(World* w) { current_ = w; }
+
+    const std::string& dataDir() const { return dataDir_; }
+    SceneManager& sceneManager() { return *sceneManager_; }
+    // The scene new objects go to: the active scene.
+    Scene& activeScene() { return *activeScene_; }
+    // Objects marked DontDestroyOnLoad live here.
+    Scene& persistentScene() { return persistent_; }
+    std::vector<Scene*> loadedScenes();
+
+    // ---- objects ----
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    // Destroys an object (with its children) or a component at the end of the frame.
+    void Destroy(GameObject* go, float delay = 0.0f);
+    void Destroy(Component* c);
+    // At once, for loaders and tests; never from inside a behaviour's own hook.
+    void DestroyImmediate(GameObject* go);
+    void DontDestroyOnLoad(GameObject* go);
+    GameObject* Find(const std::string& nameOrPath) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    // Every object of the loaded scenes, active or not, in hierarchy order.
+    std::vector<GameObject*> AllObjects() const;
+
+    // ---- frame ----
+    // One frame of `dt` seconds of real time.
+    void Step(float dt);
+    // Sends pause/resume and quit notifications to every behaviour.
+    void NotifyApplicationPause(bool paused);
+    void NotifyApplicationQuit();
+
+    template <class T>
+    T& system();
+    template <class T>
+    T* findSystem() const;
+
+    // ---- used by Behaviour, GameObject and the scene loader ----
+    void ScheduleInvoke(Behaviour* b, const std::string& method, float delay, float repeat);
+    void CancelInvoke(Behaviour* b, const std::string* method);
+    bool IsInvoking(const Behaviour* b, const std::string* method) const;
+    RoutineId StartRoutine(Behaviour* owner, Routine r);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Behaviour* owner);
+    size_t pendingInvokeCount() const { return invokes_.size(); }
+    size_t runningRoutineCount() const;
+
+    // Lifecycle plumbing.
+    void OnComponentAttached(Component* c);
+    void OnHierarchyActiveChanged(GameObject* root);
+    void OnBehaviourEnabledChanged(Behaviour* b);
+    // Runs Awake/OnEnable for a freshly built tree (scene or prefab instance).
+    void ActivateBuiltTree(const std::vector<GameObject*>& objects);
+    void AddRoot(Scene& s, GameObject* go);
+    void RemoveRoot(GameObject* go);
+    void UnloadScene(Scene& s);
+    Scene* CreateScene(const std::string& name, int buildIndex, const std::string& path);
+    void SetActiveScene(Scene* s) { activeScene_ = s; }
+
+private:
+    struct InvokeEntry {
+        ObjPtr<Behaviour> target;
+        const Behaviour* raw;
+        std::string method;
+        float repeat;
+        uint64_t frame;
+        bool cancelled = false;
+    };
+    struct RoutineSlot {
+        RoutineId id;
+        ObjPtr<Behaviour> owner;
+        const Behaviour* rawOwner;
+        Routine::Handle handle;
+        bool running = false;
+        bool stop = false;
+    };
+
+    void RunPendingStarts();
+    void RunPass(uint32_t bit);
+    void RunRoutines();
+    void RunInvokes();
+    void Sweep();
+    void DestroyNow(std::vector<GameObject*>& objs, std::vector<Component*>& comps);
+    void SetActiveAndEnabled(Behaviour* b, bool value);
+    void AwakeAndEnable(GameObject* go);
+    void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
+    void CompactLists();
+    bool ResumeRoutine(RoutineSlot& s);
+    void DestroyRoutineSlot(RoutineSlot& s);
+    std::vector<WorldSystem*> orderedSystems() const;
+
+    static inline World* current_ = nullptr;
+
+    std::string dataDir_;
+    std::unique_ptr<SceneManager> sceneManager_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene persistent_;
+    Scene* activeScene_ = nullptr;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
+
+    std::vector<Behaviour*> lists_[3];  // Update, FixedUpdate, LateUpdate
+    std::vector<Behaviour*> pendingStart_;
+    bool listsDirty_ = false;
+
+    std::multimap<std::pair<double, uint64_t>, std::shared_ptr<InvokeEntry>> invokes_;
+    uint64_t invokeSeq_ = 0;
+    std::vector<RoutineSlot> routines_;
+    RoutineId nextRoutineId_ = 1;
+
+    std::vector<std::pair<double, ObjPtr<GameObject>>> delayedDestroys_;
+    std::vector<ObjPtr<GameObject>> toDestroy_;
+    std::vector<ObjPtr<Component>> componentsToDestroy_;
+
+    double fixedAccumulator_ = 0;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> systemOrder_;
+};
+
+// ---- static helpers that act on the current world ----
+GameObject* Instantiate(const PrefabRef& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const PrefabRef& prefab, const Vector3& pos, const Quaternion& rot,
+                        Transform* parent = nullptr);
+// Copies a scene object from the data it was built from.
+GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
+void Destroy(GameObject* go, float delay = 0.0f);
+void Destroy(Component* c);
+void DontDestroyOnLoad(GameObject* go);
+
+template <class T>
+T& World::system() {
+    auto it = systems_.find(typeid(T));
+    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    auto s = std::make_unique<T>();
+    T* raw = s.get();
+    raw->world_ = this;
+    systems_.emplace(typeid(T), std::move(s));
+    systemOrder_.push_back(raw);
+    return *raw;
+}
+
+template <class T>
+T* World::findSystem() const {
+    auto it = systems_.find(typeid(T));
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T* World::FindObjectOfType() const {
+    for (GameObject* go : AllObjects())
+        if (go->activeInHierarchy())
+            if (T* c = go->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (GameObject* go : AllObjects())
+        if (go->activeInHierarchy())
+            for (T* c : go->GetComponents<T>()) out.push_back(c);
+    return out;
+}
+
+}  // namespace sr

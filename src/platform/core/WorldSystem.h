@@ -1,0 +1,25 @@
+#pragma once
+// A subsystem that the world steps at fixed points of its frame (physics, tweens,
+// input, audio, rendering). Systems are created on first use with World::system<T>().
+namespace sr {
+
+class Scene;
+class World;
+
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    // Lower runs first within a phase.
+    virtual int order() const { return 0; }
+    virtual void OnFrameStart() {}   // input: before any fixed step or Update
+    virtual void OnFixedStep() {}    // after the FixedUpdate pass (physics, triggers)
+    virtual void OnAfterInvokes() {}  // after routines and delayed calls (tweens, animators)
+    virtual void OnFrameEnd() {}     // after LateUpdate and the scene change (audio, render)
+    virtual void OnSceneUnloading(Scene&) {}
+
+protected:
+    friend class World;
+    World* world_ = nullptr;
+};
+
+}  // namespace sr

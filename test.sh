@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what this machine lacks, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-test/ and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./deps/install.sh
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_BUILD_BENCH=OFF >/dev/null
+cmake --build build-test -j "$jobs"
+# Rendering tests need a display: start a private Xvfb when none is there.
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || { disp=":$n"; break; }; done
+  Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+  export DISPLAY="$disp"
+  sleep 1
+fi
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build-test
+ctest --output-on-failure -j "$jobs" --timeout 900
