@@ -14,7 +14,7 @@ namespace sr {
 SR_ENUM(CameraClearFlags, SolidColor = 1, Depth = 3, Nothing = 4)
 
 class Camera : public Behaviour {
-public:
+  public:
     static constexpr int kLayerCount = 32;
 
     float fieldOfView = 60.0f;  // vertical, degrees

@@ -8,7 +8,7 @@
 namespace sr {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -20,7 +20,7 @@ public:
     GLint Uniform(const char* n) const { return glGetUniformLocation(id_, n); }
     GLuint id() const { return id_; }
 
-private:
+  private:
     GLuint id_ = 0;
 };
 

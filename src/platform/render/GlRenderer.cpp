@@ -26,8 +26,7 @@ void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
 
 }  // namespace
 
-GlRenderer::GlRenderer(std::string dataDir, bool gles)
-    : dataDir_(std::move(dataDir)), gles_(gles) {
+GlRenderer::GlRenderer(std::string dataDir, bool gles) : dataDir_(std::move(dataDir)), gles_(gles) {
     textures_ = std::make_unique<TextureCache>(dataDir_);
 }
 
@@ -82,8 +81,8 @@ void GlRenderer::BuildMeshes() {
         glGenBuffers(1, &g.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)),
-                     d.indices.data(), GL_STATIC_DRAW);
+                     static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
+                     GL_STATIC_DRAW);
         g.indexCount = static_cast<GLsizei>(d.indices.size());
         const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(0);
@@ -158,8 +157,8 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow
         inst.params[3] = 0;
         uint64_t key = sortKeys_[i].first;
         if (batches_.empty() || i == 0 || sortKeys_[i - 1].first != key)
-            batches_.push_back({static_cast<int>(key >> 32), static_cast<GLuint>(key & 0xffffffffu),
-                                i, 0});
+            batches_.push_back(
+                {static_cast<int>(key >> 32), static_cast<GLuint>(key & 0xffffffffu), i, 0});
         batches_.back().count++;
     }
 }
@@ -247,8 +246,7 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         shadow_.Use();
-        glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE,
-                           glm::value_ptr(lightVp));
+        glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
         SubmitBatches(true);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -278,8 +276,7 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
     // The view matrix flips Z, which turns outward-facing triangles clockwise on screen.
     glFrontFace(GL_CW);
     lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
+    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniformMatrix4fv(lit_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
     glUniform3fv(lit_.Uniform("uCameraPos"), 1, glm::value_ptr(view.position));
     glUniform3fv(lit_.Uniform("uCameraFwd"), 1, glm::value_ptr(view.forward));

@@ -20,7 +20,7 @@ namespace sr {
 class UiPainter;
 
 class GlRenderer : public RenderBackend {
-public:
+  public:
     GlRenderer(std::string dataDir, bool gles);
     ~GlRenderer() override;
 
@@ -38,7 +38,7 @@ public:
 
     static constexpr int kShadowMapSize = 2048;
 
-private:
+  private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;

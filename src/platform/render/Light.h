@@ -12,7 +12,7 @@ SR_ENUM(LightType, Directional = 1)
 SR_ENUM(LightShadows, None = 0, Hard = 1, Soft = 2)
 
 class Light : public Behaviour {
-public:
+  public:
     LightType type = LightType::Directional;
     Color color{1.0f, 0.97f, 0.9f, 1.0f};
     float intensity = 1.0f;

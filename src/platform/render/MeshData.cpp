@@ -76,8 +76,10 @@ void Disc(Builder& b, float y, float radius, bool up) {
               {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
     }
     for (int s = 0; s < kSegments; ++s) {
-        if (up) b.Tri(c, first + s + 1, first + s);
-        else b.Tri(c, first + s, first + s + 1);
+        if (up)
+            b.Tri(c, first + s + 1, first + s);
+        else
+            b.Tri(c, first + s, first + s + 1);
     }
 }
 
@@ -111,8 +113,12 @@ MeshData BuildMesh(MeshKind kind) {
     Builder b;
     const float h = 0.5f;
     switch (kind) {
-        case MeshKind::Box: BuildBox(b); break;
-        case MeshKind::Plane: b.Quad({-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}); break;
+        case MeshKind::Box:
+            BuildBox(b);
+            break;
+        case MeshKind::Plane:
+            b.Quad({-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h});
+            break;
         // Faces -Z: seen by a camera in front of it looking along +Z.
         case MeshKind::Quad: {
             Vector3 n(0, 0, -1);
@@ -134,8 +140,12 @@ MeshData BuildMesh(MeshKind kind) {
             Disc(b, -h, h, false);
             break;
         }
-        case MeshKind::Sphere: BuildSphereLike(b, h, 0.0f); break;
-        case MeshKind::Capsule: BuildSphereLike(b, h, h); break;
+        case MeshKind::Sphere:
+            BuildSphereLike(b, h, 0.0f);
+            break;
+        case MeshKind::Capsule:
+            BuildSphereLike(b, h, h);
+            break;
         case MeshKind::Wedge:
             b.Quad({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h});  // bottom
             b.Quad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});      // back

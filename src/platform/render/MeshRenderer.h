@@ -13,8 +13,8 @@ namespace sr {
 
 // Plane: 1x1 on XZ facing +Y. Cylinder, cone, capsule: round about Y (cone tip at +Y).
 // Wedge: a ramp rising from the -Z edge to the full-height +Z face.
-SR_ENUM(MeshKind, Box = 0, Plane = 1, Cylinder = 2, Sphere = 3, Capsule = 4, Cone = 5,
-        Wedge = 6, Quad = 7)
+SR_ENUM(MeshKind, Box = 0, Plane = 1, Cylinder = 2, Sphere = 3, Capsule = 4, Cone = 5, Wedge = 6,
+        Quad = 7)
 
 struct Material {
     Color color = Color::White();
@@ -34,7 +34,7 @@ struct Material {
 };
 
 class MeshRenderer : public Behaviour {
-public:
+  public:
     MeshKind mesh = MeshKind::Box;
     Material material;
     bool castShadows = true;

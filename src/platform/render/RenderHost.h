@@ -24,7 +24,7 @@ class GlRenderer;
 class World;
 
 class RenderHost {
-public:
+  public:
     RenderHost();
     ~RenderHost();
     RenderHost(const RenderHost&) = delete;
@@ -49,7 +49,7 @@ public:
     Window& window() { return window_; }
     GlRenderer* renderer() const { return renderer_.get(); }
 
-private:
+  private:
     Window window_;
     std::shared_ptr<GlRenderer> renderer_;
     World* world_ = nullptr;

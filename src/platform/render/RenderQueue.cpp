@@ -18,11 +18,15 @@ namespace {
 // Radius of each built-in mesh's bounding sphere in its unit box.
 float MeshRadius(MeshKind k) {
     switch (k) {
-        case MeshKind::Capsule: return 1.0f;
+        case MeshKind::Capsule:
+            return 1.0f;
         case MeshKind::Plane:
-        case MeshKind::Quad: return 0.7072f;
-        case MeshKind::Sphere: return 0.5f;
-        default: return 0.8661f;
+        case MeshKind::Quad:
+            return 0.7072f;
+        case MeshKind::Sphere:
+            return 0.5f;
+        default:
+            return 0.8661f;
     }
 }
 

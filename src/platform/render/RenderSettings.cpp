@@ -32,8 +32,10 @@ void RenderLook::ReadJson(const nlohmann::json& j) {
             known = true;
             auto value = this->*member;
             auto err = FieldCodec<std::decay_t<decltype(value)>>::Read(value, it.value(), ctx);
-            if (err.empty()) this->*member = value;
-            else Log::Warning("render settings: \"{}\": {}; keeping the default", name, err);
+            if (err.empty())
+                this->*member = value;
+            else
+                Log::Warning("render settings: \"{}\": {}; keeping the default", name, err);
         });
         if (!known) Log::Warning("render settings: unknown field \"{}\"", it.key());
     }

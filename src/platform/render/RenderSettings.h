@@ -27,7 +27,7 @@ struct RenderLook {
 };
 
 class RenderSettings : public Behaviour, public RenderLook {
-public:
+  public:
     static void Describe(TypeInfo<RenderSettings>& t);
     const RenderLook& look() const { return *this; }
 };

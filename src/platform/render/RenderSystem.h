@@ -18,14 +18,14 @@ struct RenderStats {
 };
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual void DrawFrame(World& world) = 0;
     virtual const RenderStats& stats() const = 0;
 };
 
 class RenderSystem : public WorldSystem {
-public:
+  public:
     int order() const override { return 1000; }  // after audio: last in the frame
     void OnFrameEnd() override;
 
@@ -39,7 +39,7 @@ public:
     // Draws the current state now, outside the frame loop (tools, tests).
     void DrawNow();
 
-private:
+  private:
     std::shared_ptr<RenderBackend> backend_;
     long frames_ = 0;
 };

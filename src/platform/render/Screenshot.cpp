@@ -40,9 +40,9 @@ bool SavePng(const Pixels& px, const std::string& file) {
         Log::Error("Screenshot {}: nothing has been drawn", file);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(px.rgba.data()), px.width, px.height, 32, px.width * 4,
-        SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.rgba.data()), px.width,
+                                           px.height, 32, px.width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) {
         Log::Error("Screenshot {}: {}", file, SDL_GetError());
         return false;

@@ -104,16 +104,20 @@ void TextCache::Layout(const std::string& text, const TextStyle& style, float bo
     float glyphH = static_cast<float>(TTF_FontHeight(f));
     float total = lineH * static_cast<float>(lines.size() - 1) + glyphH;
     float y0 = 0;
-    if (style.alignV == TextAlignV::Middle) y0 = (boxH - total) * 0.5f;
-    else if (style.alignV == TextAlignV::Bottom) y0 = boxH - total;
+    if (style.alignV == TextAlignV::Middle)
+        y0 = (boxH - total) * 0.5f;
+    else if (style.alignV == TextAlignV::Bottom)
+        y0 = boxH - total;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         const GlTexture* t = LineTexture(lines[i], px, style.bold);
         if (!t) continue;
         float w = static_cast<float>(t->width);
         float x = 0;
-        if (style.alignH == TextAlignH::Center) x = (boxW - w) * 0.5f;
-        else if (style.alignH == TextAlignH::Right) x = boxW - w;
+        if (style.alignH == TextAlignH::Center)
+            x = (boxW - w) * 0.5f;
+        else if (style.alignH == TextAlignH::Right)
+            x = boxW - w;
         out.push_back({t, std::round(x), std::round(y0 + lineH * static_cast<float>(i))});
     }
 }

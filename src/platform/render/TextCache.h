@@ -41,7 +41,7 @@ template <class Measure>
 std::vector<std::string> WrapLines(const std::string& text, float maxWidth, Measure measure);
 
 class TextCache {
-public:
+  public:
     TextCache() = default;
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -58,7 +58,7 @@ public:
     // Forgets line textures not used for a while.
     void EndFrame();
 
-private:
+  private:
     struct Entry {
         GlTexture texture;
         long lastUsed = 0;
@@ -79,7 +79,8 @@ std::vector<std::string> WrapLines(const std::string& text, float maxWidth, Meas
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string para =
+            text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
         if (maxWidth <= 0 || measure(para) <= maxWidth) {
             out.push_back(para);
@@ -88,7 +89,8 @@ std::vector<std::string> WrapLines(const std::string& text, float maxWidth, Meas
             size_t i = 0;
             while (i < para.size()) {
                 size_t sp = para.find(' ', i);
-                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+                std::string word =
+                    para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
                 std::string trial = line.empty() ? word : line + " " + word;
                 if (!line.empty() && measure(trial) > maxWidth) {
                     out.push_back(line);

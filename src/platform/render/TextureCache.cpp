@@ -58,7 +58,8 @@ const GlTexture& TextureCache::Get(const std::string& relPath) {
     if (SDL_Surface* s = IMG_Load(full.c_str())) {
         if (s->w > 4096 || s->h > 4096) Log::Warning("Picture {} is larger than 4096x4096", full);
         // Interface pictures must not bleed over their edges; world textures tile.
-        else t = Upload(s, true, relPath.rfind("sprites/", 0) != 0);
+        else
+            t = Upload(s, true, relPath.rfind("sprites/", 0) != 0);
         SDL_FreeSurface(s);
     } else {
         Log::Warning("Cannot load picture {}: {}", full, IMG_GetError());

@@ -17,7 +17,7 @@ struct GlTexture {
 };
 
 class TextureCache {
-public:
+  public:
     explicit TextureCache(std::string dataDir) : dataDir_(std::move(dataDir)) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -29,7 +29,7 @@ public:
     // Uploads a surface as RGBA (any pixel format SDL can convert).
     static GlTexture Upload(SDL_Surface* s, bool mipmaps, bool repeat);
 
-private:
+  private:
     std::string dataDir_;
     std::unordered_map<std::string, GlTexture> byPath_;
     GlTexture white_;

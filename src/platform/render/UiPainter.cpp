@@ -73,8 +73,10 @@ void UiPainter::Quad(const std::array<Vector2, 4>& c, const Vector4& uv, const C
     const Vector2 uvs[4] = {{uv.x, 1 - uv.y}, {uv.z, 1 - uv.y}, {uv.z, 1 - uv.w}, {uv.x, 1 - uv.w}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) {
-        Vertex v{c[i].x, c[i].y, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a,
-                 {f[0], f[1], f[2], f[3]}, local[i].x, local[i].y};
+        Vertex v{c[i].x,     c[i].y,    uvs[i].x,
+                 uvs[i].y,   color.r,   color.g,
+                 color.b,    color.a,   {f[0], f[1], f[2], f[3]},
+                 local[i].x, local[i].y};
         vertices_.push_back(v);
     }
     runs_.back().count += 6;
@@ -82,8 +84,8 @@ void UiPainter::Quad(const std::array<Vector2, 4>& c, const Vector4& uv, const C
 
 void UiPainter::Rect(float x, float y, float w, float h, const Color& color, GLuint texture,
                      const UiFillSpec& fill) {
-    Quad({Vector2(x, y), Vector2(x + w, y), Vector2(x + w, y + h), Vector2(x, y + h)},
-         {0, 0, 1, 1}, color, texture, fill);
+    Quad({Vector2(x, y), Vector2(x + w, y), Vector2(x + w, y + h), Vector2(x, y + h)}, {0, 0, 1, 1},
+         color, texture, fill);
 }
 
 void UiPainter::Sprite(const std::array<Vector2, 4>& c, const std::string& sprite,
@@ -112,7 +114,8 @@ void UiPainter::Sprite(const std::array<Vector2, 4>& c, const std::string& sprit
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
             std::array<Vector2, 4> q = {Bilerp(c, xs[i], ys[j]), Bilerp(c, xs[i + 1], ys[j]),
-                                        Bilerp(c, xs[i + 1], ys[j + 1]), Bilerp(c, xs[i], ys[j + 1])};
+                                        Bilerp(c, xs[i + 1], ys[j + 1]),
+                                        Bilerp(c, xs[i], ys[j + 1])};
             Quad(q, {us[i], vs[j], us[i + 1], vs[j + 1]}, color, tex);
         }
 }

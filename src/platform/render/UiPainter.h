@@ -27,7 +27,7 @@ struct UiFillSpec {
 };
 
 class UiPainter {
-public:
+  public:
     explicit UiPainter(TextureCache& textures) : textures_(textures) {}
     ~UiPainter();
     UiPainter(const UiPainter&) = delete;
@@ -59,7 +59,7 @@ public:
     TextCache& text() { return text_; }
     GLuint SpriteTexture(const std::string& sprite, int* w = nullptr, int* h = nullptr);
 
-private:
+  private:
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;

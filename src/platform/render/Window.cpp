@@ -96,7 +96,9 @@ bool Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESIZED)
@@ -108,7 +110,8 @@ bool Window::PumpEvents() {
                 if (e.key.keysym.sym == SDLK_F11) Screen::setFullScreen(!Screen::fullScreen());
                 if (e.key.keysym.sym == SDLK_F12) screenshotAsked_ = true;
                 break;
-            default: break;
+            default:
+                break;
         }
         if (onEvent_) onEvent_(e);
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The game's window: SDL2 with an OpenGL 3.3 core context (loaded through libepoxy).
 // It keeps Screen (size, full screen) and Application (quit) in step with the window.
+#include <SDL2/SDL.h>
+
 #include <functional>
 #include <string>
-
-#include <SDL2/SDL.h>
 
 namespace sr {
 
@@ -21,7 +21,7 @@ struct WindowOptions {
 bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 class Window {
-public:
+  public:
     Window() = default;
     ~Window();
     Window(const Window&) = delete;
@@ -48,7 +48,7 @@ public:
     bool isGles() const { return gles_; }
     SDL_Window* handle() const { return window_; }
 
-private:
+  private:
     void SyncSize();
     void ApplyFullScreen(bool on);
 
