@@ -2,11 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/StateDump.h"
 #include "platform/core/Statics.h"
 
 namespace sr {
 
 SR_STATIC_RESET(StaticVAriables::Reset())
+
+namespace {
+const bool kDumped =
+    StateDump::Register("StaticVAriables", [](World&) { return StaticVAriables::ToJson(); });
+}  // namespace
 
 void StaticVAriables::Reset() {
     mGameState = eGAME_STATE::None;
