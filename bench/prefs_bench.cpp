@@ -65,7 +65,7 @@ BENCHMARK(BM_SetIntMemory)->Unit(benchmark::kMicrosecond);
 void BM_GetIntFile(benchmark::State& state) {
     ScratchDir dir;
     auto store = sr::PrefStore::Open(dir.File());
-    for (int k = 0; k < 40; ++k) store->SetInt("key" + std::to_string(k), k);
+    for (int k = 0; k < 40; ++k) store->SetInt(std::string("key").append(std::to_string(k)), k);
     store->SetInt("TotalMoney", 500);
     const std::string key = "TotalMoney";
     for (auto _ : state) benchmark::DoNotOptimize(store->GetInt(key));

@@ -15,10 +15,13 @@ inline constexpr const char* UnlockedCar = "UnlockedCar";
 inline constexpr const char* videosWatched = "videosWatched";
 inline constexpr const char* VideosWatched2 = "VideosWatched2";
 
+// (append, not "text" + string: GCC 12 at -O3 warns falsely about the latter.)
 // "true" when bus `n` (1 to 10) is open on the page-list car page.
-inline std::string CarUnlocked(int n) { return "CarUnlocked" + std::to_string(n); }
+inline std::string CarUnlocked(int n) {
+    return std::string("CarUnlocked").append(std::to_string(n));
+}
 // "Unlock" or "Lock": the state of bus `n` (1 to 5) on the state-driven car page.
-inline std::string CarLockState(int n) { return "c" + std::to_string(n); }
+inline std::string CarLockState(int n) { return std::string("c").append(std::to_string(n)); }
 
 // Switches and one-time flags
 inline constexpr const char* Tutorial = "Tutorial";

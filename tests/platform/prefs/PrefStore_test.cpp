@@ -166,7 +166,7 @@ void MakeTruncated(const std::string& path) {
     {
         auto s = PrefStore::Open(path);
         for (int i = 0; i < 400; ++i)
-            s->SetString("key" + std::to_string(i), std::string(200, 'x'));
+            s->SetString(std::string("key").append(std::to_string(i)), std::string(200, 'x'));
     }
     auto size = std::filesystem::file_size(path);
     ASSERT_GT(size, 64u * 1024u);

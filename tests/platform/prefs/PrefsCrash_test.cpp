@@ -15,11 +15,13 @@
 namespace sr {
 namespace {
 
+std::string Key(int i) { return std::string("k").append(std::to_string(i)); }
+
 // Child: writes k<i> = i from `first` on, reporting i on the pipe after each Set returns.
 [[noreturn]] void WriteLoop(const std::string& path, int first, int ackFd) {
     auto store = PrefStore::Open(path);
     for (int i = first;; ++i) {
-        store->SetInt("k" + std::to_string(i), i);
+        store->SetInt(Key(i), i);
         if (write(ackFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
     }
 }
@@ -58,7 +60,7 @@ TEST(PrefsCrash, KillDuringAWriteLoopLosesNoAcknowledgedWrite) {
     int next = 0;
     // Several kills on the same file: each later run also starts from a killed one.
     for (size_t round : {250u, 150u, 300u}) {
-        SCOPED_TRACE("round killed after " + std::to_string(round) + " acks");
+        SCOPED_TRACE(testing::Message() << "round killed after " << round << " acks");
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t pid = fork();
@@ -84,11 +86,11 @@ TEST(PrefsCrash, KillDuringAWriteLoopLosesNoAcknowledgedWrite) {
         EXPECT_EQ(Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error), 0);
         int missing = 0;
         for (int i = 0; i <= acks.back(); ++i)
-            if (store->GetInt("k" + std::to_string(i), -1) != i) ++missing;
+            if (store->GetInt(Key(i), -1) != i) ++missing;
         EXPECT_EQ(missing, 0);
         // The write in flight at the kill is either wholly there or absent.
         int inFlight = acks.back() + 1;
-        int got = store->GetInt("k" + std::to_string(inFlight), -1);
+        int got = store->GetInt(Key(inFlight), -1);
         EXPECT_TRUE(got == -1 || got == inFlight) << got;
         next = inFlight;  // the next run writes it again
     }
