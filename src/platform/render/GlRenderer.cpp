@@ -127,19 +127,23 @@ void GlRenderer::BuildShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow) {
+void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow,
+                             const Vector3& eye) {
     sortKeys_.clear();
     for (uint32_t idx : chosen) {
         const MeshRenderer& mr = *items_[idx].renderer;
         GLuint tex = forShadow ? 0 : textures_->Get(mr.material.texture).id;
         uint64_t key = (static_cast<uint64_t>(mr.mesh) << 32) | tex;
-        sortKeys_.emplace_back(key, idx);
+        // Near objects first inside each batch, so hidden pixels fail the depth test
+        // before they are shaded.
+        Vector3 d = items_[idx].center - eye;
+        sortKeys_.emplace_back(key, glm::dot(d, d), idx);
     }
     std::sort(sortKeys_.begin(), sortKeys_.end());
     instances_.resize(sortKeys_.size());
     batches_.clear();
     for (size_t i = 0; i < sortKeys_.size(); ++i) {
-        const RenderItem& it = items_[sortKeys_[i].second];
+        const RenderItem& it = items_[std::get<2>(sortKeys_[i])];
         const Material& m = it.renderer->material;
         Instance& inst = instances_[i];
         std::memcpy(inst.model, glm::value_ptr(it.model), sizeof inst.model);
@@ -155,8 +159,8 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow
         inst.params[1] = m.tiling.y;
         inst.params[2] = it.renderer->receiveShadows ? 1.0f : 0.0f;
         inst.params[3] = 0;
-        uint64_t key = sortKeys_[i].first;
-        if (batches_.empty() || i == 0 || sortKeys_[i - 1].first != key)
+        uint64_t key = std::get<0>(sortKeys_[i]);
+        if (batches_.empty() || i == 0 || std::get<0>(sortKeys_[i - 1]) != key)
             batches_.push_back(
                 {static_cast<int>(key >> 32), static_cast<GLuint>(key & 0xffffffffu), i, 0});
         batches_.back().count++;
@@ -236,7 +240,7 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
             if (glm::length(it.center - center) > r * 1.8f + it.radius) continue;
             chosen_.push_back(i);
         }
-        MakeBatches(chosen_, true);
+        MakeBatches(chosen_, true, center - sun->direction() * (r * 3.0f));
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glDisable(GL_SCISSOR_TEST);
@@ -270,7 +274,7 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
 
     CullForCamera(view, items_, chosen_);
     stats_.instances += static_cast<int>(chosen_.size());
-    MakeBatches(chosen_, false);
+    MakeBatches(chosen_, false, view.position);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // The view matrix flips Z, which turns outward-facing triangles clockwise on screen.
@@ -294,7 +298,7 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
     if (sun && sun->shadows == LightShadows::Hard) strength = std::max(strength, 0.0f);
     glUniform4f(lit_.Uniform("uShadow"), shadows ? 1.0f : 0.0f, strength,
                 sun && sun->shadows == LightShadows::Soft ? 0.75f / kShadowMapSize : 0.0f,
-                0.04f / shadowRange);
+                0.1f / shadowRange);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     SubmitBatches(false);

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/GlProgram.h"
@@ -36,7 +37,7 @@ class GlRenderer : public RenderBackend {
     void setDefaultLook(const RenderLook& l) { defaultLook_ = l; }
     TextureCache& textures() { return *textures_; }
 
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
 
   private:
     struct GpuMesh {
@@ -58,7 +59,7 @@ class GlRenderer : public RenderBackend {
     void BuildMeshes();
     void BuildShadowMap();
     // Sorts the chosen items into batches and fills instances_ for them.
-    void MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow);
+    void MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow, const Vector3& eye);
     void SubmitBatches(bool forShadow);
     void DrawCamera(World& world, const CameraView& view, const RenderLook& look, Light* sun,
                     bool withShadows);
@@ -82,7 +83,7 @@ class GlRenderer : public RenderBackend {
     std::vector<uint32_t> chosen_;
     std::vector<Instance> instances_;
     std::vector<Batch> batches_;
-    std::vector<std::pair<uint64_t, uint32_t>> sortKeys_;
+    std::vector<std::tuple<uint64_t, float, uint32_t>> sortKeys_;
 };
 
 }  // namespace sr

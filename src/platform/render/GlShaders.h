@@ -70,6 +70,7 @@ float ShadowFactor(vec3 n) {
     float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
     float ref = p.z - uShadow.w * (1.0 + 3.0 * slope);
     float t = uShadow.z;
+    if (t <= 0.0) return mix(1.0, texture(uShadowMap, vec3(p.xy, ref)), uShadow.y);
     float s = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(t, -t), ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(-t, t), ref));
