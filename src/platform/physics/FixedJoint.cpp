@@ -54,25 +54,27 @@ void FixedJoint::Unbuild() {
 void FixedJoint::Build(PhysicsWorld& physics) {
     if (constraint_) return;
     Rigidbody* own = GetComponent<Rigidbody>();
-    if (own && !own->btBody()) own = nullptr;
+    if (!own || !own->btBody()) return;
     Rigidbody* other = connectedBody_.get();
-    if (other && !other->btBody()) other = nullptr;
-    if (!own && !other) return;
-    if (!own) std::swap(own, other);  // pin the connected body to the world
+    if (other && !other->btBody()) return;  // waits for the connected body
     btRigidBody* a = own->btBody();
     const btTransform& ta = a->getWorldTransform();
+    std::unique_ptr<btFixedConstraint> c;
     if (other) {
-        btRigidBody* b = other->btBody();
-        const btTransform& tb = b->getWorldTransform();
+        const btTransform& tb = other->btBody()->getWorldTransform();
         // Frames that coincide now: the joint keeps the present relative pose.
-        constraint_ = std::make_unique<btFixedConstraint>(*a, *b, btTransform::getIdentity(),
-                                                          tb.inverse() * ta);
+        c = std::make_unique<btFixedConstraint>(*a, *other->btBody(), btTransform::getIdentity(),
+                                                tb.inverse() * ta);
     } else {
-        constraint_ = std::make_unique<btFixedConstraint>(*a, btTypedConstraint::getFixedBody(),
-                                                          btTransform::getIdentity(), ta);
+        c = std::make_unique<btFixedConstraint>(*a, btTypedConstraint::getFixedBody(),
+                                                btTransform::getIdentity(), ta);
     }
+    // Firm: a rider should not sag behind the car that carries it.
+    for (int axis = 0; axis < 6; ++axis) c->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, axis);
+    constraint_ = std::move(c);
     physics.dynamicsWorld()->addConstraint(constraint_.get(), true);
     a->activate(true);
+    if (other) other->btBody()->activate(true);
     usedA_ = own;
     usedB_ = other;
     own->AddUser(this);

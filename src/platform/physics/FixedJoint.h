@@ -1,7 +1,7 @@
 #pragma once
 // Holds the object's body and `connectedBody` together in the pose they have when the
-// joint is made. Without a body of its own the joint pins the connected body to the
-// world; with no connected body it pins its own body.
+// joint is made; with no connected body it pins its own body to the world. It needs a
+// Rigidbody on its own object: without one it holds nothing.
 #include <memory>
 
 #include "platform/core/Behaviour.h"

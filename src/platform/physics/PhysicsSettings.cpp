@@ -115,6 +115,12 @@ PhysicsSettings PhysicsSettings::Load(const std::string& dataDir) {
         Log::Warning("{}: not a JSON object; default physics settings used", path);
         return s;
     }
+    // Layer names are shared with the scene loader and the renderer: top-level "layers".
+    if (auto it = doc.find("layers"); it != doc.end()) {
+        nlohmann::json names = nlohmann::json::object();
+        names["layers"] = *it;
+        s.Read(names, path);
+    }
     if (auto it = doc.find("physics"); it != doc.end()) s.Read(*it, path);
     return s;
 }

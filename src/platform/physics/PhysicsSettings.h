@@ -1,6 +1,6 @@
 #pragma once
-// Layer names, which layers collide, gravity and the default for queries against trigger
-// volumes, read from the "physics" section of data/settings.json.
+// Layer names (the top-level "layers" of data/settings.json), which layers collide, gravity and the
+// default for queries against trigger volumes (its "physics" section).
 #include <array>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>

@@ -342,7 +342,9 @@ void PhysicsWorld::BuildBody(Rigidbody* rb) {
     rb->tag_ = {PhysicsTag::kBody, nullptr, rb};
     body->setUserPointer(&rb->tag_);
     if (rb->isKinematic_) {
-        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        // A body of mass 0 starts out flagged static; a kinematic one is not.
+        body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);
     }
     rb->layer_ = std::clamp(go->layer(), 0, PhysicsSettings::kLayerCount - 1);
@@ -405,7 +407,7 @@ void PhysicsWorld::BuildCollider(Collider* c) {
     btCollisionObject* o = c->object_.get();
     o->setCollisionShape(c->shape_.get());
     o->setWorldTransform(ColliderPose(c));
-    int flags = o->getCollisionFlags();
+    int flags = o->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT;
     if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (rb) {
         // A trigger riding on a body: moved with it before every step.

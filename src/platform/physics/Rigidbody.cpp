@@ -94,12 +94,25 @@ void Rigidbody::ApplyDamping() {
     if (body_) body_->setDamping(DampingFor(drag_), DampingFor(angularDrag_));
 }
 
+Vector3 Rigidbody::LinearFreedom() const {
+    int c = static_cast<int>(constraints_);
+    return {(c & 2) ? 0.0f : 1.0f, (c & 4) ? 0.0f : 1.0f, (c & 8) ? 0.0f : 1.0f};
+}
+
+Vector3 Rigidbody::AngularFreedom() const {
+    int c = static_cast<int>(constraints_);
+    return {(c & 16) ? 0.0f : 1.0f, (c & 32) ? 0.0f : 1.0f, (c & 64) ? 0.0f : 1.0f};
+}
+
 void Rigidbody::ApplyFactors() {
     if (!body_) return;
-    int c = static_cast<int>(constraints_);
-    auto free = [c](int bit) { return (c & bit) ? 0.0f : 1.0f; };
-    body_->setLinearFactor(btVector3(free(2), free(4), free(8)));
-    body_->setAngularFactor(btVector3(free(16), free(32), free(64)));
+    body_->setLinearFactor(ToBt(LinearFreedom()));
+    body_->setAngularFactor(ToBt(AngularFreedom()));
+    if (!isKinematic_) {
+        // Frozen axes also lose the speed they had.
+        body_->setLinearVelocity(body_->getLinearVelocity() * ToBt(LinearFreedom()));
+        body_->setAngularVelocity(body_->getAngularVelocity() * ToBt(AngularFreedom()));
+    }
 }
 
 void Rigidbody::ApplyGravity() {
@@ -119,9 +132,9 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(const Vector3& v) {
-    velocity_ = v;
+    velocity_ = v * LinearFreedom();
     if (body_ && !isKinematic_) {
-        body_->setLinearVelocity(ToBt(v));
+        body_->setLinearVelocity(ToBt(velocity_));
         if (glm::dot(v, v) > 0.0f) body_->activate(true);
     }
 }
@@ -132,9 +145,9 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(const Vector3& w) {
-    angularVelocity_ = w;
+    angularVelocity_ = w * AngularFreedom();
     if (body_ && !isKinematic_) {
-        body_->setAngularVelocity(ToBt(w));
+        body_->setAngularVelocity(ToBt(angularVelocity_));
         if (glm::dot(w, w) > 0.0f) body_->activate(true);
     }
 }
@@ -153,7 +166,7 @@ void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
             body_->applyCentralImpulse(ToBt(f));
             break;
         case ForceMode::VelocityChange:
-            body_->setLinearVelocity(body_->getLinearVelocity() + ToBt(f));
+            body_->setLinearVelocity(body_->getLinearVelocity() + ToBt(f * LinearFreedom()));
             break;
     }
 }
@@ -172,7 +185,7 @@ void Rigidbody::AddTorque(const Vector3& t, ForceMode mode) {
             body_->applyTorqueImpulse(ToBt(t));
             break;
         case ForceMode::VelocityChange:
-            body_->setAngularVelocity(body_->getAngularVelocity() + ToBt(t));
+            body_->setAngularVelocity(body_->getAngularVelocity() + ToBt(t * AngularFreedom()));
             break;
     }
 }

@@ -87,6 +87,8 @@ class Rigidbody : public Behaviour {
     friend class PhysicsWorld;
     void ApplyDamping();
     void ApplyFactors();
+    Vector3 LinearFreedom() const;
+    Vector3 AngularFreedom() const;
     void ApplyGravity();
 
     float mass_ = 1.0f;
