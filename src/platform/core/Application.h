@@ -6,7 +6,7 @@
 namespace sr {
 
 class Application {
-public:
+  public:
     static const std::string& identifier() { return identifier_; }
     static void setIdentifier(std::string id) { identifier_ = std::move(id); }
     static void Quit() { quitRequested_ = true; }
@@ -18,7 +18,7 @@ public:
         identifier_.clear();
     }
 
-private:
+  private:
     static inline std::string identifier_;
     static inline bool quitRequested_ = false;
     static inline bool headless_ = true;

@@ -11,7 +11,7 @@ namespace sr {
 class Collider;
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -54,14 +54,16 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
+    friend class SceneLoader;
     bool enabled_ = true;
     bool activeAndEnabled_ = false;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool listed_ = false;
 };
 
 }  // namespace sr

@@ -12,7 +12,7 @@ class Transform;
 struct TypeDesc;
 
 class Component : public Object {
-public:
+  public:
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& name() const;
@@ -33,10 +33,11 @@ public:
     // result fails the load with the object named.
     virtual std::string ValidateLoaded() const { return {}; }
 
-protected:
+  protected:
     friend class GameObject;
     friend class World;
     friend class TypeRegistry;
+    friend class SceneLoader;
     GameObject* gameObject_ = nullptr;
     const TypeDesc* type_ = nullptr;
     uint32_t hookMask_ = 0;

@@ -39,9 +39,9 @@ std::string EnumName(E v) {
 
 }  // namespace sr
 
-#define SR_ENUM(Name, ...)                                                    \
-    enum class Name : int32_t { __VA_ARGS__ };                                \
-    inline const ::sr::EnumTable& EnumTableOf(Name*) {                        \
+#define SR_ENUM(Name, ...)                                                       \
+    enum class Name : int32_t { __VA_ARGS__ };                                   \
+    inline const ::sr::EnumTable& EnumTableOf(Name*) {                           \
         static const ::sr::EnumTable table = ::sr::ParseEnumTable(#__VA_ARGS__); \
-        return table;                                                         \
+        return table;                                                            \
     }

@@ -9,7 +9,7 @@
 namespace sr {
 
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::function<void()> off) : off_(std::move(off)) {}
     Connection(Connection&& o) noexcept : off_(std::move(o.off_)) { o.off_ = nullptr; }
@@ -27,13 +27,13 @@ public:
         off_ = nullptr;
     }
 
-private:
+  private:
     std::function<void()> off_;
 };
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
     [[nodiscard]] Connection Subscribe(Fn fn) {
         auto slot = std::make_shared<Slot>(Slot{std::move(fn), true});
@@ -52,7 +52,7 @@ public:
     }
     void Clear() { slots_->clear(); }
 
-private:
+  private:
     struct Slot {
         Fn fn;
         bool live;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Hooks.h"
 #include "platform/core/Object.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
 
 namespace sr {
@@ -16,7 +18,7 @@ class Scene;
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -70,7 +72,7 @@ public:
     static GameObject* FindGameObjectWithTag(const std::string& tag) { return FindWithTag(tag); }
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject(World* w, std::string name);
@@ -88,6 +90,10 @@ private:
     bool underConstruction_ = false;  // scene loading: hooks wait until the scene is built
     Transform transform_{this};
     std::vector<std::unique_ptr<Component>> components_;
+    // The scene or prefab data this object was built from (a template for copies).
+    std::shared_ptr<const nlohmann::json> source_;
+    friend class SceneLoader;
+    friend PrefabRef TemplateFromObject(GameObject* go);
 };
 
 // ---- templates ----

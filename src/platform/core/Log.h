@@ -17,7 +17,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view msg);
     static void Warning(std::string_view msg);
     static void Error(std::string_view msg);

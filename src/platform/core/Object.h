@@ -14,7 +14,7 @@ struct ObjectAnchor {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -25,11 +25,11 @@ public:
     // True once Destroy() was asked for; the object goes at the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
-protected:
+  protected:
     friend class World;
     bool destroyRequested_ = false;
 
-private:
+  private:
     uint64_t id_;
     std::shared_ptr<ObjectAnchor> anchor_;
 };
@@ -37,7 +37,7 @@ private:
 // A reference that turns null when its object is destroyed.
 template <class T>
 class ObjPtr {
-public:
+  public:
     ObjPtr() = default;
     ObjPtr(std::nullptr_t) {}
     ObjPtr(T* p) {
@@ -57,7 +57,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     void reset() { anchor_.reset(); }
 
-private:
+  private:
     std::shared_ptr<ObjectAnchor> anchor_;
 };
 

@@ -21,7 +21,7 @@ struct PrefEntry {
 };
 
 class PrefStore {
-public:
+  public:
     // ":memory:" for a store that lives only as long as the object.
     static std::unique_ptr<PrefStore> Open(const std::string& path);
     // The default file in the user's data folder.
@@ -41,7 +41,7 @@ public:
 };
 
 class Prefs {
-public:
+  public:
     static PrefStore& Store();
     static void SetStore(PrefStore* s);  // not owned
     static int GetInt(const std::string& key, int def = 0) { return Store().GetInt(key, def); }

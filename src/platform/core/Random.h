@@ -5,7 +5,7 @@
 namespace sr {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     // Integer in [minInclusive, maxExclusive); min when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

@@ -20,13 +20,13 @@ using RoutineId = uint64_t;
 struct RoutineWait {
     enum class Kind { None, NextFrame, ScaledUntil, UnscaledUntil, Condition };
     Kind kind = Kind::None;
-    double until = 0;        // time (scaled or unscaled) at which the wait ends
+    double until = 0;         // time (scaled or unscaled) at which the wait ends
     uint64_t afterFrame = 0;  // never resumes on the frame it suspended in
     std::function<bool()> condition;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         Behaviour* owner = nullptr;
@@ -67,7 +67,7 @@ public:
     };
     Awaiter operator co_await() &&;
 
-private:
+  private:
     Handle h_;
 };
 

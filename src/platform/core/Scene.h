@@ -8,7 +8,7 @@ class GameObject;
 class World;
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
@@ -16,7 +16,7 @@ public:
     // The file this scene was read from ("" for scenes built in code).
     const std::string& path() const { return path_; }
 
-private:
+  private:
     friend class World;
     friend class SceneManager;
     friend class GameObject;

@@ -4,11 +4,10 @@
 // progress 0 to 0.9, then activation on the main thread).
 #include <atomic>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Event.h"
 
@@ -18,14 +17,14 @@ class Scene;
 class World;
 
 class AsyncOperation {
-public:
+  public:
     float progress() const;
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     // Set when the load failed; the old scene stays.
     bool failed() const { return failed_; }
 
-private:
+  private:
     friend class SceneManager;
     struct Shared {
         std::atomic<float> progress{0.0f};
@@ -42,7 +41,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(World& w);
     ~SceneManager();
 
@@ -71,7 +70,7 @@ public:
     // Called by the world at the end of each frame.
     void ProcessPending();
 
-private:
+  private:
     std::string Activate(const nlohmann::json& doc, const std::string& name, int buildIndex,
                          const std::string& path);
     World& world_;

@@ -4,7 +4,7 @@
 namespace sr {
 
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     static bool fullScreen() { return fullScreen_; }
@@ -20,7 +20,7 @@ public:
         fullScreen_ = false;
     }
 
-private:
+  private:
     static inline int width_ = 1280;
     static inline int height_ = 720;
     static inline bool fullScreen_ = false;

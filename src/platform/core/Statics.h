@@ -6,7 +6,7 @@
 namespace sr {
 
 class Statics {
-public:
+  public:
     static void Register(std::function<void()> reset);
     static void ResetAll();
 };
@@ -14,7 +14,8 @@ public:
 }  // namespace sr
 
 // Registers `expr` to run on Statics::ResetAll(); use at namespace scope in a .cpp.
-#define SR_STATIC_RESET(expr) \
-    static const bool SR_STATICS_CAT(sr_static_reset_, __LINE__) = (::sr::Statics::Register([] { expr; }), true);
+#define SR_STATIC_RESET(expr)                                      \
+    static const bool SR_STATICS_CAT(sr_static_reset_, __LINE__) = \
+        (::sr::Statics::Register([] { expr; }), true);
 #define SR_STATICS_CAT_INNER(a, b) a##b
 #define SR_STATICS_CAT(a, b) SR_STATICS_CAT_INNER(a, b)

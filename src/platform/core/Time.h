@@ -6,7 +6,7 @@
 namespace sr {
 
 class Time {
-public:
+  public:
     static float deltaTime() { return deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
     static float timeScale() { return timeScale_; }
@@ -24,7 +24,7 @@ public:
 
     static void Reset();
 
-private:
+  private:
     friend class World;
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;

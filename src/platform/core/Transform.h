@@ -10,7 +10,7 @@ namespace sr {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
     GameObject* gameObject() const { return owner_; }
@@ -63,7 +63,7 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& target, const Vector3& up = Vec3::up);
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* owner_;

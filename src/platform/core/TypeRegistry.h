@@ -10,13 +10,12 @@
 // Plain records describe themselves the same way with RecordInfo<R>.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/CallArg.h"
 #include "platform/core/Component.h"
@@ -37,8 +36,8 @@ using json = nlohmann::json;
 struct LoadContext {
     World* world = nullptr;
     Scene* scene = nullptr;
-    std::string file;        // named in every error
-    std::string objectPath;  // the object being read
+    std::string file;                 // named in every error
+    std::string objectPath;           // the object being read
     GameObject* scopeRoot = nullptr;  // root of the prefab instance being read, if any
     // Work that needs every object in place (references); each returns an error or "".
     std::vector<std::function<std::string()>> fixups;
@@ -58,7 +57,7 @@ struct FieldCodec;  // static std::string Read(T& out, const json& j, LoadContex
 
 template <class R>
 class RecordInfo {
-public:
+  public:
     using Reader = std::function<std::string(R&, const json&, LoadContext&)>;
     template <class F>
     RecordInfo& field(const std::string& name, F R::*member) {
@@ -69,12 +68,14 @@ public:
     }
     const std::vector<std::pair<std::string, Reader>>& readers() const { return readers_; }
 
-private:
+  private:
     std::vector<std::pair<std::string, Reader>> readers_;
 };
 
 template <class R>
-concept DescribedRecord = requires(RecordInfo<R>& info) { R::Describe(info); };
+concept DescribedRecord = requires(RecordInfo<R>& info) {
+    R::Describe(info);
+};
 
 struct FieldDesc {
     std::string name;
@@ -106,12 +107,11 @@ bool ConvertArg(const CallArg& in, ArgKind want, CallArg& out);
 
 template <class T>
 class TypeInfo {
-public:
+  public:
     explicit TypeInfo(TypeDesc& d) : d_(d) {}
 
     template <class F, class C>
-        requires std::is_base_of_v<C, T>
-    TypeInfo& field(const std::string& name, F C::*member) {
+    requires std::is_base_of_v<C, T> TypeInfo& field(const std::string& name, F C::*member) {
         d_.fields.push_back({name, [member](Component& c, const json& j, LoadContext& ctx) {
                                  return FieldCodec<F>::Read(static_cast<T&>(c).*member, j, ctx);
                              }});
@@ -125,41 +125,39 @@ public:
         return *this;
     }
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeInfo& method(const std::string& name, void (C::*fn)()) {
+    requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name, void (C::*fn)()) {
         return add(name, ArgKind::None, [fn](T& t, const CallArg&) { (t.*fn)(); });
     }
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeInfo& method(const std::string& name, void (C::*fn)(std::string)) {
+    requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
+                                                      void (C::*fn)(std::string)) {
         return add(name, ArgKind::String,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<std::string>(a)); });
     }
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeInfo& method(const std::string& name, void (C::*fn)(const std::string&)) {
+    requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
+                                                      void (C::*fn)(const std::string&)) {
         return add(name, ArgKind::String,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<std::string>(a)); });
     }
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeInfo& method(const std::string& name, void (C::*fn)(int)) {
+    requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name, void (C::*fn)(int)) {
         return add(name, ArgKind::Int, [fn](T& t, const CallArg& a) { (t.*fn)(std::get<int>(a)); });
     }
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeInfo& method(const std::string& name, void (C::*fn)(float)) {
+    requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
+                                                      void (C::*fn)(float)) {
         return add(name, ArgKind::Float,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<float>(a)); });
     }
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeInfo& method(const std::string& name, void (C::*fn)(bool)) {
+    requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
+                                                      void (C::*fn)(bool)) {
         return add(name, ArgKind::Bool,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<bool>(a)); });
     }
 
-private:
+  private:
     template <class Fn>
     TypeInfo& add(const std::string& name, ArgKind k, Fn fn) {
         d_.methods.push_back(
@@ -170,7 +168,7 @@ private:
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Get();
 
     const TypeDesc* Find(const std::string& name) const;
@@ -187,7 +185,7 @@ public:
             d->create = [] { return std::unique_ptr<Component>(new T()); };
         }
         TypeInfo<T> info(*d);
-        if constexpr (requires(TypeInfo<T>& i) { T::Describe(i); }) T::Describe(info);
+        if constexpr (requires(TypeInfo<T> & i) { T::Describe(i); }) T::Describe(info);
         return Add(std::move(d));
     }
     // Builds a registered component by name, with its hook mask and type set.
@@ -201,7 +199,7 @@ public:
             if (auto* bd = Find(b)) ForEachInChain(*bd, fn);
     }
 
-private:
+  private:
     bool Add(std::unique_ptr<TypeDesc> d);
     std::unordered_map<std::string, std::unique_ptr<TypeDesc>> byName_;
     std::unordered_map<std::type_index, const TypeDesc*> byType_;
@@ -214,9 +212,12 @@ std::string JsonTypeError(const char* want, const json& j);
 template <>
 struct FieldCodec<bool> {
     static std::string Read(bool& out, const json& j, LoadContext&) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer()) out = j.get<long long>() != 0;
-        else return JsonTypeError("a boolean", j);
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else if (j.is_number_integer())
+            out = j.get<long long>() != 0;
+        else
+            return JsonTypeError("a boolean", j);
         return {};
     }
 };
@@ -224,10 +225,12 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string Read(T& out, const json& j, LoadContext&) {
-        if (j.is_number_integer()) out = static_cast<T>(j.get<long long>());
+        if (j.is_number_integer())
+            out = static_cast<T>(j.get<long long>());
         else if (j.is_number_float() && j.get<double>() == static_cast<long long>(j.get<double>()))
             out = static_cast<T>(j.get<double>());
-        else return JsonTypeError("an integer", j);
+        else
+            return JsonTypeError("an integer", j);
         return {};
     }
 };
@@ -356,7 +359,7 @@ struct FieldCodec<ObjPtr<GameObject>> {
 // A reference to a component: {"ref": "Path", "component": "Type"}; without
 // "component" the field's own type is looked for on that object.
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldCodec<ObjPtr<T>> {
     static std::string Read(ObjPtr<T>& out, const json& j, LoadContext& ctx) {
         out.reset();
@@ -391,15 +394,17 @@ struct FieldCodec<PrefabRef> {
 #define SR_CONCAT_INNER(a, b) a##b
 #define SR_CONCAT(a, b) SR_CONCAT_INNER(a, b)
 // Registers a component type under its C++ name (at static initialisation).
-#define SR_REGISTER_COMPONENT(T) \
-    static const bool SR_CONCAT(sr_registered_, __LINE__) = ::sr::TypeRegistry::Get().Register<T>(#T);
-#define SR_REGISTER_COMPONENT_AS(T, NAME) \
-    static const bool SR_CONCAT(sr_registered_, __LINE__) = ::sr::TypeRegistry::Get().Register<T>(NAME);
+#define SR_REGISTER_COMPONENT(T)                            \
+    static const bool SR_CONCAT(sr_registered_, __LINE__) = \
+        ::sr::TypeRegistry::Get().Register<T>(#T);
+#define SR_REGISTER_COMPONENT_AS(T, NAME)                   \
+    static const bool SR_CONCAT(sr_registered_, __LINE__) = \
+        ::sr::TypeRegistry::Get().Register<T>(NAME);
 
 #include "platform/core/GameObject.h"
 
 template <class T>
-    requires std::is_base_of_v<sr::Component, T>
-T* sr::FieldCodec<sr::ObjPtr<T>>::FindTyped(GameObject* go) {
+requires std::is_base_of_v<sr::Component, T> T* sr::FieldCodec<sr::ObjPtr<T>>::FindTyped(
+    GameObject* go) {
     return go->GetComponent<T>();
 }

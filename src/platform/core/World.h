@@ -8,6 +8,7 @@
 // (audio, render).
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -27,7 +28,7 @@ struct WorldOptions {
 };
 
 class World {
-public:
+  public:
     explicit World(WorldOptions opts = {});
     ~World();
     World(const World&) = delete;
@@ -96,8 +97,11 @@ public:
     void UnloadScene(Scene& s);
     Scene* CreateScene(const std::string& name, int buildIndex, const std::string& path);
     void SetActiveScene(Scene* s) { activeScene_ = s; }
+    // A prefab file under data/prefabs/, read once per world.
+    PrefabRef LoadPrefab(const std::string& name, std::string& error);
+    GameObject* CreateObjectIn(Scene& s, const std::string& name, Transform* parent);
 
-private:
+  private:
     struct InvokeEntry {
         ObjPtr<Behaviour> target;
         const Behaviour* raw;
@@ -125,8 +129,8 @@ private:
     void AwakeAndEnable(GameObject* go);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
     void CompactLists();
-    bool ResumeRoutine(RoutineSlot& s);
-    void DestroyRoutineSlot(RoutineSlot& s);
+    bool ResumeRoutine(size_t idx);
+    void UnloadSceneObjects(Scene& s);
     std::vector<WorldSystem*> orderedSystems() const;
 
     static inline World* current_ = nullptr;
@@ -154,6 +158,7 @@ private:
     double fixedAccumulator_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> prefabCache_;
 };
 
 // ---- static helpers that act on the current world ----

@@ -7,17 +7,17 @@ class Scene;
 class World;
 
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     // Lower runs first within a phase.
     virtual int order() const { return 0; }
-    virtual void OnFrameStart() {}   // input: before any fixed step or Update
-    virtual void OnFixedStep() {}    // after the FixedUpdate pass (physics, triggers)
+    virtual void OnFrameStart() {}    // input: before any fixed step or Update
+    virtual void OnFixedStep() {}     // after the FixedUpdate pass (physics, triggers)
     virtual void OnAfterInvokes() {}  // after routines and delayed calls (tweens, animators)
-    virtual void OnFrameEnd() {}     // after LateUpdate and the scene change (audio, render)
+    virtual void OnFrameEnd() {}      // after LateUpdate and the scene change (audio, render)
     virtual void OnSceneUnloading(Scene&) {}
 
-protected:
+  protected:
     friend class World;
     World* world_ = nullptr;
 };

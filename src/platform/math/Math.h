@@ -2,11 +2,10 @@
 // The game's math vocabulary on top of glm. The world is Y-up with +Z forward and +X
 // right (a left-handed frame, as the scene data is authored); Euler angles are in
 // degrees and apply Z, then X, then Y.
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace sr {
 

@@ -1,0 +1,45 @@
+#pragma once
+// The command line of the game and of its headless runs.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/PrefStore.h"
+
+namespace sr {
+
+struct PrefAssignment {
+    std::string key;
+    PrefValue value;
+};
+
+struct HostOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    bool windowed = false;
+    std::string scene;  // "" = build index 0
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    double dt = 1.0 / 60.0;
+    std::string prefsFile;  // "" = the default store
+    std::vector<PrefAssignment> setPrefs;
+    std::optional<unsigned long long> seed;
+    std::string logLevel = "info";
+    std::string dumpFile;  // "-" = standard output
+    std::string dataDir;
+    int width = 1280, height = 720;
+    std::string scriptFile;
+    bool autopilot = false;
+    std::string screenshotFile;
+    long screenshotFrame = 60;
+};
+
+// Parses a --set-pref value: an integer literal is an integer, a decimal literal a
+// float, "s:TEXT" or anything else a string. False when the assignment has no key.
+bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::string& error);
+
+// Returns -1 when the run should go on, else the exit code (0 after --help or
+// --version, 2 after bad input, with one line on standard error).
+int ParseCommandLine(int argc, char** argv, HostOptions& out);
+
+}  // namespace sr

@@ -1,0 +1,319 @@
+#include "platform/core/SceneLoader.h"
+
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+
+namespace sr {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxPrefabDepth = 16;
+
+}  // namespace
+
+struct SceneLoader::Builder {
+    World& world;
+    Scene& scene;
+    LoadContext ctx;
+    std::vector<GameObject*>& created;
+    std::shared_ptr<const json> doc;  // keeps the data alive for templates
+    int prefabDepth = 0;
+
+    std::string Where(GameObject* go) const {
+        return ctx.file + ": object \"" + (go ? go->path() : ctx.objectPath) + "\"";
+    }
+
+    std::string ReadTransformAndFlags(GameObject* go, const json& j) {
+        LoadContext& c = ctx;
+        if (auto it = j.find("name"); it != j.end()) {
+            if (!it->is_string()) return "\"name\" must be a string";
+            go->setName(it->get<std::string>());
+        }
+        if (auto it = j.find("tag"); it != j.end()) {
+            if (!it->is_string()) return "\"tag\" must be a string";
+            go->setTag(it->get<std::string>());
+        }
+        if (auto it = j.find("layer"); it != j.end()) {
+            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
+                go->setLayer(it->get<int>());
+            } else if (it->is_string()) {
+                int l = SceneLoader::LayerFromName(world, it->get<std::string>());
+                if (l < 0) return "unknown layer \"" + it->get<std::string>() + "\"";
+                go->setLayer(l);
+            } else {
+                return "\"layer\" must be 0 to 31 or a layer name";
+            }
+        }
+        if (auto it = j.find("active"); it != j.end()) {
+            if (!it->is_boolean()) return "\"active\" must be true or false";
+            go->activeSelf_ = it->get<bool>();
+        }
+        Transform* t = go->transform();
+        if (auto it = j.find("position"); it != j.end()) {
+            Vector3 v;
+            if (auto e = FieldCodec<Vector3>::Read(v, *it, c); !e.empty()) return "position: " + e;
+            t->setLocalPosition(v);
+        }
+        if (auto it = j.find("rotation"); it != j.end()) {
+            Quaternion q;
+            if (auto e = FieldCodec<Quaternion>::Read(q, *it, c); !e.empty())
+                return "rotation: " + e;
+            t->setLocalRotation(q);
+        }
+        if (auto it = j.find("scale"); it != j.end()) {
+            Vector3 v;
+            if (auto e = FieldCodec<Vector3>::Read(v, *it, c); !e.empty()) return "scale: " + e;
+            t->setLocalScale(v);
+        }
+        return {};
+    }
+
+    std::string ReadFields(Component* comp, const TypeDesc& d, const json& j) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "type") continue;
+            if (key == "enabled") {
+                auto* b = dynamic_cast<Behaviour*>(comp);
+                if (!it->is_boolean() || !b) return "\"enabled\" must be true or false";
+                b->enabled_ = it->get<bool>();
+                continue;
+            }
+            const FieldDesc* f = d.FindField(key);
+            if (!f) return "component " + d.name + ": unknown field \"" + key + "\"";
+            if (auto e = f->read(*comp, *it, ctx); !e.empty())
+                return "component " + d.name + ": field \"" + key + "\": " + e;
+        }
+        return {};
+    }
+
+    std::string AddComponents(GameObject* go, const json& list) {
+        if (!list.is_array()) return "\"components\" must be an array";
+        for (const json& cj : list) {
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+                return "a component needs a \"type\"";
+            std::string type = cj["type"].get<std::string>();
+            const TypeDesc* d = TypeRegistry::Get().Find(type);
+            if (!d) return "unknown component type \"" + type + "\"";
+            if (!d->create) return "component type \"" + type + "\" cannot be created";
+            auto comp = TypeRegistry::Get().Create(*d);
+            Component* raw = comp.get();
+            go->AttachComponent(std::move(comp), raw->hookMask_);
+            if (auto e = ReadFields(raw, *d, cj); !e.empty()) return e;
+        }
+        return {};
+    }
+
+    std::string ApplySet(GameObject* root, const json& list) {
+        if (!list.is_array()) return "\"set\" must be an array";
+        for (const json& s : list) {
+            if (!s.is_object()) return "a \"set\" entry must be an object";
+            std::string path = s.value("path", "");
+            GameObject* target = root;
+            if (!path.empty() && path != ".") {
+                Transform* t = root->transform()->Find(path);
+                if (!t) return "set: no object \"" + path + "\" in the prefab";
+                target = t->gameObject();
+            }
+            if (s.contains("active")) {
+                if (!s["active"].is_boolean()) return "set: \"active\" must be true or false";
+                target->activeSelf_ = s["active"].get<bool>();
+            }
+            if (s.contains("component")) {
+                std::string type = s.value("component", "");
+                Component* c = FindComponentByTypeName(target, type);
+                if (!c) return "set: \"" + target->name() + "\" has no component " + type;
+                if (!s.contains("field") || !s.contains("value"))
+                    return "set: needs \"field\" and \"value\"";
+                json one = json::object();
+                one[s["field"].get<std::string>()] = s["value"];
+                if (auto e = ReadFields(c, *c->typeDesc(), one); !e.empty()) return "set: " + e;
+            }
+            for (const char* k : {"position", "rotation", "scale", "name", "tag", "layer"})
+                if (s.contains(k)) {
+                    json one = json::object();
+                    one[k] = s[k];
+                    if (auto e = ReadTransformAndFlags(target, one); !e.empty()) return "set: " + e;
+                }
+        }
+        return {};
+    }
+
+    // Builds one object (and its children) under `parent`.
+    // A scope root is the root of a prefab: references inside it are relative to it.
+    std::string Build(const json& j, Transform* parent, GameObject*& out, bool scopeRoot = false) {
+        out = nullptr;
+        if (!j.is_object()) return ctx.file + ": an object must be a JSON object";
+        std::string name = j.value("name", std::string("GameObject"));
+        ctx.objectPath = parent ? parent->gameObject()->path() + "/" + name : name;
+
+        if (auto pit = j.find("prefab"); pit != j.end()) {
+            if (!pit->is_string()) return Where(nullptr) + ": \"prefab\" must be a name";
+            if (prefabDepth >= kMaxPrefabDepth) return Where(nullptr) + ": prefabs nested too deep";
+            std::string err;
+            PrefabRef p = world.LoadPrefab(pit->get<std::string>(), err);
+            if (!p) return Where(nullptr) + ": " + err;
+            GameObject* saveScope = ctx.scopeRoot;
+            std::string saveFile = ctx.file;
+            auto saveDoc = doc;
+            ctx.file = "prefab " + p.name;
+            doc = p.data;
+            ++prefabDepth;
+            GameObject* root = nullptr;
+            std::string e = BuildInScope(*p.data, parent, root);
+            --prefabDepth;
+            ctx.file = saveFile;
+            doc = saveDoc;
+            if (!e.empty()) {
+                ctx.scopeRoot = saveScope;
+                return e;
+            }
+            out = root;
+            // Overrides are read with references relative to the instance.
+            ctx.scopeRoot = root;
+            e = ReadTransformAndFlags(root, j);
+            if (e.empty() && j.contains("set")) e = ApplySet(root, j["set"]);
+            if (e.empty() && j.contains("components")) e = AddComponents(root, j["components"]);
+            if (!e.empty()) e = Where(root) + ": " + e;
+            if (e.empty() && j.contains("children")) e = BuildChildren(j["children"], root);
+            ctx.scopeRoot = saveScope;
+            if (!e.empty()) return e;
+            root->source_ = std::shared_ptr<const json>(doc, &j);
+            return {};
+        }
+
+        GameObject* go = world.CreateObjectIn(scene, name, parent);
+        go->underConstruction_ = true;
+        go->activeInHierarchy_ = false;
+        created.push_back(go);
+        out = go;
+        go->source_ = std::shared_ptr<const json>(doc, &j);
+        GameObject* saveScope = ctx.scopeRoot;
+        if (scopeRoot) ctx.scopeRoot = go;
+        std::string e = ReadTransformAndFlags(go, j);
+        if (e.empty() && j.contains("components")) e = AddComponents(go, j["components"]);
+        if (!e.empty()) e = Where(go) + ": " + e;
+        if (e.empty() && j.contains("children")) e = BuildChildren(j["children"], go);
+        ctx.scopeRoot = saveScope;
+        return e;
+    }
+
+    std::string BuildInScope(const json& j, Transform* parent, GameObject*& out) {
+        return Build(j, parent, out, true);
+    }
+
+    std::string BuildChildren(const json& list, GameObject* parent) {
+        if (!list.is_array()) return Where(parent) + ": \"children\" must be an array";
+        for (const json& cj : list) {
+            GameObject* child = nullptr;
+            if (auto e = Build(cj, parent->transform(), child); !e.empty()) return e;
+        }
+        return {};
+    }
+
+    std::string Finish() {
+        for (auto& f : ctx.fixups)
+            if (auto e = f(); !e.empty()) return ctx.file + ": " + e;
+        ctx.fixups.clear();
+        for (GameObject* go : created)
+            for (auto& c : go->components())
+                if (auto e = c->ValidateLoaded(); !e.empty()) return Where(go) + ": " + e;
+        return {};
+    }
+
+    void Abandon() {
+        // Nothing was awake yet: delete without hooks.
+        std::vector<GameObject*> roots;
+        for (GameObject* go : created)
+            if (!go->transform()->parent() ||
+                std::find(created.begin(), created.end(),
+                          go->transform()->parent()->gameObject()) == created.end())
+                roots.push_back(go);
+        for (GameObject* r : roots) world.DestroyImmediate(r);
+        created.clear();
+    }
+};
+
+std::string SceneLoader::BuildScene(World& w, Scene& scene, const json& doc,
+                                    const std::string& file, std::vector<GameObject*>& created) {
+    auto shared = std::make_shared<const json>(doc);
+    Builder b{w, scene, LoadContext{}, created, shared};
+    b.ctx.world = &w;
+    b.ctx.scene = &scene;
+    b.ctx.file = file;
+    if (!shared->is_object()) return file + ": a scene must be a JSON object";
+    auto it = shared->find("objects");
+    if (it == shared->end() || !it->is_array())
+        return file + ": a scene needs an \"objects\" array";
+    for (const json& oj : *it) {
+        GameObject* go = nullptr;
+        if (auto e = b.Build(oj, nullptr, go); !e.empty()) {
+            b.Abandon();
+            return e;
+        }
+    }
+    if (auto e = b.Finish(); !e.empty()) {
+        b.Abandon();
+        return e;
+    }
+    return {};
+}
+
+GameObject* SceneLoader::Instantiate(World& w, const PrefabRef& prefab, Transform* parent,
+                                     const Vector3* pos, const Quaternion* rot) {
+    if (!prefab) {
+        Log::Error("Instantiate: the template is missing");
+        return nullptr;
+    }
+    Scene& scene = parent ? *parent->gameObject()->scene() : w.activeScene();
+    std::vector<GameObject*> created;
+    Builder b{w, scene, LoadContext{}, created, prefab.data};
+    b.ctx.world = &w;
+    b.ctx.scene = &scene;
+    b.ctx.file = "prefab " + prefab.name;
+    GameObject* root = nullptr;
+    std::string e = prefab.data->contains("prefab") ? b.Build(*prefab.data, parent, root)
+                                                    : b.BuildInScope(*prefab.data, parent, root);
+    if (e.empty()) e = b.Finish();
+    if (!e.empty()) {
+        Log::Error("Instantiate failed: {}", e);
+        b.Abandon();
+        return nullptr;
+    }
+    if (pos) root->transform()->setPosition(*pos);
+    if (rot) root->transform()->setRotation(*rot);
+    w.ActivateBuiltTree(created);
+    return root;
+}
+
+std::vector<std::string> SceneLoader::Layers(World& w) {
+    std::vector<std::string> names = {"Default", "TransparentFX", "Ignore Raycast",
+                                      "",        "Water",         "UI"};
+    std::ifstream in(w.dataDir() + "/settings.json");
+    if (in) {
+        json s = json::parse(in, nullptr, false, true);
+        if (s.is_object() && s.contains("layers") && s["layers"].is_array()) {
+            names.clear();
+            for (auto& l : s["layers"]) names.push_back(l.is_string() ? l.get<std::string>() : "");
+        }
+    }
+    return names;
+}
+
+int SceneLoader::LayerFromName(World& w, const std::string& name) {
+    static thread_local std::string cachedDir;
+    static thread_local std::vector<std::string> cached;
+    if (cachedDir != w.dataDir()) {
+        cached = Layers(w);
+        cachedDir = w.dataDir();
+    }
+    for (size_t i = 0; i < cached.size() && i < 32; ++i)
+        if (cached[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace sr

@@ -1,0 +1,42 @@
+#pragma once
+// Builds objects from scene and prefab data.
+//
+// An object: {"name", "tag", "layer" (number or name), "active", "position",
+// "rotation" (Euler degrees), "scale", "components": [{"type": T, "enabled": b, field:
+// value...}], "children": [...]}. A prefab use adds "prefab": NAME (data/prefabs/NAME.json);
+// its own keys then override the prefab's root, "components" and "children" are added,
+// and "set": [{"path": "Child/Sub", "component": T, "field": f, "value": v} or
+// {"path": ..., "active": b}] changes objects inside it.
+// References: {"ref": "Path/To/Object"} (inside the prefab instance first, then from
+// the scene's roots; "." is the instance root) with an optional "component": T.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/core/Prefab.h"
+#include "platform/math/Math.h"
+
+namespace sr {
+
+class GameObject;
+class Scene;
+class Transform;
+class World;
+
+class SceneLoader {
+  public:
+    // Builds every object of doc["objects"] into `scene`; on error nothing is left
+    // behind and the message names the file, the object and the field.
+    static std::string BuildScene(World& w, Scene& scene, const nlohmann::json& doc,
+                                  const std::string& file, std::vector<GameObject*>& created);
+    // Builds and activates a copy of a template. Null (one logged error) on failure.
+    static GameObject* Instantiate(World& w, const PrefabRef& prefab, Transform* parent,
+                                   const Vector3* pos, const Quaternion* rot);
+    static std::vector<std::string> Layers(World& w);
+    static int LayerFromName(World& w, const std::string& name);
+
+  private:
+    struct Builder;
+};
+
+}  // namespace sr

@@ -1,0 +1,258 @@
+#include "platform/core/TypeRegistry.h"
+
+#include <cstdio>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace sr {
+
+TypeRegistry& TypeRegistry::Get() {
+    static TypeRegistry r;
+    return r;
+}
+
+bool TypeRegistry::Add(std::unique_ptr<TypeDesc> d) {
+    const TypeDesc* raw = d.get();
+    if (byName_.count(d->name)) {
+        Log::Error("Component type \"{}\" registered twice", d->name);
+        return false;
+    }
+    byType_[d->type] = raw;
+    byName_[d->name] = std::move(d);
+    return true;
+}
+
+const TypeDesc* TypeRegistry::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeDesc* TypeRegistry::Find(std::type_index t) const {
+    auto it = byType_.find(t);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeDesc*> TypeRegistry::All() const {
+    std::vector<const TypeDesc*> v;
+    for (auto& [n, d] : byName_) v.push_back(d.get());
+    return v;
+}
+
+std::unique_ptr<Component> TypeRegistry::Create(const TypeDesc& d) const {
+    auto c = d.create();
+    c->type_ = &d;
+    c->hookMask_ = d.hookMask;
+    return c;
+}
+
+const FieldDesc* TypeDesc::FindField(const std::string& n) const {
+    for (auto& f : fields)
+        if (f.name == n) return &f;
+    for (auto b : bases)
+        if (auto* bd = TypeRegistry::Get().Find(b))
+            if (auto* f = bd->FindField(n)) return f;
+    return nullptr;
+}
+
+const MethodDesc* TypeDesc::FindMethod(const std::string& n) const {
+    for (auto& m : methods)
+        if (m.name == n) return &m;
+    for (auto b : bases)
+        if (auto* bd = TypeRegistry::Get().Find(b))
+            if (auto* m = bd->FindMethod(n)) return m;
+    return nullptr;
+}
+
+bool TypeDesc::IsA(const std::string& typeName) const {
+    if (name == typeName) return true;
+    for (auto b : bases)
+        if (auto* bd = TypeRegistry::Get().Find(b))
+            if (bd->IsA(typeName)) return true;
+    return false;
+}
+
+bool ConvertArg(const CallArg& in, ArgKind want, CallArg& out) {
+    switch (want) {
+        case ArgKind::None:
+            out = std::monostate{};
+            return true;
+        case ArgKind::String:
+            if (auto* s = std::get_if<std::string>(&in)) {
+                out = *s;
+                return true;
+            }
+            return false;
+        case ArgKind::Int:
+            if (auto* i = std::get_if<int>(&in))
+                out = *i;
+            else if (auto* f = std::get_if<float>(&in))
+                out = static_cast<int>(*f);
+            else if (auto* b = std::get_if<bool>(&in))
+                out = *b ? 1 : 0;
+            else
+                return false;
+            return true;
+        case ArgKind::Float:
+            if (auto* f = std::get_if<float>(&in))
+                out = *f;
+            else if (auto* i = std::get_if<int>(&in))
+                out = static_cast<float>(*i);
+            else
+                return false;
+            return true;
+        case ArgKind::Bool:
+            if (auto* b = std::get_if<bool>(&in))
+                out = *b;
+            else if (auto* i = std::get_if<int>(&in))
+                out = *i != 0;
+            else
+                return false;
+            return true;
+    }
+    return false;
+}
+
+std::string JsonTypeError(const char* want, const json& j) {
+    std::string shown = j.dump();
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    return std::string("expected ") + want + ", got " + shown;
+}
+
+std::string ReadFloats(const json& j, float* out, int n, const char* what) {
+    if (!j.is_array() || static_cast<int>(j.size()) != n) return JsonTypeError(what, j);
+    for (int i = 0; i < n; ++i) {
+        if (!j[static_cast<size_t>(i)].is_number()) return JsonTypeError(what, j);
+        out[i] = j[static_cast<size_t>(i)].get<float>();
+    }
+    return {};
+}
+
+std::string FieldCodec<Color>::Read(Color& c, const json& j, LoadContext&) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        bool ok = false;
+        if (s.size() == 7 && s[0] == '#')
+            ok = std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3;
+        if (s.size() == 9 && s[0] == '#')
+            ok = std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4;
+        if (!ok) return "a colour is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]";
+        c = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {};
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float v[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return JsonTypeError("[r, g, b, a]", j);
+            v[i] = j[i].get<float>();
+        }
+        c = {v[0], v[1], v[2], v[3]};
+        return {};
+    }
+    return JsonTypeError("a colour", j);
+}
+
+std::string ReadObjectRef(const json& j, LoadContext&, std::string& path, std::string& comp) {
+    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+        return JsonTypeError("{\"ref\": \"Path/To/Object\"}", j);
+    path = j["ref"].get<std::string>();
+    comp.clear();
+    if (j.contains("component")) {
+        if (!j["component"].is_string()) return "\"component\" must be a type name";
+        comp = j["component"].get<std::string>();
+    }
+    return {};
+}
+
+std::string FieldCodec<ObjPtr<GameObject>>::Read(ObjPtr<GameObject>& out, const json& j,
+                                                 LoadContext& ctx) {
+    out.reset();
+    if (j.is_null()) return {};
+    std::string path, comp;
+    if (auto e = ReadObjectRef(j, ctx, path, comp); !e.empty()) return e;
+    GameObject* scope = ctx.scopeRoot;
+    LoadContext* c = &ctx;
+    ObjPtr<GameObject>* target = &out;
+    ctx.fixups.push_back([=]() -> std::string {
+        GameObject* go = ResolveObjectPath(*c, scope, path);
+        if (!go) return "no object \"" + path + "\"";
+        *target = go;
+        return {};
+    });
+    return {};
+}
+
+std::string FieldCodec<PrefabRef>::Read(PrefabRef& out, const json& j, LoadContext& ctx) {
+    out = {};
+    if (j.is_null()) return {};
+    if (j.is_object() && j.contains("prefab") && j["prefab"].is_string()) {
+        std::string err;
+        out = LoadPrefabRef(ctx.world, j["prefab"].get<std::string>(), err);
+        return err;
+    }
+    if (j.is_object() && j.contains("ref")) {
+        std::string path, comp;
+        if (auto e = ReadObjectRef(j, ctx, path, comp); !e.empty()) return e;
+        GameObject* scope = ctx.scopeRoot;
+        LoadContext* c = &ctx;
+        PrefabRef* target = &out;
+        ctx.fixups.push_back([=]() -> std::string {
+            GameObject* go = ResolveObjectPath(*c, scope, path);
+            if (!go) return "no object \"" + path + "\"";
+            *target = TemplateFromObject(go);
+            return {};
+        });
+        return {};
+    }
+    return JsonTypeError("{\"prefab\": \"Name\"} or {\"ref\": \"Path\"}", j);
+}
+
+namespace {
+GameObject* FindInRoots(const std::vector<GameObject*>& roots, const std::string& path) {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (GameObject* r : roots) {
+        if (r->name() != first) continue;
+        if (slash == std::string::npos) return r;
+        if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* ResolveObjectPath(const LoadContext& ctx, GameObject* scope, const std::string& p) {
+    if (p.empty()) return nullptr;
+    bool absolute = p.front() == '/';
+    std::string path = absolute ? p.substr(1) : p;
+    if (!absolute && scope) {
+        if (path == ".") return scope;
+        if (Transform* t = scope->transform()->Find(path)) return t->gameObject();
+    }
+    if (ctx.scene)
+        if (GameObject* go = FindInRoots(ctx.scene->GetRootGameObjects(), path)) return go;
+    if (ctx.world)
+        for (Scene* s : ctx.world->loadedScenes())
+            if (s != ctx.scene)
+                if (GameObject* go = FindInRoots(s->GetRootGameObjects(), path)) return go;
+    return nullptr;
+}
+
+Component* FindComponentByTypeName(GameObject* go, const std::string& typeName) {
+    return go ? go->GetComponent(typeName) : nullptr;
+}
+
+PrefabRef LoadPrefabRef(World* world, const std::string& name, std::string& error) {
+    if (!world) {
+        error = "no world to load prefabs from";
+        return {};
+    }
+    return world->LoadPrefab(name, error);
+}
+
+PrefabRef TemplateFromObject(GameObject* go) {
+    if (!go || !go->source_) return {};
+    return PrefabRef{go->path(), go->source_};
+}
+
+}  // namespace sr

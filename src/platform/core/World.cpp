@@ -1,0 +1,701 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+namespace {
+constexpr int kMaxFixedStepsPerFrame = 10;
+constexpr int kListUpdate = 0, kListFixed = 1, kListLate = 2;
+
+std::string DefaultDataDir() {
+    if (const char* env = std::getenv("SCHOOLRUN_DATA"); env && *env) return env;
+    return SR_DATA_DIR;
+}
+}  // namespace
+
+World::World(WorldOptions opts) : dataDir_(opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir) {
+    Time::Reset();
+    persistent_.name_ = "DontDestroyOnLoad";
+    persistent_.loaded_ = true;
+    activeScene_ = CreateScene("Untitled", -1, "");
+    sceneManager_ = std::make_unique<SceneManager>(*this);
+    if (!current_) current_ = this;
+}
+
+World::~World() {
+    for (auto& s : scenes_) UnloadSceneObjects(*s);
+    UnloadSceneObjects(persistent_);
+    systems_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+Scene* World::CreateScene(const std::string& name, int buildIndex, const std::string& path) {
+    auto s = std::make_unique<Scene>();
+    s->name_ = name;
+    s->buildIndex_ = buildIndex;
+    s->path_ = path;
+    s->loaded_ = true;
+    scenes_.push_back(std::move(s));
+    return scenes_.back().get();
+}
+
+std::vector<Scene*> World::loadedScenes() {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    out.push_back(&persistent_);
+    return out;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateObjectIn(Scene& s, const std::string& name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(this, name));
+    GameObject* go = owned.get();
+    objects_.emplace(go, std::move(owned));
+    if (parent) {
+        go->transform_.parent_ = parent;
+        parent->children_.push_back(&go->transform_);
+        go->scene_ = parent->gameObject()->scene_;
+        go->activeInHierarchy_ = go->activeSelf_ && parent->gameObject()->activeInHierarchy_;
+        go->underConstruction_ = parent->gameObject()->underConstruction_;
+    } else {
+        AddRoot(s, go);
+        go->activeInHierarchy_ = go->activeSelf_;
+    }
+    return go;
+}
+
+GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
+    return CreateObjectIn(parent ? *parent->gameObject()->scene() : *activeScene_, name, parent);
+}
+
+void World::AddRoot(Scene& s, GameObject* go) {
+    go->scene_ = &s;
+    s.roots_.push_back(go);
+}
+
+void World::RemoveRoot(GameObject* go) {
+    if (!go->scene_) return;
+    auto& r = go->scene_->roots_;
+    r.erase(std::remove(r.begin(), r.end(), go), r.end());
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    GameObject* root = go->transform()->root()->gameObject();
+    if (root->scene_ == &persistent_) return;
+    RemoveRoot(root);
+    AddRoot(persistent_, root);
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    for (GameObject* g : tree) g->scene_ = &persistent_;
+}
+
+void World::CollectTree(GameObject* go, std::vector<GameObject*>& out) const {
+    out.push_back(go);
+    for (Transform* c : go->transform_.children_) CollectTree(c->gameObject(), out);
+}
+
+std::vector<GameObject*> World::AllObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& s : scenes_)
+        for (GameObject* r : s->roots_) CollectTree(r, out);
+    for (GameObject* r : persistent_.roots_) CollectTree(r, out);
+    return out;
+}
+
+namespace {
+bool MatchesPath(GameObject* go, const std::vector<std::string>& parts, bool absolute) {
+    Transform* t = go->transform();
+    for (size_t i = parts.size(); i-- > 0;) {
+        if (!t || t->gameObject()->name() != parts[i]) return false;
+        t = t->parent();
+    }
+    return !absolute || t == nullptr;
+}
+}  // namespace
+
+GameObject* World::Find(const std::string& nameOrPath) const {
+    if (nameOrPath.find('/') == std::string::npos) {
+        for (GameObject* go : AllObjects())
+            if (go->activeInHierarchy_ && !go->destroyRequested_ && go->name_ == nameOrPath)
+                return go;
+        return nullptr;
+    }
+    bool absolute = nameOrPath.front() == '/';
+    std::vector<std::string> parts;
+    size_t start = absolute ? 1 : 0;
+    while (start <= nameOrPath.size()) {
+        size_t slash = nameOrPath.find('/', start);
+        parts.push_back(nameOrPath.substr(
+            start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    for (GameObject* go : AllObjects())
+        if (go->activeInHierarchy_ && !go->destroyRequested_ && MatchesPath(go, parts, absolute))
+            return go;
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (GameObject* go : AllObjects())
+        if (go->activeInHierarchy_ && !go->destroyRequested_ && go->tag_ == tag) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* go : AllObjects())
+        if (go->activeInHierarchy_ && !go->destroyRequested_ && go->tag_ == tag) out.push_back(go);
+    return out;
+}
+
+PrefabRef World::LoadPrefab(const std::string& name, std::string& error) {
+    auto it = prefabCache_.find(name);
+    if (it == prefabCache_.end()) {
+        if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+            error = "bad prefab name \"" + name + "\"";
+            return {};
+        }
+        std::string path = dataDir_ + "/prefabs/" + name + ".json";
+        std::ifstream in(path);
+        if (!in) {
+            error = "no prefab \"" + name + "\" (" + path + ")";
+            return {};
+        }
+        auto doc = std::make_shared<nlohmann::json>(
+            nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false, /*comments=*/true));
+        if (doc->is_discarded() || !doc->is_object()) {
+            error = path + ": not a JSON object";
+            return {};
+        }
+        it = prefabCache_.emplace(name, std::move(doc)).first;
+    }
+    return PrefabRef{name, it->second};
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::OnComponentAttached(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (go->underConstruction_ || !go->activeInHierarchy_) return;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+        }
+        if (b->enabled_ && go->activeInHierarchy_ && !b->activeAndEnabled_)
+            SetActiveAndEnabled(b, true);
+    }
+}
+
+void World::SetActiveAndEnabled(Behaviour* b, bool value) {
+    if (b->activeAndEnabled_ == value) return;
+    b->activeAndEnabled_ = value;
+    if (value) {
+        if (!b->listed_) {
+            b->listed_ = true;
+            if (b->hookMask_ & kHookUpdate) lists_[kListUpdate].push_back(b);
+            if (b->hookMask_ & kHookFixedUpdate) lists_[kListFixed].push_back(b);
+            if (b->hookMask_ & kHookLateUpdate) lists_[kListLate].push_back(b);
+        }
+        if (!b->started_ && !b->startQueued_) {
+            b->startQueued_ = true;
+            pendingStart_.push_back(b);
+        }
+        b->OnEnable();
+    } else {
+        b->OnDisable();
+    }
+}
+
+void World::AwakeAndEnable(GameObject* go) {
+    // Index loop: Awake may add components.
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+        if (!b || b->destroyRequested_) continue;
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+        }
+        if (b->enabled_ && go->activeInHierarchy_ && !b->activeAndEnabled_)
+            SetActiveAndEnabled(b, true);
+    }
+}
+
+void World::ActivateBuiltTree(const std::vector<GameObject*>& objects) {
+    for (GameObject* go : objects) {
+        go->underConstruction_ = false;
+        Transform* p = go->transform_.parent_;
+        go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    }
+    std::vector<ObjPtr<GameObject>> safe(objects.begin(), objects.end());
+    for (auto& go : safe)
+        if (go && go->activeInHierarchy_ && !go->destroyRequested_) AwakeAndEnable(go.get());
+}
+
+void World::OnHierarchyActiveChanged(GameObject* root) {
+    if (root->underConstruction_) return;
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    std::vector<GameObject*> changed;
+    for (GameObject* go : tree) {
+        Transform* p = go->transform_.parent_;
+        bool now = go->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+        if (now != go->activeInHierarchy_) {
+            go->activeInHierarchy_ = now;
+            changed.push_back(go);
+        }
+    }
+    std::vector<ObjPtr<GameObject>> safe(changed.begin(), changed.end());
+    for (auto& go : safe) {
+        if (!go) continue;
+        if (go->activeInHierarchy_) {
+            AwakeAndEnable(go.get());
+        } else {
+            for (size_t i = 0; i < go->components_.size(); ++i) {
+                auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+                if (!b) continue;
+                StopRoutinesOf(b);
+                if (b->activeAndEnabled_) SetActiveAndEnabled(b, false);
+            }
+        }
+    }
+}
+
+void World::OnBehaviourEnabledChanged(Behaviour* b) {
+    GameObject* go = b->gameObject_;
+    if (go->underConstruction_ || !go->activeInHierarchy_ || b->destroyRequested_) return;
+    if (b->enabled_ && !b->activeAndEnabled_) {
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+        }
+        SetActiveAndEnabled(b, true);
+    } else if (!b->enabled_ && b->activeAndEnabled_) {
+        SetActiveAndEnabled(b, false);
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::Destroy(GameObject* go, float delay) {
+    if (!go) return;
+    if (delay > 0.0f) {
+        delayedDestroys_.emplace_back(Time::timeAsDouble() + delay, go);
+        return;
+    }
+    if (!go->destroyRequested_) toDestroy_.emplace_back(go);
+}
+
+void World::Destroy(Component* c) {
+    if (!c) return;
+    componentsToDestroy_.emplace_back(c);
+}
+
+void World::DestroyImmediate(GameObject* go) {
+    if (!go) return;
+    std::vector<GameObject*> objs{go};
+    std::vector<Component*> none;
+    DestroyNow(objs, none);
+}
+
+void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& comps) {
+    std::vector<GameObject*> all;
+    for (GameObject* r : roots)
+        if (!r->destroyRequested_ || objects_.count(r)) CollectTree(r, all);
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    // Keep hierarchy order for the hooks.
+    std::vector<GameObject*> ordered;
+    for (GameObject* r : roots) {
+        std::vector<GameObject*> t;
+        CollectTree(r, t);
+        for (GameObject* g : t)
+            if (std::find(ordered.begin(), ordered.end(), g) == ordered.end()) ordered.push_back(g);
+    }
+    for (GameObject* go : ordered) go->destroyRequested_ = true;
+    for (Component* c : comps) c->destroyRequested_ = true;
+
+    auto finish = [this](Behaviour* b) {
+        StopRoutinesOf(b);
+        CancelInvoke(b, nullptr);
+        if (b->activeAndEnabled_) SetActiveAndEnabled(b, false);
+        if (b->awoken_) b->OnDestroy();
+    };
+    for (GameObject* go : ordered)
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            go->components_[i]->destroyRequested_ = true;
+            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) finish(b);
+        }
+    for (Component* c : comps)
+        if (auto* b = dynamic_cast<Behaviour*>(c)) finish(b);
+
+    CompactLists();
+
+    for (Component* c : comps) {
+        GameObject* go = c->gameObject_;
+        if (go->destroyRequested_) continue;  // goes with its object
+        auto& v = go->components_;
+        v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
+    }
+    for (GameObject* r : roots) {
+        if (!objects_.count(r)) continue;
+        Transform* p = r->transform_.parent_;
+        if (p && !p->gameObject()->destroyRequested_) {
+            auto& ch = p->children_;
+            ch.erase(std::remove(ch.begin(), ch.end(), &r->transform_), ch.end());
+        } else if (!p) {
+            RemoveRoot(r);
+        }
+    }
+    for (GameObject* go : ordered) objects_.erase(go);
+}
+
+void World::CompactLists() {
+    for (auto& l : lists_) std::erase_if(l, [](Behaviour* b) { return b->destroyRequested_; });
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyRequested_; });
+}
+
+void World::Sweep() {
+    double now = Time::timeAsDouble();
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (!it->second) {
+            it = delayedDestroys_.erase(it);
+        } else if (it->first <= now) {
+            toDestroy_.push_back(it->second);
+            it = delayedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // OnDestroy may ask for more destruction: go round until nothing is left.
+    for (int round = 0; round < 8 && (!toDestroy_.empty() || !componentsToDestroy_.empty());
+         ++round) {
+        std::vector<GameObject*> objs;
+        std::vector<Component*> comps;
+        for (auto& p : toDestroy_)
+            if (p && !p->destroyRequested_) objs.push_back(p.get());
+        for (auto& p : componentsToDestroy_)
+            if (p && !p->destroyRequested_) comps.push_back(p.get());
+        toDestroy_.clear();
+        componentsToDestroy_.clear();
+        DestroyNow(objs, comps);
+    }
+}
+
+void World::UnloadSceneObjects(Scene& s) {
+    for (WorldSystem* sys : orderedSystems()) sys->OnSceneUnloading(s);
+    std::vector<GameObject*> roots = s.roots_;
+    std::vector<Component*> none;
+    DestroyNow(roots, none);
+    s.roots_.clear();
+}
+
+void World::UnloadScene(Scene& s) {
+    UnloadSceneObjects(s);
+    s.loaded_ = false;
+    if (activeScene_ == &s) activeScene_ = nullptr;
+    std::erase_if(scenes_, [&s](auto& p) { return p.get() == &s; });
+    if (!activeScene_)
+        activeScene_ = scenes_.empty() ? CreateScene("Untitled", -1, "") : scenes_.front().get();
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::ScheduleInvoke(Behaviour* b, const std::string& method, float delay, float repeat) {
+    if (!b->HasMethod(method)) {
+        Log::Error("Trying to Invoke method: {}.{} couldn't be called.", b->typeName(), method);
+        return;
+    }
+    auto e = std::make_shared<InvokeEntry>();
+    e->target = b;
+    e->raw = b;
+    e->method = method;
+    e->repeat = repeat;
+    e->frame = Time::frameCount();
+    invokes_.emplace(std::make_pair(Time::timeAsDouble() + std::max(0.0f, delay), invokeSeq_++),
+                     std::move(e));
+}
+
+void World::CancelInvoke(Behaviour* b, const std::string* method) {
+    for (auto it = invokes_.begin(); it != invokes_.end();) {
+        auto& e = *it->second;
+        if (e.raw == b && (!method || e.method == *method)) {
+            e.cancelled = true;
+            it = invokes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool World::IsInvoking(const Behaviour* b, const std::string* method) const {
+    for (auto& [k, e] : invokes_)
+        if (e->raw == b && !e->cancelled && (!method || e->method == *method)) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    if (Time::timeScale() <= 0.0f) return;
+    double now = Time::timeAsDouble();
+    uint64_t frame = Time::frameCount();
+    std::vector<std::pair<double, std::shared_ptr<InvokeEntry>>> due;
+    for (auto it = invokes_.begin(); it != invokes_.end() && it->first.first <= now;) {
+        if (it->second->frame < frame) {
+            due.emplace_back(it->first.first, std::move(it->second));
+            it = invokes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [when, e] : due) {
+        if (e->cancelled || !e->target) continue;
+        if (e->repeat >= 0.0f) {
+            double next = std::max(when + e->repeat, now);
+            e->frame = frame;
+            invokes_.emplace(std::make_pair(next, invokeSeq_++), e);
+        }
+        e->target->CallMethod(e->method);
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId World::StartRoutine(Behaviour* owner, Routine r) {
+    Routine::Handle h = r.release();
+    if (!h) return 0;
+    h.promise().owner = owner;
+    RoutineId id = nextRoutineId_++;
+    routines_.push_back(RoutineSlot{id, owner, owner, h});
+    ResumeRoutine(routines_.size() - 1);
+    return id;
+}
+
+bool World::ResumeRoutine(size_t idx) {
+    Routine::Handle h = routines_[idx].handle;
+    routines_[idx].running = true;
+    h.resume();
+    RoutineSlot& s = routines_[idx];  // the vector may have grown
+    s.running = false;
+    if (h.done() || s.stop) {
+        h.destroy();
+        s.handle = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void World::StopRoutine(RoutineId id) {
+    for (auto& s : routines_)
+        if (s.id == id && s.handle) {
+            if (s.running) {
+                s.stop = true;
+            } else {
+                s.handle.destroy();
+                s.handle = nullptr;
+            }
+        }
+}
+
+void World::StopRoutinesOf(const Behaviour* owner) {
+    for (auto& s : routines_)
+        if (s.rawOwner == owner && s.handle) {
+            if (s.running) {
+                s.stop = true;
+            } else {
+                s.handle.destroy();
+                s.handle = nullptr;
+            }
+        }
+}
+
+size_t World::runningRoutineCount() const {
+    size_t n = 0;
+    for (auto& s : routines_)
+        if (s.handle && !s.stop) ++n;
+    return n;
+}
+
+void World::RunRoutines() {
+    uint64_t frame = Time::frameCount();
+    bool scaledRuns = Time::timeScale() > 0.0f;
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineSlot& s = routines_[i];
+        if (!s.handle || s.running) continue;
+        if (!s.owner) {
+            s.handle.destroy();
+            s.handle = nullptr;
+            continue;
+        }
+        const RoutineWait& w = s.handle.promise().wait;
+        if (w.afterFrame >= frame) continue;
+        bool ready = false;
+        switch (w.kind) {
+            case RoutineWait::Kind::None:
+            case RoutineWait::Kind::NextFrame:
+                ready = true;
+                break;
+            case RoutineWait::Kind::ScaledUntil:
+                ready = scaledRuns && Time::timeAsDouble() >= w.until;
+                break;
+            case RoutineWait::Kind::UnscaledUntil:
+                ready = Time::unscaledTimeAsDouble() >= w.until;
+                break;
+            case RoutineWait::Kind::Condition:
+                ready = !w.condition || w.condition();
+                break;
+        }
+        if (ready) ResumeRoutine(i);
+    }
+    std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
+}
+
+// ---------------------------------------------------------------- frame
+
+std::vector<WorldSystem*> World::orderedSystems() const {
+    std::vector<WorldSystem*> v = systemOrder_;
+    std::stable_sort(v.begin(), v.end(),
+                     [](WorldSystem* a, WorldSystem* b) { return a->order() < b->order(); });
+    return v;
+}
+
+void World::RunPendingStarts() {
+    for (int round = 0; round < 4 && !pendingStart_.empty(); ++round) {
+        std::vector<Behaviour*> batch;
+        batch.swap(pendingStart_);
+        std::vector<ObjPtr<Behaviour>> safe(batch.begin(), batch.end());
+        for (auto& b : safe) {
+            if (!b) continue;
+            b->startQueued_ = false;
+            if (b->started_ || b->destroyRequested_ || !b->activeAndEnabled_) continue;
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void World::RunPass(uint32_t bit) {
+    int k = bit == kHookUpdate ? kListUpdate : bit == kHookFixedUpdate ? kListFixed : kListLate;
+    auto& list = lists_[k];
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b->activeAndEnabled_ && b->started_ && !b->destroyRequested_) {
+            if (k == kListUpdate)
+                b->Update();
+            else if (k == kListFixed)
+                b->FixedUpdate();
+            else
+                b->LateUpdate();
+        }
+    }
+}
+
+void World::Step(float dt) {
+    if (dt < 0.0f) dt = 0.0f;
+    World* previous = current_;
+    current_ = this;
+    ++Time::frameCount_;
+    Time::unscaledDeltaTime_ = dt;
+    Time::frameDeltaTime_ = dt * Time::timeScale_;
+    Time::deltaTime_ = Time::frameDeltaTime_;
+    Time::unscaledTime_ += dt;
+    auto systems = orderedSystems();
+    for (WorldSystem* s : systems) s->OnFrameStart();
+
+    RunPendingStarts();
+    fixedAccumulator_ += Time::frameDeltaTime_;
+    int steps = 0;
+    const double fixed = Time::fixedDeltaTime_;
+    while (fixedAccumulator_ + 1e-7 >= fixed && steps < kMaxFixedStepsPerFrame) {
+        Time::inFixedStep_ = true;
+        Time::deltaTime_ = Time::fixedDeltaTime_;
+        Time::time_ = Time::fixedTime_ + fixed;
+        RunPass(kHookFixedUpdate);
+        for (WorldSystem* s : systems) s->OnFixedStep();
+        Time::fixedTime_ += fixed;
+        fixedAccumulator_ -= fixed;
+        ++steps;
+        Time::inFixedStep_ = false;
+        RunPendingStarts();
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, fixed);
+    Time::deltaTime_ = Time::frameDeltaTime_;
+    Time::time_ = Time::fixedTime_ + fixedAccumulator_;
+
+    RunPendingStarts();
+    RunPass(kHookUpdate);
+    RunRoutines();
+    RunInvokes();
+    for (WorldSystem* s : systems) s->OnAfterInvokes();
+    RunPass(kHookLateUpdate);
+    Sweep();
+    sceneManager_->ProcessPending();
+    for (WorldSystem* s : orderedSystems()) s->OnFrameEnd();
+    current_ = previous ? previous : this;
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    for (GameObject* go : AllObjects())
+        for (auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->activeAndEnabled_)
+                b->OnApplicationPause(paused);
+}
+
+void World::NotifyApplicationQuit() {
+    for (GameObject* go : AllObjects())
+        for (auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->activeAndEnabled_)
+                b->OnApplicationQuit();
+}
+
+// ---------------------------------------------------------------- statics
+
+GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
+    World* w = World::current();
+    if (!w) return nullptr;
+    return SceneLoader::Instantiate(*w, prefab, parent, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const PrefabRef& prefab, const Vector3& pos, const Quaternion& rot,
+                        Transform* parent) {
+    World* w = World::current();
+    if (!w) return nullptr;
+    return SceneLoader::Instantiate(*w, prefab, parent, &pos, &rot);
+}
+
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+    if (!original) return nullptr;
+    PrefabRef t = TemplateFromObject(original);
+    if (!t) {
+        Log::Error("Instantiate: \"{}\" was not built from data and cannot be copied",
+                   original->name());
+        return nullptr;
+    }
+    return Instantiate(t, parent);
+}
+
+void Destroy(GameObject* go, float delay) {
+    if (World::current()) World::current()->Destroy(go, delay);
+}
+void Destroy(Component* c) {
+    if (World::current()) World::current()->Destroy(c);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    if (World::current()) World::current()->DontDestroyOnLoad(go);
+}
+
+}  // namespace sr
