@@ -57,7 +57,9 @@ TweenId TweenSystem::Add(TweenSpec spec, TweenId id) {
     r.spec = std::move(spec);
     r.spec.time = std::max(0.0f, r.spec.time);
     r.delayLeft = std::max(0.0f, r.spec.delay);
-    r.createdFrame = Time::frameCount();
+    // A tween started by another tween's callback goes on from that moment; any other
+    // starts counting at its first step.
+    r.fresh = !stepping_;
     if (!r.spec.onComplete.empty() && !r.spec.onCompleteTarget) r.spec.onCompleteTarget = go;
     if (!r.spec.onUpdate.empty() && !r.spec.onUpdateTarget) r.spec.onUpdateTarget = go;
     if (r.spec.property != TweenProperty::Value && r.spec.mode == TweenMode::From) {
@@ -149,7 +151,7 @@ void TweenSystem::OnAfterInvokes() {
         for (auto& p : pending_) active_.push_back(std::move(p));
         pending_.clear();
     }
-    const uint64_t frame = Time::frameCount();
+    stepping_ = true;
     const float scaledDt = Time::deltaTime();
     const float realDt = Time::unscaledDeltaTime();
     // Callbacks only append to pending_, so indexes into active_ stay valid.
@@ -162,8 +164,8 @@ void TweenSystem::OnAfterInvokes() {
             continue;
         }
         if (!go->activeInHierarchy()) continue;  // waits while its object is inactive
-        // A tween counts from the frame it was made in, so it ends `time` seconds later.
-        float dt = r.createdFrame == frame ? 0.0f : (r.spec.unscaled ? realDt : scaledDt);
+        float dt = r.fresh ? 0.0f : (r.spec.unscaled ? realDt : scaledDt);
+        r.fresh = false;
         if (!r.started) {
             r.delayLeft -= dt;
             if (r.delayLeft > 0.0f) continue;
@@ -190,6 +192,7 @@ void TweenSystem::OnAfterInvokes() {
         Apply(r, r.backwards ? 1.0f - f : f);
         if (cycled && !r.dead) Finish(r, true);
     }
+    stepping_ = false;
     std::erase_if(active_, [](const Running& r) { return r.dead; });
 }
 

@@ -73,7 +73,7 @@ class TweenSystem : public WorldSystem {
         Vector3 start{0.0f}, end{0.0f};
         float delayLeft = 0.0f;
         float elapsed = 0.0f;
-        uint64_t createdFrame = 0;
+        bool fresh = true;  // its first step counts no time
         bool started = false;
         bool backwards = false;  // ping-pong: on the way back
         bool dead = false;
@@ -88,6 +88,7 @@ class TweenSystem : public WorldSystem {
     std::vector<Running> active_;
     std::vector<Running> pending_;  // added since the last step: join on the next one
     TweenId nextId_ = 1;
+    bool stepping_ = false;
 };
 
 }  // namespace sr
