@@ -54,6 +54,7 @@ void PathMover::Build() {
 void PathMover::Start() {
     Build();
     ready_ = true;
+    firstFrame_ = true;
     playing_ = playRequested_ || playOnStart;
     if (route_.size() < 2 || total_ <= 0.0f) {
         Log::Warning("PathMover on \"{}\": the path needs two or more distinct points",
@@ -127,6 +128,10 @@ void PathMover::Place() {
 }
 
 void PathMover::Update() {
+    if (firstFrame_) {
+        firstFrame_ = false;
+        return;
+    }
     if (!isPlaying()) return;
     float dt = Time::deltaTime();
     if (dt <= 0.0f) return;

@@ -68,6 +68,7 @@ class PathMover : public Behaviour {
     bool paused_ = false;
     bool finished_ = false;
     bool playRequested_ = false;
+    bool firstFrame_ = false;  // the frame it starts in counts no time, like a tween's
 };
 
 }  // namespace sr
