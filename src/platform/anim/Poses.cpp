@@ -32,16 +32,17 @@ PoseFrame Seated(float s, float drop, float lean) {
     f[P::Hips].offset.y = -drop;
     f[P::LeftLeg].euler.x = -90.0f;
     f[P::RightLeg].euler.x = -90.0f;
-    f[P::Body].euler.x = lean + 1.5f * Wave(s, 3.5f);
+    f[P::Body].euler.x = lean + 1.5f * Wave(s, 3.0f);
     return f;
 }
 
-PoseFrame IdleBreathing(float s) {
+// Every wave of a motion repeats within its cycle, so a state loops without a jump.
+PoseFrame IdleBreathing(float s, float period = 3.0f) {
     PoseFrame f;
-    f[P::Body].euler.x = 1.5f * Wave(s, 3.0f);
-    f[P::Hips].offset.y = 0.01f * Wave(s, 3.0f);
-    f[P::LeftArm].euler.z = -4.0f - 2.0f * Wave(s, 3.0f);
-    f[P::RightArm].euler.z = 4.0f + 2.0f * Wave(s, 3.0f);
+    f[P::Body].euler.x = 1.5f * Wave(s, period);
+    f[P::Hips].offset.y = 0.01f * Wave(s, period);
+    f[P::LeftArm].euler.z = -4.0f - 2.0f * Wave(s, period);
+    f[P::RightArm].euler.z = 4.0f + 2.0f * Wave(s, period);
     return f;
 }
 
@@ -83,7 +84,7 @@ PoseFrame Evaluate(Pose pose, float s) {
             f = IdleBreathing(s);
             break;
         case Pose::Idle2:  // looks around
-            f = IdleBreathing(s);
+            f = IdleBreathing(s, 4.0f);
             f[P::Head].euler.y = 40.0f * Wave(s, 4.0f);
             f[P::Head].euler.x = 5.0f * Wave(s, 2.0f);
             break;
@@ -195,18 +196,18 @@ PoseFrame Evaluate(Pose pose, float s) {
         case Pose::TalkingOnPhone:
             f = IdleBreathing(s);
             f[P::RightArm].euler = Vector3(-150.0f, 0.0f, -35.0f);  // hand at the ear
-            f[P::LeftArm].euler.x = -20.0f - 15.0f * Wave(s, 2.5f);
+            f[P::LeftArm].euler.x = -20.0f - 15.0f * Wave(s, 3.0f);
             f[P::Head].euler.z = 10.0f;
             f[P::Head].euler.x = 5.0f * Wave(s, 1.5f);
             break;
         case Pose::GirlTalking:
             f = IdleBreathing(s);
-            f[P::LeftArm].euler.x = -40.0f + 20.0f * Wave(s, 2.0f);
-            f[P::RightArm].euler.x = -40.0f + 20.0f * Wave(s, 2.0f, 0.5f);
+            f[P::LeftArm].euler.x = -40.0f + 20.0f * Wave(s, 1.5f);
+            f[P::RightArm].euler.x = -40.0f + 20.0f * Wave(s, 1.5f, 0.5f);
             f[P::LeftArm].euler.z = -15.0f;
             f[P::RightArm].euler.z = 15.0f;
             f[P::Head].euler.x = 6.0f * Wave(s, 1.0f);
-            f[P::Hips].euler.z = 3.0f * Wave(s, 2.0f);
+            f[P::Hips].euler.z = 3.0f * Wave(s, 3.0f);
             break;
         case Pose::TellingSecret:
             f = IdleBreathing(s);
