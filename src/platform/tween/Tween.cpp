@@ -84,6 +84,15 @@ TweenBuilder& TweenBuilder::onUpdate(std::string method, GameObject* target) {
 TweenBuilder& TweenBuilder::onComplete(std::string method, GameObject* target, CallArg arg) {
     spec_.onComplete = std::move(method);
     spec_.onCompleteTarget = target;
+    spec_.onCompleteBehaviour = nullptr;
+    spec_.onCompleteArg = std::move(arg);
+    return *this;
+}
+
+TweenBuilder& TweenBuilder::onComplete(std::string method, Behaviour* target, CallArg arg) {
+    spec_.onComplete = std::move(method);
+    spec_.onCompleteTarget = nullptr;
+    spec_.onCompleteBehaviour = target;
     spec_.onCompleteArg = std::move(arg);
     return *this;
 }

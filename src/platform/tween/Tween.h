@@ -52,6 +52,8 @@ class TweenBuilder {
     TweenBuilder& unscaled(bool on = true);
     TweenBuilder& onUpdate(std::string method, GameObject* target = nullptr);
     TweenBuilder& onComplete(std::string method, GameObject* target = nullptr, CallArg arg = {});
+    // Only this behaviour's method, not every behaviour on its object.
+    TweenBuilder& onComplete(std::string method, Behaviour* target, CallArg arg = {});
 
     TweenId id() const { return id_; }
     operator TweenId() const { return id_; }

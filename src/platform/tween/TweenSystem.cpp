@@ -60,7 +60,8 @@ TweenId TweenSystem::Add(TweenSpec spec, TweenId id) {
     // A tween started by another tween's callback goes on from that moment; any other
     // starts counting at its first step.
     r.fresh = !stepping_;
-    if (!r.spec.onComplete.empty() && !r.spec.onCompleteTarget) r.spec.onCompleteTarget = go;
+    if (!r.spec.onComplete.empty() && !r.spec.onCompleteTarget && !r.spec.onCompleteBehaviour)
+        r.spec.onCompleteTarget = go;
     if (!r.spec.onUpdate.empty() && !r.spec.onUpdateTarget) r.spec.onUpdateTarget = go;
     if (r.spec.property != TweenProperty::Value && r.spec.mode == TweenMode::From) {
         // The object jumps to the start now, even while the tween waits out its delay,
@@ -136,6 +137,12 @@ void TweenSystem::Apply(Running& r, float fraction) {
 void TweenSystem::Finish(Running& r, bool cycleOnly) {
     if (!cycleOnly) r.dead = true;
     if (r.spec.onComplete.empty()) return;
+    if (r.spec.onCompleteBehaviour) {
+        const std::string m = r.spec.onComplete;
+        const CallArg a = r.spec.onCompleteArg;
+        r.spec.onCompleteBehaviour->CallMethod(m, a);  // logs a name it does not have
+        return;
+    }
     GameObject* receiver = r.spec.onCompleteTarget.get();
     if (!receiver) return;
     const std::string method = r.spec.onComplete;

@@ -14,6 +14,7 @@
 
 namespace sr {
 
+class Behaviour;
 class GameObject;
 
 using TweenId = uint64_t;
@@ -42,6 +43,7 @@ struct TweenSpec {
     ObjPtr<GameObject> onUpdateTarget;
     std::string onComplete;  // called when the tween ends (each cycle, when looping)
     ObjPtr<GameObject> onCompleteTarget;
+    ObjPtr<Behaviour> onCompleteBehaviour;  // when set, only this behaviour is called
     CallArg onCompleteArg;
 };
 

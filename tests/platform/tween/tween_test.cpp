@@ -36,6 +36,15 @@ TEST_F(TweenTest, CompletionGoesToTheNamedTargetWithItsArgument) {
     Frames(9);
     EXPECT_EQ(rec->done, 1);
     EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 7.0f);
+
+    // To one behaviour only; a name it does not have is one error.
+    auto* other = handler->AddComponent<CallRecorder>();
+    Tween::ScaleTo(go).x(2).time(0.1f).onComplete("Done", other);
+    Tween::ScaleTo(go).y(2).time(0.1f).onComplete("Nope", other);
+    Frames(3);
+    EXPECT_EQ(other->done, 1);
+    EXPECT_EQ(rec->done, 1);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1);
 }
 
 TEST_F(TweenTest, LoopsAndPingPongs) {
