@@ -146,7 +146,7 @@ std::vector<std::string> Log::Tail(size_t n) {
     std::vector<std::string> out;
     size_t start = c.lines.size() > n ? c.lines.size() - n : 0;
     for (size_t i = start; i < c.lines.size(); ++i)
-        out.push_back("[" + std::string(LevelName(c.lines[i].level)) + "] " + c.lines[i].text);
+        out.push_back(fmt::format("[{}] {}", LevelName(c.lines[i].level), c.lines[i].text));
     return out;
 }
 

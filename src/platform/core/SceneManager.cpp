@@ -44,7 +44,7 @@ std::shared_ptr<json> ReadSceneFile(const std::string& path, std::atomic<float>*
         error = path + ": not valid JSON";
         return nullptr;
     }
-    if (progress) progress->store(0.9f);
+    if (progress) progress->store(0.8f);
     return doc;
 }
 }  // namespace
@@ -136,6 +136,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         shared->error = err;
         shared->doc = doc;
         shared->parsed.store(true, std::memory_order_release);
+        // 0.9 means only the activation is left, so it is reported last.
+        shared->progress.store(0.9f);
     }).detach();
     async_.push_back(op);
     return op;

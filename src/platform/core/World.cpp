@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
@@ -312,18 +313,14 @@ void World::DestroyImmediate(GameObject* go) {
 }
 
 void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& comps) {
-    std::vector<GameObject*> all;
-    for (GameObject* r : roots)
-        if (!r->destroyRequested_ || objects_.count(r)) CollectTree(r, all);
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
-    // Keep hierarchy order for the hooks.
+    // Hierarchy order for the hooks, each object once even when a root is inside another.
     std::vector<GameObject*> ordered;
+    std::unordered_set<GameObject*> seen;
     for (GameObject* r : roots) {
-        std::vector<GameObject*> t;
-        CollectTree(r, t);
-        for (GameObject* g : t)
-            if (std::find(ordered.begin(), ordered.end(), g) == ordered.end()) ordered.push_back(g);
+        if (seen.count(r) || !objects_.count(r)) continue;
+        size_t from = ordered.size();
+        CollectTree(r, ordered);
+        for (size_t i = from; i < ordered.size(); ++i) seen.insert(ordered[i]);
     }
     for (GameObject* go : ordered) go->destroyRequested_ = true;
     for (Component* c : comps) c->destroyRequested_ = true;
@@ -350,16 +347,19 @@ void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>&
         auto& v = go->components_;
         v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
     }
+    std::unordered_set<Scene*> scenesTouched;
     for (GameObject* r : roots) {
         if (!objects_.count(r)) continue;
         Transform* p = r->transform_.parent_;
         if (p && !p->gameObject()->destroyRequested_) {
             auto& ch = p->children_;
             ch.erase(std::remove(ch.begin(), ch.end(), &r->transform_), ch.end());
-        } else if (!p) {
-            RemoveRoot(r);
+        } else if (!p && r->scene_) {
+            scenesTouched.insert(r->scene_);
         }
     }
+    for (Scene* s : scenesTouched)
+        std::erase_if(s->roots_, [](GameObject* g) { return g->destroyRequested_; });
     for (GameObject* go : ordered) objects_.erase(go);
 }
 
@@ -415,7 +415,8 @@ void World::UnloadScene(Scene& s) {
 // ---------------------------------------------------------------- delayed calls
 
 void World::ScheduleInvoke(Behaviour* b, const std::string& method, float delay, float repeat) {
-    if (!b->HasMethod(method)) {
+    const MethodDesc* m = b->typeDesc() ? b->typeDesc()->FindMethod(method) : nullptr;
+    if (!m || m->arg != ArgKind::None) {
         Log::Error("Trying to Invoke method: {}.{} couldn't be called.", b->typeName(), method);
         return;
     }

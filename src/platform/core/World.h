@@ -71,6 +71,9 @@ class World {
     void NotifyApplicationPause(bool paused);
     void NotifyApplicationQuit();
 
+    // The Update pass alone, for measuring dispatch cost.
+    void RunUpdatePassForBenchmark() { RunPass(kHookUpdate); }
+
     template <class T>
     T& system();
     template <class T>

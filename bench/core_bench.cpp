@@ -1,0 +1,113 @@
+// Frame dispatch and delayed-call costs of the engine core.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+
+namespace {
+
+using namespace sr;
+
+class Empty : public Behaviour {
+  public:
+    void Update() override { benchmark::ClobberMemory(); }
+    void Tick() {}
+    static void Describe(TypeInfo<Empty>& t) { t.method("Tick", &Empty::Tick); }
+};
+SR_REGISTER_COMPONENT(Empty)
+
+constexpr int kCount = 10000;
+
+// The same work without the engine: a vector of objects and a virtual call each.
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void Update() = 0;
+};
+struct Plain : PlainBase {
+    void Update() override { benchmark::ClobberMemory(); }
+};
+// A second type keeps the compiler from turning the calls into direct ones, so the
+// baseline really is a loop of virtual calls.
+struct PlainToo : PlainBase {
+    int n = 0;
+    void Update() override {
+        ++n;
+        benchmark::ClobberMemory();
+    }
+};
+std::unique_ptr<PlainBase> MakePlain(int i) {
+    if (i % 7 == 3) return std::make_unique<PlainToo>();
+    return std::make_unique<Plain>();
+}
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> v;
+    for (int i = 0; i < kCount; ++i) v.push_back(MakePlain(i));
+    for (auto _ : state)
+        for (auto& p : v) p->Update();
+}
+BENCHMARK(BM_PlainVirtualLoop);
+
+// The Update pass alone, as the frame runs it.
+void BM_UpdatePass10k(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    for (int i = 0; i < kCount; ++i) w.CreateGameObject("b")->AddComponent<Empty>();
+    w.Step(0.0f);  // Start everything
+    for (auto _ : state) w.RunUpdatePassForBenchmark();
+}
+BENCHMARK(BM_UpdatePass10k);
+
+// A whole frame (fixed step, Update, routines, delayed calls, LateUpdate, sweep).
+void BM_Frame10k(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    for (int i = 0; i < kCount; ++i) w.CreateGameObject("b")->AddComponent<Empty>();
+    w.Step(1.0f / 60.0f);
+    for (auto _ : state) w.Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_Frame10k);
+
+// A frame while 10,000 delayed calls wait (none falls due).
+void BM_Frame10kPendingInvokes(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    auto* e = w.CreateGameObject("i")->AddComponent<Empty>();
+    for (int i = 0; i < kCount; ++i) e->Invoke("Tick", 1e6f + static_cast<float>(i));
+    for (auto _ : state) w.Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_Frame10kPendingInvokes);
+
+// Scheduling 10,000 delayed calls and running them all in one frame.
+void BM_Schedule10kAndFire(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    auto* e = w.CreateGameObject("i")->AddComponent<Empty>();
+    w.Step(1.0f / 60.0f);
+    for (auto _ : state) {
+        for (int i = 0; i < kCount; ++i) e->Invoke("Tick", 0.0f);
+        w.Step(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_Schedule10kAndFire);
+
+}  // namespace
+namespace {
+// Plain objects spread out in memory like scene objects are: the loop's cost then.
+void BM_PlainVirtualLoopScattered(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> v;
+    std::vector<std::unique_ptr<char[]>> padding;
+    for (int i = 0; i < kCount; ++i) {
+        v.push_back(MakePlain(i));
+        padding.push_back(std::make_unique<char[]>(400));
+    }
+    for (auto _ : state)
+        for (auto& p : v) p->Update();
+}
+BENCHMARK(BM_PlainVirtualLoopScattered);
+}  // namespace

@@ -1,0 +1,83 @@
+// The cost of a preference write (one synced commit) and of a read.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/PrefStore.h"
+
+namespace {
+
+// A scratch folder on the disk a player's store would live on (SR_BENCH_DIR, else the
+// system temp folder), removed at the end.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        const char* base = std::getenv("SR_BENCH_DIR");
+        std::filesystem::path root = base ? base : std::filesystem::temp_directory_path();
+        std::string tmpl = (root / "sr-prefs-bench-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) path_ = made;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string File() const { return (path_ / "prefs.db").string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Times every write on its own so the median and the slow tail are visible, not just
+// the mean.
+void TimedWrites(benchmark::State& state, sr::PrefStore& store) {
+    std::vector<double> us;
+    int i = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        store.SetInt("TotalMoney", ++i);
+        auto t1 = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+}
+
+void BM_SetIntFile(benchmark::State& state) {
+    ScratchDir dir;
+    auto store = sr::PrefStore::Open(dir.File());
+    TimedWrites(state, *store);
+}
+BENCHMARK(BM_SetIntFile)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_SetIntMemory(benchmark::State& state) {
+    auto store = sr::PrefStore::Open(":memory:");
+    TimedWrites(state, *store);
+}
+BENCHMARK(BM_SetIntMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_GetIntFile(benchmark::State& state) {
+    ScratchDir dir;
+    auto store = sr::PrefStore::Open(dir.File());
+    for (int k = 0; k < 40; ++k) store->SetInt(std::string("key").append(std::to_string(k)), k);
+    store->SetInt("TotalMoney", 500);
+    const std::string key = "TotalMoney";
+    for (auto _ : state) benchmark::DoNotOptimize(store->GetInt(key));
+}
+BENCHMARK(BM_GetIntFile)->Unit(benchmark::kMicrosecond);
+
+void BM_GetIntAbsent(benchmark::State& state) {
+    ScratchDir dir;
+    auto store = sr::PrefStore::Open(dir.File());
+    const std::string key = "LastShownMGIndex";
+    for (auto _ : state) benchmark::DoNotOptimize(store->GetInt(key, -1));
+}
+BENCHMARK(BM_GetIntAbsent)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,342 @@
+#include "platform/core/SqlitePrefStore.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+
+#include "platform/core/Log.h"
+
+namespace sr {
+
+namespace {
+
+constexpr const char* kMemory = ":memory:";
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " value"  // no declared type: SQLite keeps ints, reals and texts exactly as bound
+    ") WITHOUT ROWID";
+
+// Rows whose value does not fit the kind they are tagged with (a hand-edited or
+// foreign file); such keys read as their defaults.
+constexpr const char* kCountBadRows =
+    "SELECT count(*) FROM prefs WHERE NOT ("
+    " (kind = 0 AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)"
+    " OR (kind = 1 AND typeof(value) IN ('real', 'null'))"
+    " OR (kind = 2 AND typeof(value) = 'text'))";
+
+// Resets a prepared statement when a call is done with it, so it holds no read lock.
+struct StmtUse {
+    sqlite3_stmt* s;
+    ~StmtUse() {
+        if (s) {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    }
+};
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string ColumnText(sqlite3_stmt* st, int col) {
+    const unsigned char* t = sqlite3_column_text(st, col);
+    return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+std::string ErrText(sqlite3* db, int rc) {
+    if (db) return sqlite3_errmsg(db);
+    return sqlite3_errstr(rc);
+}
+
+// Renames `path` (and its WAL and shared-memory files, which belong to it) to the
+// first free "<path>.damaged-<N>". Returns the new name, or "" when it cannot.
+std::string MoveAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::string aside = path + ".damaged-" + std::to_string(n);
+        if (fs::exists(aside, ec) || fs::exists(aside + "-wal", ec)) continue;
+        fs::rename(path, aside, ec);
+        if (ec) return "";
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::error_code ec2;
+            if (fs::exists(path + suffix, ec2)) fs::rename(path + suffix, aside + suffix, ec2);
+            // A leftover log of the old file must never be replayed into the new one.
+            if (ec2) fs::remove(path + suffix, ec2);
+        }
+        return aside;
+    }
+    return "";
+}
+
+}  // namespace
+
+struct SqlitePrefStore::OpenResult {
+    enum Outcome { Ok, Damaged, Unusable };
+    std::unique_ptr<SqlitePrefStore> store;
+    Outcome outcome = Unusable;
+    std::string reason;
+};
+
+SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& path) {
+    OpenResult r;
+    std::unique_ptr<SqlitePrefStore> s(new SqlitePrefStore());
+    s->path_ = path;
+    auto fail = [&](int rc, OpenResult::Outcome outcome) {
+        r.outcome = outcome;
+        r.reason = ErrText(s->db_, rc);
+        return std::move(r);
+    };
+    auto failRc = [&](int rc) {
+        return fail(rc, IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable);
+    };
+
+    int rc =
+        sqlite3_open_v2(path.c_str(), &s->db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return failRc(rc);
+    sqlite3_extended_result_codes(s->db_, 1);
+    sqlite3_busy_timeout(s->db_, 2000);
+
+    // A file that is not a database at all first shows up here, as SQLITE_NOTADB.
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(s->db_, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return failRc(rc);
+    rc = sqlite3_step(st);
+    std::string mode = rc == SQLITE_ROW ? ColumnText(st, 0) : "";
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) return failRc(rc);
+    if (path != kMemory && mode != "wal")
+        Log::Warning("Prefs: '{}' could not use write-ahead logging (journal mode '{}')", path,
+                     mode);
+
+    rc = sqlite3_exec(s->db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failRc(rc);
+
+    rc = sqlite3_prepare_v2(s->db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return failRc(rc);
+    rc = sqlite3_step(st);
+    std::string check = rc == SQLITE_ROW ? ColumnText(st, 0) : "";
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) return failRc(rc);
+    if (check != "ok") {
+        r.outcome = OpenResult::Damaged;
+        r.reason = "integrity check: " + check;
+        return r;
+    }
+
+    rc = sqlite3_exec(s->db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failRc(rc);
+
+    // A "prefs" table of some other shape cannot hold our rows: treat it as damage.
+    auto prepare = [&](const char* sql, sqlite3_stmt** out) {
+        int prc = sqlite3_prepare_v3(s->db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+        return (prc & 0xff) == SQLITE_ERROR ? SQLITE_CORRUPT : prc;
+    };
+    if ((rc = prepare("SELECT kind, value FROM prefs WHERE key = ?1", &s->get_)) != SQLITE_OK ||
+        (rc = prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                      "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, "
+                      "value = excluded.value",
+                      &s->set_)) != SQLITE_OK ||
+        (rc = prepare("SELECT 1 FROM prefs WHERE key = ?1", &s->has_)) != SQLITE_OK ||
+        (rc = prepare("SELECT key, kind, value FROM prefs ORDER BY key", &s->all_)) != SQLITE_OK)
+        return failRc(rc);
+
+    rc = sqlite3_prepare_v2(s->db_, kCountBadRows, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return failRc(rc);
+    rc = sqlite3_step(st);
+    int64_t bad = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) return failRc(rc);
+    if (bad > 0)
+        Log::Warning(
+            "Prefs: {} stored value(s) in '{}' do not match their type; they read as "
+            "defaults",
+            bad, path);
+
+    r.outcome = OpenResult::Ok;
+    r.store = std::move(s);
+    return r;
+}
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenFile(const std::string& path) {
+    if (path != kMemory && !path.empty()) {
+        std::error_code ec;
+        auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    }
+    OpenResult r = TryOpen(path);
+    if (r.outcome == OpenResult::Ok) return std::move(r.store);
+
+    if (r.outcome == OpenResult::Damaged) {
+        std::string aside = MoveAside(path);
+        if (!aside.empty()) {
+            OpenResult fresh = TryOpen(path);
+            if (fresh.outcome == OpenResult::Ok) {
+                Log::Warning(
+                    "Prefs: '{}' is damaged ({}); moved it to '{}' and started a new store", path,
+                    r.reason, aside);
+                return std::move(fresh.store);
+            }
+            Log::Error(
+                "Prefs: '{}' is damaged ({}) and moved to '{}', but a new store cannot be "
+                "made there ({}); preferences are kept in memory for this run",
+                path, r.reason, aside, fresh.reason);
+        } else {
+            Log::Error(
+                "Prefs: '{}' is damaged ({}) and cannot be moved aside; preferences are "
+                "kept in memory for this run",
+                path, r.reason);
+        }
+    } else {
+        Log::Error("Prefs: cannot open '{}' ({}); preferences are kept in memory for this run",
+                   path, r.reason);
+    }
+    OpenResult mem = TryOpen(kMemory);
+    if (mem.store) return std::move(mem.store);
+    // Only out of memory gets here; a store without a database answers every read with
+    // its default and drops writes.
+    std::unique_ptr<SqlitePrefStore> empty(new SqlitePrefStore());
+    empty->path_ = kMemory;
+    return empty;
+}
+
+SqlitePrefStore::~SqlitePrefStore() { Close(); }
+
+void SqlitePrefStore::Close() {
+    for (sqlite3_stmt** st : {&get_, &set_, &has_, &all_}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqlitePrefStore::Find(const std::string& key) {
+    if (!get_) return false;
+    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE && !readErrorLogged_) {
+        readErrorLogged_ = true;
+        Log::Error("Prefs: reading '{}' from '{}' failed ({}); reads give defaults", key, path_,
+                   sqlite3_errmsg(db_));
+    }
+    return false;
+}
+
+int SqlitePrefStore::GetInt(const std::string& key, int def) {
+    StmtUse use{get_};
+    if (!Find(key) || sqlite3_column_int(get_, 0) != KindInt ||
+        sqlite3_column_type(get_, 1) != SQLITE_INTEGER)
+        return def;
+    sqlite3_int64 v = sqlite3_column_int64(get_, 1);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return def;
+    return static_cast<int>(v);
+}
+
+float SqlitePrefStore::GetFloat(const std::string& key, float def) {
+    StmtUse use{get_};
+    if (!Find(key) || sqlite3_column_int(get_, 0) != KindFloat) return def;
+    switch (sqlite3_column_type(get_, 1)) {
+        case SQLITE_FLOAT:
+            return static_cast<float>(sqlite3_column_double(get_, 1));
+        case SQLITE_NULL:  // SQLite stores a NaN as NULL
+            return std::numeric_limits<float>::quiet_NaN();
+        default:
+            return def;
+    }
+}
+
+std::string SqlitePrefStore::GetString(const std::string& key, const std::string& def) {
+    StmtUse use{get_};
+    if (!Find(key) || sqlite3_column_int(get_, 0) != KindString ||
+        sqlite3_column_type(get_, 1) != SQLITE_TEXT)
+        return def;
+    const unsigned char* text = sqlite3_column_text(get_, 1);
+    int n = sqlite3_column_bytes(get_, 1);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(n)) : def;
+}
+
+bool SqlitePrefStore::HasKey(const std::string& key) {
+    if (!has_) return false;
+    StmtUse use{has_};
+    sqlite3_bind_text(has_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return sqlite3_step(has_) == SQLITE_ROW;
+}
+
+sqlite3_stmt* SqlitePrefStore::BeginWrite(const std::string& key, Kind kind) {
+    if (!set_) return nullptr;
+    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(set_, 2, kind);
+    return set_;
+}
+
+void SqlitePrefStore::Commit(const std::string& key) {
+    int rc = sqlite3_step(set_);
+    if (rc != SQLITE_DONE && !writeErrorLogged_) {
+        // Logged once: a full disk or a read-only file would otherwise flood the log.
+        writeErrorLogged_ = true;
+        Log::Error("Prefs: writing '{}' to '{}' failed ({}); later write errors are not logged",
+                   key, path_, sqlite3_errmsg(db_));
+    }
+}
+
+void SqlitePrefStore::SetInt(const std::string& key, int v) {
+    StmtUse use{BeginWrite(key, KindInt)};
+    if (!use.s) return;
+    sqlite3_bind_int(set_, 3, v);
+    Commit(key);
+}
+
+void SqlitePrefStore::SetFloat(const std::string& key, float v) {
+    StmtUse use{BeginWrite(key, KindFloat)};
+    if (!use.s) return;
+    sqlite3_bind_double(set_, 3, static_cast<double>(v));
+    Commit(key);
+}
+
+void SqlitePrefStore::SetString(const std::string& key, const std::string& v) {
+    StmtUse use{BeginWrite(key, KindString)};
+    if (!use.s) return;
+    sqlite3_bind_text(set_, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+    Commit(key);
+}
+
+std::vector<PrefEntry> SqlitePrefStore::All() {
+    std::vector<PrefEntry> out;
+    if (!all_) return out;
+    StmtUse use{all_};
+    while (sqlite3_step(all_) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(all_, 0);
+        std::string key(k ? reinterpret_cast<const char*>(k) : "",
+                        static_cast<size_t>(sqlite3_column_bytes(all_, 0)));
+        int kind = sqlite3_column_int(all_, 1);
+        int type = sqlite3_column_type(all_, 2);
+        if (kind == KindInt && type == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(all_, 2);
+            if (v >= std::numeric_limits<int32_t>::min() &&
+                v <= std::numeric_limits<int32_t>::max())
+                out.push_back({std::move(key), static_cast<int>(v)});
+        } else if (kind == KindFloat && (type == SQLITE_FLOAT || type == SQLITE_NULL)) {
+            float v = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                          : static_cast<float>(sqlite3_column_double(all_, 2));
+            out.push_back({std::move(key), v});
+        } else if (kind == KindString && type == SQLITE_TEXT) {
+            const unsigned char* t = sqlite3_column_text(all_, 2);
+            out.push_back(
+                {std::move(key), std::string(reinterpret_cast<const char*>(t),
+                                             static_cast<size_t>(sqlite3_column_bytes(all_, 2)))});
+        }
+    }
+    return out;
+}
+
+}  // namespace sr

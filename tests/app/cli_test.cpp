@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/HostOptions.h"
+
+namespace sr::test {
+namespace {
+
+struct PrefCase {
+    const char* text;
+    bool ok;
+    const char* key;
+    PrefValue value;
+};
+
+TEST(SetPref, TypesFollowTheLiteral) {
+    const PrefCase cases[] = {
+        {"SelectedLevel=3", true, "SelectedLevel", 3},
+        {"Money=-12", true, "Money", -12},
+        {"Volume=0.5", true, "Volume", 0.5f},
+        {"Big=1e3", true, "Big", 1000.0f},
+        {"IsRated=true", true, "IsRated", std::string("true")},
+        {"c1=Unlock", true, "c1", std::string("Unlock")},
+        {"Code=s:42", true, "Code", std::string("42")},
+        {"Empty=", true, "Empty", std::string("")},
+        {"A=b=c", true, "A", std::string("b=c")},
+        {"=3", false, "", 0},
+        {"NoValue", false, "", 0},
+        {"Huge=99999999999", false, "", 0},
+    };
+    for (const auto& c : cases) {
+        PrefAssignment a;
+        std::string err;
+        EXPECT_EQ(ParsePrefAssignment(c.text, a, err), c.ok) << c.text;
+        if (!c.ok) {
+            EXPECT_FALSE(err.empty()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(a.key, c.key) << c.text;
+        EXPECT_EQ(a.value, c.value) << c.text;
+    }
+}
+
+struct RunResult {
+    int code;
+    std::string out;
+};
+
+// Each test binary run of ctest is its own process: one error file per process.
+std::string ErrFile() {
+    return (std::filesystem::temp_directory_path() /
+            ("schoolrun_cli_err_" + std::to_string(getpid()) + ".txt"))
+        .string();
+}
+
+RunResult RunGame(const std::string& args) {
+    std::string cmd = std::string(SR_BINARY) + " " + args + " 2>" + ErrFile();
+    RunResult r{0, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string ReadErr() {
+    std::ifstream in(ErrFile());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(CommandLine, BadInputExitsTwoWithOneLine) {
+    const char* bad[] = {
+        "--bogus",          "--frames -3",   "--frames lots", "--size 12by4",
+        "--log-level loud", "--set-pref =1", "--dt 0",        "--fullscreen --windowed"};
+    for (const char* args : bad) {
+        RunResult r = RunGame(std::string("--headless ") + args);
+        EXPECT_EQ(r.code, 2) << args;
+        std::string err = ReadErr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;
+    }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    RunResult help = RunGame("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--set-pref"), std::string::npos);
+    RunResult version = RunGame("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("schoolrun ", 0), 0u);
+}
+
+TEST(CommandLine, DumpHasTheStateAndPrefsAndPrefsPersistAcrossRuns) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("schoolrun_cli_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string prefs = (dir / "prefs.db").string();
+    RunResult first = RunGame("--headless --frames 3 --prefs " + prefs +
+                              " --set-pref TotalMoney=250 --set-pref IsRated=true --dump -");
+    ASSERT_EQ(first.code, 0) << ReadErr();
+    auto d = nlohmann::json::parse(first.out);
+    EXPECT_EQ(d["frames"], 3);
+    EXPECT_EQ(d["scene"], "Boot");
+    EXPECT_NEAR(d["time"].get<double>(), 0.05, 1e-6);
+    EXPECT_TRUE(d["log"].is_array());
+    EXPECT_EQ(d["prefs"]["TotalMoney"], 250);
+
+    RunResult second = RunGame("--headless --frames 1 --prefs " + prefs + " --dump -");
+    ASSERT_EQ(second.code, 0);
+    auto d2 = nlohmann::json::parse(second.out);
+    EXPECT_EQ(d2["prefs"]["TotalMoney"], 250);
+    EXPECT_EQ(d2["prefs"]["IsRated"], "true");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, UnknownSceneExitsOne) {
+    RunResult r = RunGame("--headless --frames 1 --scene NoSuchScene");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(ReadErr().find("NoSuchScene"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// A run killed with SIGKILL after its start-up writes keeps them for the next run.
+TEST(CommandLine, PrefsSurviveAKilledRun) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("schoolrun_kill_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string prefs = (dir / "prefs.db").string();
+    int errPipe[2];
+    ASSERT_EQ(pipe(errPipe), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(errPipe[1], 2);
+        close(errPipe[0]);
+        execl(SR_BINARY, SR_BINARY, "--headless", "--seconds", "100000", "--prefs", prefs.c_str(),
+              "--set-pref", "TotalMoney=777", "--set-pref", "c2=Unlock", "--log-level", "info",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(errPipe[1]);
+    // The scene line comes after the --set-pref writes returned.
+    std::string seen;
+    char buf[256];
+    while (seen.find("Scene loaded") == std::string::npos) {
+        ssize_t n = read(errPipe[0], buf, sizeof buf);
+        if (n <= 0) break;
+        seen.append(buf, static_cast<size_t>(n));
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(errPipe[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << seen;
+
+    RunResult next = RunGame("--headless --frames 1 --prefs " + prefs + " --dump -");
+    ASSERT_EQ(next.code, 0) << ReadErr();
+    auto d = nlohmann::json::parse(next.out);
+    EXPECT_EQ(d["prefs"]["TotalMoney"], 777);
+    EXPECT_EQ(d["prefs"]["c2"], "Unlock");
+    EXPECT_TRUE(d["StaticVAriables"].contains("mGameState"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sr::test

@@ -1,0 +1,5 @@
+#include "Recorder.h"
+
+namespace sr::test {
+SR_REGISTER_COMPONENT(Recorder)
+}
