@@ -16,6 +16,7 @@
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "support/Harness.h"
 
 namespace sr {
 namespace {
@@ -25,19 +26,17 @@ namespace fs = std::filesystem;
 class AnimatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Statics::ResetAll();
-        Log::ClearCaptured();
         static int n = 0;
         dir = fs::temp_directory_path() /
               ("sr_anim_" + std::to_string(getpid()) + "_" + std::to_string(n++));
         fs::create_directories(dir / "animators");
-        world = std::make_unique<World>(WorldOptions{dir.string()});
-        World::setCurrent(world.get());
+        h = std::make_unique<test::Harness>(
+            test::HarnessOptions{.dataDir = dir.string(), .dt = 0.1f, .seed = 1});
+        world = &h->world();
         Time::setTimeScale(1.0f);
     }
     void TearDown() override {
-        world.reset();
-        World::setCurrent(nullptr);
+        h.reset();
         Time::setTimeScale(1.0f);
         fs::remove_all(dir);
     }
@@ -60,12 +59,14 @@ class AnimatorTest : public ::testing::Test {
         return kid ? kid->GetComponent<Animator>() : nullptr;
     }
     void Frames(int n, float dt = 0.05f) {
-        for (int i = 0; i < n; ++i) world->Step(dt);
+        h->setDt(dt);
+        h->Step(n);
     }
     Transform* Part(const char* path) { return world->Find("Kid")->transform()->Find(path); }
 
     fs::path dir;
-    std::unique_ptr<World> world;
+    std::unique_ptr<test::Harness> h;
+    World* world = nullptr;
 };
 
 // The passenger child: an idle picked by "IdleType" when "Idle" fires, and a walk.

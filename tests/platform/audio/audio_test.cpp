@@ -19,6 +19,7 @@
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "support/Harness.h"
 
 namespace sr {
 namespace {
@@ -64,9 +65,6 @@ std::string Ogg(uint32_t rate, uint64_t samples) {
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Statics::ResetAll();
-        Log::ClearCaptured();
-        Application::setHeadless(true);
         static int n = 0;
         dir = fs::temp_directory_path() /
               ("sr_audio_" + std::to_string(getpid()) + "_" + std::to_string(n++));
@@ -75,12 +73,12 @@ class AudioTest : public ::testing::Test {
         Write("click.wav", Wav(0.5f));
         Write("noise.wav", "RIFF, but nothing after it");
         Write("cut.ogg", "OggS");
-        world = std::make_unique<World>(WorldOptions{dir.string()});
-        World::setCurrent(world.get());
+        h = std::make_unique<test::Harness>(
+            test::HarnessOptions{.dataDir = dir.string(), .dt = 0.1f, .seed = 1});
+        world = &h->world();
     }
     void TearDown() override {
-        world.reset();
-        World::setCurrent(nullptr);
+        h.reset();
         fs::remove_all(dir);
     }
     void Write(const std::string& name, const std::string& bytes) {
@@ -91,7 +89,8 @@ class AudioTest : public ::testing::Test {
                   "");
     }
     void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) world->Step(dt);
+        h->setDt(dt);
+        h->Step(n);
     }
     AudioSource* Source(const char* name) {
         GameObject* go = world->Find(name);
@@ -100,7 +99,8 @@ class AudioTest : public ::testing::Test {
     NullAudioBackend& rec() { return *world->system<AudioSystem>().nullBackend(); }
 
     fs::path dir;
-    std::unique_ptr<World> world;
+    std::unique_ptr<test::Harness> h;
+    World* world = nullptr;
 };
 
 constexpr const char* kScene = R"({"objects": [

@@ -1,5 +1,5 @@
 #pragma once
-// A bare world stepped at a fixed frame time, and a behaviour that records the calls
+// A harness world stepped at a fixed frame time, and a behaviour that records the calls
 // tweens make on it by name.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+#include "support/Harness.h"
 
 namespace sr::test {
 
@@ -34,28 +35,27 @@ class CallRecorder : public Behaviour {
     std::function<void()> onAgain = [] {};
 };
 
+// The harness, stepped at 0.1 s a frame so times in the tests are round.
 class WorldTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Statics::ResetAll();
-        Log::ClearCaptured();
-        world = std::make_unique<World>();
-        World::setCurrent(world.get());
+        h = std::make_unique<Harness>(HarnessOptions{.dataDir = "", .dt = 0.1f, .seed = 1});
+        world = &h->world();
         Time::setTimeScale(1.0f);
     }
     void TearDown() override {
-        world.reset();
-        World::setCurrent(nullptr);
         Time::setTimeScale(1.0f);
+        h.reset();
     }
-    // Steps whole frames of `dt` seconds of real time.
     void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) world->Step(dt);
+        h->setDt(dt);
+        h->Step(n);
     }
     GameObject* Make(const std::string& name, Transform* parent = nullptr) {
         return world->CreateGameObject(name, parent);
     }
-    std::unique_ptr<World> world;
+    std::unique_ptr<Harness> h;
+    World* world = nullptr;
 };
 
 }  // namespace sr::test
