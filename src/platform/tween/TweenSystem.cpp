@@ -103,14 +103,33 @@ void TweenSystem::Begin(Running& r) {
     }
 }
 
-// A newer tween of the same property and axes on an object replaces the older one,
-// so two tweens never fight over a value (and the older one's completion never fires).
-void TweenSystem::StopConflicts(const Running& r) {
+namespace {
+bool SameTween(const TweenSpec& a, const TweenSpec& b) {
+    if (a.axes != b.axes || a.time != b.time || a.ease != b.ease || a.loop != b.loop ||
+        a.local != b.local || a.unscaled != b.unscaled || a.onComplete != b.onComplete ||
+        a.onCompleteTarget.get() != b.onCompleteTarget.get() ||
+        a.onCompleteBehaviour.get() != b.onCompleteBehaviour.get())
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if ((a.axes & (1u << i)) && a.value[i] != b.value[i]) return false;
+    return true;
+}
+}  // namespace
+
+// When a move or scale starts, an older running one of the same kind (to, from or add)
+// on the same axes of the object gives way, so the two never fight over a value and the
+// older one's completion never fires. A copy of a tween already running is dropped
+// instead, so code that asks for the same tween every frame does not restart it.
+void TweenSystem::StopConflicts(Running& r) {
     for (Running& o : active_) {
         if (o.id == r.id || o.dead || !o.started) continue;
-        if (o.spec.property != r.spec.property) continue;
+        if (o.spec.property != r.spec.property || o.spec.mode != r.spec.mode) continue;
         if (!(o.spec.axes & r.spec.axes)) continue;
         if (o.spec.target.get() != r.spec.target.get()) continue;
+        if (SameTween(o.spec, r.spec)) {
+            r.dead = true;
+            return;
+        }
         o.dead = true;
     }
 }
@@ -179,6 +198,7 @@ void TweenSystem::OnAfterInvokes() {
             dt = -r.delayLeft;
             r.delayLeft = 0.0f;
             Begin(r);
+            if (r.dead) continue;
         }
         r.elapsed += dt;
         const float len = r.spec.time;

@@ -84,7 +84,7 @@ class TweenSystem : public WorldSystem {
     void Begin(Running& r);
     void Apply(Running& r, float fraction);
     void Finish(Running& r, bool cycleOnly);
-    void StopConflicts(const Running& r);
+    void StopConflicts(Running& r);
     static Vector3 Read(const Running& r);
 
     std::vector<Running> active_;

@@ -204,6 +204,20 @@ TEST_F(TweenTest, ANewerTweenOnTheSameAxisReplacesTheOlder) {
     EXPECT_FLOAT_EQ(bus->transform()->localPosition().x, -7.0f);
 }
 
+TEST_F(TweenTest, TheSameTweenAskedForEveryFrameKeepsRunning) {
+    GameObject* go = Make("Box");
+    for (int i = 0; i < 5; ++i) {
+        Tween::MoveTo(go).x(10).time(1).ease(EaseType::linear);
+        Frames(1);
+    }
+    EXPECT_EQ(Tween::Count(go), 1);
+    EXPECT_NEAR(go->transform()->position().x, 4.0f, 1e-4);  // 0.4 s into the first
+    // A different kind on the same axis runs beside it.
+    Tween::MoveAdd(go, {1, 0, 0}).time(1);
+    Frames(1);
+    EXPECT_EQ(Tween::Count(go), 2);
+}
+
 TEST_F(TweenTest, InactiveObjectsWaitAndCompletionMayStartTheNextTween) {
     GameObject* go = Make("Box");
     auto* rec = go->AddComponent<CallRecorder>();
