@@ -12,7 +12,7 @@ void Graphic::Describe(TypeInfo<Graphic>& t) {
 void Image::Describe(TypeInfo<Image>& t) {
     t.base<Graphic>()
         .field("sprite", &Image::sprite_)
-        .field("type", &Image::type_)
+        .field("imageType", &Image::type_)
         .field("fillMethod", &Image::fillMethod_)
         .field("fillAmount", &Image::fillAmount_)
         .field("fillOrigin", &Image::fillOrigin_)

@@ -1,6 +1,7 @@
 #pragma once
 // A sprite drawn over the element's rectangle, tinted by its colour; a filled image
-// shows only the fillAmount share of it (gauges, timers).
+// shows only the fillAmount share of it (gauges, timers). Scene data names the image
+// type "imageType", as "type" names the component.
 #include "platform/core/EnumTable.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"

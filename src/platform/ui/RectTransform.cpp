@@ -161,6 +161,8 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screen) {
     return f.localRect().Contains(inv.Apply(screen));
 }
 
+SR_REGISTER_COMPONENT(RectTransform)
+
 namespace ui {
 
 ElementFrame ResolveFrame(GameObject* go) {

@@ -91,7 +91,12 @@ void ScrollRect::setVerticalNormalizedPosition(float t) {
     MoveContentOnScreen({0.0f, wantMin - cr.yMin()});
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = true; }
+void ScrollRect::OnBeginDrag(PointerEventData& e) {
+    dragging_ = true;
+    // Catch up with the motion under the drag threshold, so the content follows the
+    // finger from where it went down.
+    ScrollBy(e.position - e.pressPosition - e.delta);
+}
 void ScrollRect::OnDrag(PointerEventData& e) { ScrollBy(e.delta); }
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
