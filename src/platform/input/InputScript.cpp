@@ -121,7 +121,7 @@ int InputScript::Parse(const json& doc, const std::string& name) {
         std::string a = action;
         if (a == "press" || a == "key" || a == "hold" || a == "release") {
             if (!arg.is_string() || arg.get<std::string>().empty()) {
-                bad("\"" + a + "\" needs a name");
+                bad(fmt::format("\"{}\" needs a name", a));
                 continue;
             }
             e.name = arg.get<std::string>();
@@ -134,7 +134,7 @@ int InputScript::Parse(const json& doc, const std::string& name) {
             } else {
                 auto k = EnumTableFor<KeyCode>().ValueOf(e.name);
                 if (!k) {
-                    bad("no key or driving control named \"" + e.name + "\"");
+                    bad(fmt::format("no key or driving control named \"{}\"", e.name));
                     continue;
                 }
                 e.key = static_cast<KeyCode>(*k);
@@ -144,7 +144,7 @@ int InputScript::Parse(const json& doc, const std::string& name) {
             }
         } else {
             if (!ReadPoint(arg, e.point)) {
-                bad("\"" + a + "\" needs a point [x, y]");
+                bad(fmt::format("\"{}\" needs a point [x, y]", a));
                 continue;
             }
             e.action = a == "touch"       ? Action::Tap

@@ -39,21 +39,21 @@ std::string ButtonCall::Check() const {
     std::vector<const MethodDesc*> found;
     if (!component.empty()) {
         Component* c = FindComponentByTypeName(go, component);
-        if (!c) return "\"" + go->path() + "\" has no component " + component;
+        if (!c) return fmt::format("\"{}\" has no component {}", go->path(), component);
         if (auto* m = MethodOf(c, method)) found.push_back(m);
         if (found.empty())
-            return component + " on \"" + go->path() + "\" has no method \"" + method + "\"";
+            return fmt::format("{} on \"{}\" has no method \"{}\"", component, go->path(), method);
     } else {
         for (auto& c : go->components())
             if (dynamic_cast<Behaviour*>(c.get()))
                 if (auto* m = MethodOf(c.get(), method)) found.push_back(m);
-        if (found.empty()) return "\"" + go->path() + "\" has no method \"" + method + "\"";
+        if (found.empty()) return fmt::format("\"{}\" has no method \"{}\"", go->path(), method);
     }
     for (auto* m : found) {
         CallArg converted;
         if (!ConvertArg(arg, m->arg, converted))
-            return "method \"" + method + "\" on \"" + go->path() + "\" cannot take " +
-                   DescribeArg(arg);
+            return fmt::format("method \"{}\" on \"{}\" cannot take {}", method, go->path(),
+                               DescribeArg(arg));
     }
     return {};
 }
@@ -94,8 +94,7 @@ void Button::OnPointerClick(PointerEventData&) { Click(); }
 
 std::string Button::ValidateLoaded() const {
     for (size_t i = 0; i < onClick_.size(); ++i)
-        if (auto e = onClick_[i].Check(); !e.empty())
-            return "onClick[" + std::to_string(i) + "]: " + e;
+        if (auto e = onClick_[i].Check(); !e.empty()) return fmt::format("onClick[{}]: {}", i, e);
     return {};
 }
 

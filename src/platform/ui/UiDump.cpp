@@ -1,6 +1,7 @@
 #include "platform/ui/UiDump.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
@@ -22,7 +23,7 @@ nlohmann::json DumpUi(World& w) {
                 if (path.empty()) path = go->path();
                 // Two siblings of one name would share a path: number the later ones.
                 std::string key = path;
-                for (int n = 2; texts.contains(key); ++n) key = path + "#" + std::to_string(n);
+                for (int n = 2; texts.contains(key); ++n) key = fmt::format("{}#{}", path, n);
                 texts[key] = t->text();
             }
             if (auto* b = dynamic_cast<Button*>(c.get());
@@ -60,21 +61,21 @@ std::string LocatePress(World& w, const std::string& nameOrPath, Vector2& centre
     warning.clear();
     GameObject* go = FindObject(w, nameOrPath, true);
     if (!go) return "no object of that name";
-    if (!go->activeInHierarchy()) return "\"" + go->path() + "\" is not active";
+    if (!go->activeInHierarchy()) return fmt::format("\"{}\" is not active", go->path());
     Canvas* canvas = go->GetComponentInParent<Canvas>();
-    if (!canvas) return "\"" + go->path() + "\" is not on a canvas";
+    if (!canvas) return fmt::format("\"{}\" is not on a canvas", go->path());
     for (Transform* t = go->transform(); t; t = t->parent())
         if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && !c->enabled())
-            return "its canvas \"" + t->gameObject()->path() + "\" is disabled";
+            return fmt::format("its canvas \"{}\" is disabled", t->gameObject()->path());
     auto frame = ResolveFrame(go);
     Affine2D inv;
-    if (!frame.toScreen.Invert(inv)) return "\"" + go->path() + "\" is scaled to nothing";
+    if (!frame.toScreen.Invert(inv)) return fmt::format("\"{}\" is scaled to nothing", go->path());
     centre = frame.toScreen.Apply(frame.localRect().center());
     GameObject* hit = w.system<EventSystem>().Raycast(centre);
     if (!hit)
         warning = "takes no touches at its centre";
     else if (hit != go && !hit->transform()->IsChildOf(go->transform()))
-        warning = "is covered by \"" + hit->path() + "\"";
+        warning = fmt::format("is covered by \"{}\"", hit->path());
     return {};
 }
 
