@@ -157,6 +157,76 @@ def street(rng):
     return objs
 
 
+def rect(anchor, pos, size, pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def image(sprite, color="#ffffff", **extra):
+    c = {"type": "Image", "sprite": sprite, "color": color}
+    c.update(extra)
+    return c
+
+
+def text(value, size, color="#ffffff", align="MiddleCenter", bold=False):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    if bold:
+        c["fontStyle"] = "Bold"
+    return c
+
+
+def ui(name, anchor, pos, size, comps, children=None):
+    o = {"name": name, "components": [rect(anchor, pos, size)] + comps}
+    if children:
+        o["children"] = children
+    return o
+
+
+def round_button(name, anchor, pos, icon, tint, size=130):
+    return ui(name, anchor, pos, (size, size), [image("ui/circle", tint), {"type": "Button"}],
+              [ui("Icon", (0.5, 0.5), (0, 4), (size * 0.62, size * 0.62), [image("icons/" + icon)])])
+
+
+def hud():
+    """The driving HUD, laid out on the 1920x1080 reference."""
+    TL, TR, BL, BR, TC = (0, 1), (1, 1), (0, 0), (1, 0), (0.5, 1)
+    top = [
+        round_button("Pause", TL, (100, -95), "pause", "#f08c00"),
+        round_button("Sound", TL, (250, -95), "sound_on", "#1c7ed6"),
+        ui("Clock", TC, (0, -90), (380, 120), [image("ui/panel", imageType="Sliced")], [
+            ui("Time", (0.5, 0.5), (0, 0), (360, 110), [text("01:45", 64, bold=True)]),
+        ]),
+        ui("Level", TC, (0, -185), (600, 60), [text("Level 3 - Pick up the children", 36, "#ffffff")]),
+        ui("Coins", TR, (-190, -90), (300, 100), [image("ui/panel", imageType="Sliced")], [
+            ui("CoinIcon", (0, 0.5), (55, 0), (80, 80), [image("icons/coin")]),
+            ui("Amount", (0.5, 0.5), (40, 0), (180, 90), [text("1250", 52, "#ffe066", "MiddleLeft", True)]),
+        ]),
+        ui("Stars", TR, (-190, -185), (300, 80), [], [
+            ui("Star%d" % i, (0.5, 0.5), (-85 + i * 85, 0), (80, 80),
+               [image("icons/star" if i < 2 else "icons/star_empty")]) for i in range(3)]),
+        round_button("Camera", TR, (-95, -300), "camera", "#495057", 120),
+    ]
+    controls = [
+        ui("SteeringWheel", BL, (250, 250), (380, 380), [image("controls/steering_wheel")]),
+        ui("Brake", BR, (-330, 190), (150, 260), [image("controls/pedal_brake"), {"type": "Button"}]),
+        ui("Gas", BR, (-140, 210), (120, 300), [image("controls/pedal_gas"), {"type": "Button"}]),
+        round_button("Drive", BR, (-560, 260), "drive", "#2f9e44", 120),
+        round_button("Reverse", BR, (-560, 120), "reverse", "#c92a2a", 120),
+        ui("Gauge", (0.5, 0), (0, 70), (520, 44), [image("ui/bar_back", imageType="Sliced")], [
+            ui("Fill", (0.5, 0.5), (0, 0), (508, 32),
+               [image("ui/bar_fill", "#40c057", imageType="Filled", fillMethod="Horizontal", fillAmount=0.65)]),
+        ]),
+        ui("Hint", (0.5, 0), (0, 150), (900, 70), [text("Drive to the bus stop", 44, "#ffffff", bold=True)]),
+    ]
+    return [
+        {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 0}], "children": top},
+        {"name": "CarControls", "components": [{"type": "Canvas", "sortingOrder": 1}], "children": controls},
+    ]
+
+
 def main():
     rng = random.Random(7)
     objects = [
@@ -174,6 +244,7 @@ def main():
     objects[0]["tag"] = "MainCamera"
     objects += street(rng)
     objects.append(school_bus())
+    objects += hud()
     doc = {"objects": objects}
     with open(OUT, "w") as f:
         json.dump(doc, f, indent=1)

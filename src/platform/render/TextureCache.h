@@ -26,6 +26,7 @@ class TextureCache {
     // The texture of a file relative to data/ ("sprites/coin.png"), or white.
     const GlTexture& Get(const std::string& relPath);
     const GlTexture& White();
+    const std::string& dataDir() const { return dataDir_; }
     // Uploads a surface as RGBA (any pixel format SDL can convert).
     static GlTexture Upload(SDL_Surface* s, bool mipmaps, bool repeat);
 

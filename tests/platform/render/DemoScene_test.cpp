@@ -36,6 +36,22 @@ TEST_F(RenderFixture, DemoSceneShowsSkyRoadAndBus) {
     Rgb asphalt = At(px, road.x, road.y);
     EXPECT_TRUE(std::abs(asphalt.r - asphalt.b) < 20 && asphalt.r < 110 && asphalt.r > 20)
         << "road " << RgbText(asphalt);
+
+    // The hint text stands at the bottom centre: white pixels there, gone without it.
+    auto whiteIn = [](const Pixels& p) {
+        int n = 0;
+        for (int y = p.height * 82 / 100; y < p.height * 90 / 100; ++y)
+            for (int x = p.width * 35 / 100; x < p.width * 65 / 100; ++x) {
+                uint8_t c[4];
+                p.At(x, y, c);
+                n += c[0] > 235 && c[1] > 235 && c[2] > 235;
+            }
+        return n;
+    };
+    int withText = whiteIn(px);
+    EXPECT_GT(withText, 400);
+    world_->Find("CarControls/Hint")->SetActive(false);
+    EXPECT_LT(whiteIn(Frames(1)), withText / 4);
 }
 
 }  // namespace
