@@ -60,6 +60,12 @@ void UiPainter::Begin(int screenW, int screenH) {
 }
 
 GLuint UiPainter::SpriteTexture(const std::string& sprite, int* w, int* h) {
+    if (!sprite.empty())
+        if (const GlTexture* rt = textures_.Runtime(sprite)) {
+            if (w) *w = rt->width;
+            if (h) *h = rt->height;
+            return rt->id;
+        }
     std::string path = "sprites/" + sprite;
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) path += ".png";
     const GlTexture& t = sprite.empty() ? textures_.White() : textures_.Get(path);

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "platform/render/PictureStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -77,6 +78,36 @@ TEST_F(RenderFixture, ImageFillAlphaAndHiddenCanvas) {
 
     world_->Find("UI")->GetComponent<Canvas>()->setEnabled(false);
     EXPECT_TRUE(Near(At(Frames(), 0.25f, 0.5f), (Rgb{0, 0, 0}), 8));
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+TEST_F(RenderFixture, PictureMadeAtRunTimeShowsAndUpdates) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 4; ++i) px.insert(px.end(), {r, g, b, 255});
+        return px;
+    };
+    EXPECT_FALSE(PictureStore::Put("ad", 3, 2, solid(255, 0, 0)));  // 4 pixels are not 3x2
+    ASSERT_TRUE(PictureStore::Put("ad", 2, 2, solid(255, 0, 0)));
+    LoadJson(R"({"objects": [
+      {"name": "Cam", "components": [{"type": "Camera", "clearColor": "#000000"}]},
+      {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Ad", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "Image", "sprite": "ad"}]}]}]})");
+    EXPECT_TRUE(Near(At(Frames(), 0.5f, 0.5f), (Rgb{255, 0, 0}), 8));
+    ASSERT_TRUE(PictureStore::Put("ad", 2, 2, solid(0, 0, 255)));
+    EXPECT_TRUE(Near(At(Frames(), 0.5f, 0.5f), (Rgb{0, 0, 255}), 8));
+    // Gone from the store: the name is looked up as a file, which does not exist; the
+    // image falls back to plain white with one warning.
+    PictureStore::Remove("ad");
+    EXPECT_TRUE(Near(At(Frames(), 0.5f, 0.5f), (Rgb{255, 255, 255}), 8));
+    EXPECT_TRUE(Log::Contains("Cannot load picture"));
 }
 
 }  // namespace
