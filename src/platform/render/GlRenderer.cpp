@@ -127,19 +127,26 @@ void GlRenderer::BuildShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow,
-                             const Vector3& eye) {
+void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye) {
+    const bool forShadow = pass == Pass::Shadow;
     sortKeys_.clear();
     for (uint32_t idx : chosen) {
         const MeshRenderer& mr = *items_[idx].renderer;
         GLuint tex = forShadow ? 0 : textures_->Get(mr.material.texture).id;
-        uint64_t key = (static_cast<uint64_t>(mr.mesh) << 32) | tex;
-        // Near objects first inside each batch, so hidden pixels fail the depth test
-        // before they are shaded.
+        uint64_t key = (static_cast<uint64_t>(items_[idx].mirrored && !forShadow) << 40) |
+                       (static_cast<uint64_t>(mr.mesh) << 32) | tex;
         Vector3 d = items_[idx].center - eye;
         sortKeys_.emplace_back(key, glm::dot(d, d), idx);
     }
-    std::sort(sortKeys_.begin(), sortKeys_.end());
+    if (pass == Pass::Transparent) {
+        // See-through objects blend over what lies behind them: far ones first.
+        std::sort(sortKeys_.begin(), sortKeys_.end(),
+                  [](const auto& a, const auto& b) { return std::get<1>(a) > std::get<1>(b); });
+    } else {
+        // Near objects first inside each batch, so hidden pixels fail the depth test
+        // before they are shaded.
+        std::sort(sortKeys_.begin(), sortKeys_.end());
+    }
     instances_.resize(sortKeys_.size());
     batches_.clear();
     for (size_t i = 0; i < sortKeys_.size(); ++i) {
@@ -161,8 +168,9 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow
         inst.params[3] = 0;
         uint64_t key = std::get<0>(sortKeys_[i]);
         if (batches_.empty() || i == 0 || std::get<0>(sortKeys_[i - 1]) != key)
-            batches_.push_back(
-                {static_cast<int>(key >> 32), static_cast<GLuint>(key & 0xffffffffu), i, 0});
+            batches_.push_back({static_cast<int>((key >> 32) & 0xff),
+                                static_cast<GLuint>(key & 0xffffffffu), ((key >> 40) & 1) != 0, i,
+                                0});
         batches_.back().count++;
     }
 }
@@ -191,6 +199,9 @@ void GlRenderer::SubmitBatches(bool forShadow) {
                               reinterpret_cast<void*>(base + offsetof(Instance, emissive)));
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(base + offsetof(Instance, params)));
+        // The view matrix flips Z, which turns outward-facing triangles clockwise on
+        // screen; a mirrored object's turn the other way.
+        if (!forShadow) glFrontFace(b.mirrored ? GL_CCW : GL_CW);
         if (!forShadow && b.texture != boundTex) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, b.texture);
@@ -240,7 +251,7 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
             if (glm::length(it.center - center) > r * 1.8f + it.radius) continue;
             chosen_.push_back(i);
         }
-        MakeBatches(chosen_, true, center - sun->direction() * (r * 3.0f));
+        MakeBatches(chosen_, Pass::Shadow, center - sun->direction() * (r * 3.0f));
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glDisable(GL_SCISSOR_TEST);
@@ -274,11 +285,15 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
 
     CullForCamera(view, items_, chosen_);
     stats_.instances += static_cast<int>(chosen_.size());
-    MakeBatches(chosen_, false, view.position);
+    transparent_.clear();
+    std::erase_if(chosen_, [&](uint32_t i) {
+        bool seeThrough = items_[i].renderer->material.color.a < 0.999f;
+        if (seeThrough) transparent_.push_back(i);
+        return seeThrough;
+    });
+    MakeBatches(chosen_, Pass::Opaque, view.position);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    // The view matrix flips Z, which turns outward-facing triangles clockwise on screen.
-    glFrontFace(GL_CW);
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniformMatrix4fv(lit_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
@@ -302,7 +317,6 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     SubmitBatches(false);
-    glActiveTexture(GL_TEXTURE0);
 
     if (cam.clearFlags == CameraClearFlags::SolidColor && look.skyGradient) {
         glDepthFunc(GL_LEQUAL);
@@ -320,6 +334,19 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
     }
+    if (!transparent_.empty()) {
+        MakeBatches(transparent_, Pass::Transparent, view.position);
+        lit_.Use();
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        SubmitBatches(false);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glFrontFace(GL_CW);
     glDisable(GL_SCISSOR_TEST);
 }
 

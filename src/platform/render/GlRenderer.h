@@ -53,13 +53,15 @@ class GlRenderer : public RenderBackend {
     struct Batch {
         int mesh;
         GLuint texture;
+        bool mirrored;
         size_t first, count;
     };
+    enum class Pass { Shadow, Opaque, Transparent };
 
     void BuildMeshes();
     void BuildShadowMap();
     // Sorts the chosen items into batches and fills instances_ for them.
-    void MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow, const Vector3& eye);
+    void MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye);
     void SubmitBatches(bool forShadow);
     void DrawCamera(World& world, const CameraView& view, const RenderLook& look, Light* sun,
                     bool withShadows);
@@ -80,7 +82,7 @@ class GlRenderer : public RenderBackend {
     bool released_ = false;
 
     std::vector<RenderItem> items_;
-    std::vector<uint32_t> chosen_;
+    std::vector<uint32_t> chosen_, transparent_;
     std::vector<Instance> instances_;
     std::vector<Batch> batches_;
     std::vector<std::tuple<uint64_t, float, uint32_t>> sortKeys_;
