@@ -264,6 +264,13 @@ void InputSystem::CommitTouches() {
         }
     }
     rawTouches_.swap(later);
+    // On a touch screen the pointer is the first finger, as the free-look camera expects.
+    for (auto& l : live_) {
+        if (l.finger == kMouseFinger) continue;
+        if (mouseDelta_ == Vector2(0, 0)) mouseDelta_ = l.t.deltaPosition;
+        mousePos_ = pendingMousePos_ = l.t.position;
+        break;
+    }
     touches_.clear();
     for (auto& l : live_) {
         if (l.t.phase != TouchPhase::Stationary) {
