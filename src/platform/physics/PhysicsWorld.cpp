@@ -1,0 +1,772 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sr {
+
+namespace {
+
+constexpr float kFarAway = 1.0e6f;
+
+// The body's frame: the object's pose moved to the centre of mass.
+btTransform BodyFrame(const Rigidbody* rb) {
+    const Transform* t = rb->transform();
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    return ToBt(p + q * rb->centerOfMass(), q);
+}
+
+btTransform ColliderPose(const Collider* c) {
+    const Transform* t = c->transform();
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    Vector3 s = t->lossyScale();
+    return ToBt(p + q * (c->center() * s), q);
+}
+
+bool Moved(const Vector3& p, const Quaternion& q, const Vector3& lp, const Quaternion& lq) {
+    constexpr float e = 1e-5f;
+    Vector3 dp = glm::abs(p - lp);
+    if (dp.x > e || dp.y > e || dp.z > e) return true;
+    return std::fabs(q.x - lq.x) > e || std::fabs(q.y - lq.y) > e || std::fabs(q.z - lq.z) > e ||
+           std::fabs(q.w - lq.w) > e;
+}
+
+unsigned LayerBit(int layer) {
+    return layer >= 0 && layer < PhysicsSettings::kLayerCount ? 1u << layer : 0u;
+}
+
+const PhysicsTag* TagOf(const btCollisionObject* o) {
+    return static_cast<const PhysicsTag*>(o->getUserPointer());
+}
+
+// The collider behind a Bullet object; `child` picks the part of a body's compound.
+Collider* ColliderOf(const btCollisionObject* o, int child) {
+    const PhysicsTag* tag = TagOf(o);
+    if (!tag) return nullptr;
+    if (tag->kind == PhysicsTag::kCollider) return tag->collider;
+    const auto& solids = tag->body->solids();
+    if (child >= 0 && child < static_cast<int>(solids.size()))
+        return solids[static_cast<size_t>(child)];
+    return solids.empty() ? nullptr : solids.front();
+}
+
+// Pairs of objects the broadphase keeps: layers that collide, never two parts of one
+// body, never two static objects, and between two non-dynamic objects only when a
+// trigger is involved (a kinematic car driving into a trigger zone).
+class PairFilter : public btOverlapFilterCallback {
+  public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        const PhysicsTag* t0 = TagOf(o0);
+        const PhysicsTag* t1 = TagOf(o1);
+        if (t0 && t1 && t0->body && t0->body == t1->body) return false;
+        if (o0->isStaticObject() && o1->isStaticObject()) return false;
+        if (!o0->isStaticOrKinematicObject() || !o1->isStaticOrKinematicObject()) return true;
+        return !o0->hasContactResponse() || !o1->hasContactResponse();
+    }
+};
+
+struct PoseMotionState : btMotionState {
+    btTransform pose;
+    explicit PoseMotionState(const btTransform& t) : pose(t) {}
+    void getWorldTransform(btTransform& t) const override { t = pose; }
+    void setWorldTransform(const btTransform& t) override { pose = t; }
+};
+
+class RayCallback : public btCollisionWorld::RayResultCallback {
+  public:
+    RayCallback(int mask, bool triggers, const Rigidbody* ignore, bool all)
+        : mask_(mask), triggers_(triggers), ignore_(ignore), all_(all) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!triggers_ && !o->hasContactResponse()) return false;
+        const PhysicsTag* tag = TagOf(o);
+        if (!tag) return false;
+        if (ignore_ && tag->body == ignore_) return false;
+        return (static_cast<unsigned>(proxy->m_collisionFilterGroup) &
+                static_cast<unsigned>(mask_)) != 0;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = ColliderOf(r.m_collisionObject, child);
+        if (!c || !(LayerBit(c->gameObject()->layer()) & static_cast<unsigned>(mask_)))
+            return m_closestHitFraction;
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() *
+                                          r.m_hitNormalLocal;
+        Hit h{c, static_cast<float>(r.m_hitFraction), FromBt(n)};
+        if (all_) {
+            hits.push_back(h);
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        hits.assign(1, h);
+        return r.m_hitFraction;
+    }
+
+    struct Hit {
+        Collider* collider;
+        float fraction;
+        Vector3 normal;
+    };
+    std::vector<Hit> hits;
+
+  private:
+    int mask_;
+    bool triggers_;
+    const Rigidbody* ignore_;
+    bool all_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dyn_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                     solver_.get(), config_.get());
+    filter_ = std::make_unique<PairFilter>();
+    dyn_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static objects keep their boxes until they are moved; only moving ones are updated.
+    dyn_->setForceUpdateAllAabbs(false);
+    dyn_->setGravity(ToBt(settings_.gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (FixedJoint* j : std::vector<FixedJoint*>(joints_)) RemoveJoint(j);
+    for (Collider* c : std::vector<Collider*>(colliders_)) {
+        DetachCollider(c);
+        c->physics_ = nullptr;
+        c->pending_ = false;
+    }
+    colliders_.clear();
+    for (Rigidbody* rb : std::vector<Rigidbody*>(bodies_)) {
+        DestroyBody(rb, false);
+        rb->physics_ = nullptr;
+        rb->pending_ = false;
+    }
+    bodies_.clear();
+    pairs_.clear();
+    dyn_.reset();
+}
+
+void PhysicsWorld::EnsureSettings() {
+    if (settingsLoaded_) return;
+    settingsLoaded_ = true;
+    if (dyn_ && WorldSystem::world_) {
+        settings_ = PhysicsSettings::Load(WorldSystem::world_->dataDir());
+        dyn_->setGravity(ToBt(settings_.gravity));
+    }
+}
+
+const PhysicsSettings& PhysicsWorld::settings() {
+    EnsureSettings();
+    return settings_;
+}
+
+void PhysicsWorld::SetSettings(const PhysicsSettings& s) {
+    settingsLoaded_ = true;
+    settings_ = s;
+    setGravity(s.gravity);
+    for (Rigidbody* rb : bodies_) rb->layer_ = -1;  // re-filtered at the next step
+    for (Collider* c : colliders_) c->layer_ = -1;
+}
+
+Vector3 PhysicsWorld::gravity() {
+    EnsureSettings();
+    return settings_.gravity;
+}
+
+void PhysicsWorld::setGravity(const Vector3& g) {
+    EnsureSettings();
+    settings_.gravity = g;
+    dyn_->setGravity(ToBt(g));
+    for (Rigidbody* rb : bodies_) rb->ApplyGravity();
+}
+
+// ---- registration ----
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    if (c->physics_ == this) return;
+    EnsureSettings();
+    c->physics_ = this;
+    c->pending_ = true;
+    colliders_.push_back(c);
+    pendingColliders_.push_back(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    if (c->physics_ != this) return;
+    GameObject* ownerObj = c->body_ ? c->body_->gameObject() : nullptr;
+    DetachCollider(c);
+    std::erase(colliders_, c);
+    std::erase(pendingColliders_, c);
+    c->physics_ = nullptr;
+    c->pending_ = false;
+    EndContactsOf(c, ownerObj);
+}
+
+void PhysicsWorld::ColliderShapeChanged(Collider* c) {
+    if (c->physics_ != this || c->pending_) return;
+    DetachCollider(c);
+    c->pending_ = true;
+    pendingColliders_.push_back(c);
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb) {
+    if (rb->physics_ == this) return;
+    EnsureSettings();
+    rb->physics_ = this;
+    rb->pending_ = true;
+    bodies_.push_back(rb);
+    pendingBodies_.push_back(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rb) {
+    if (rb->physics_ != this) return;
+    DestroyBody(rb, true);
+    std::erase(bodies_, rb);
+    std::erase(pendingBodies_, rb);
+    rb->physics_ = nullptr;
+    rb->pending_ = false;
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody* rb) {
+    if (rb->physics_ != this || rb->pending_) return;
+    DestroyBody(rb, true);
+    rb->pending_ = true;
+    pendingBodies_.push_back(rb);
+}
+
+void PhysicsWorld::AddJoint(FixedJoint* j) {
+    if (std::find(joints_.begin(), joints_.end(), j) == joints_.end()) joints_.push_back(j);
+    jointsDirty_ = true;
+}
+
+void PhysicsWorld::RemoveJoint(FixedJoint* j) {
+    j->Unbuild();
+    j->physics_ = nullptr;
+    std::erase(joints_, j);
+}
+
+void PhysicsWorld::AddAction(btActionInterface* a) { dyn_->addAction(a); }
+void PhysicsWorld::RemoveAction(btActionInterface* a) { dyn_->removeAction(a); }
+
+Rigidbody* PhysicsWorld::FindOwnerBody(Collider* c) const {
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+            if (rb->physics_ == this) return rb;
+    return nullptr;
+}
+
+// ---- building ----
+
+void PhysicsWorld::AddObject(btCollisionObject* o, int layer) {
+    int group = static_cast<int>(LayerBit(layer));
+    int mask = static_cast<int>(settings_.collisionMasks[static_cast<size_t>(layer)]);
+    if (auto* rb = btRigidBody::upcast(o))
+        dyn_->addRigidBody(rb, group, mask);
+    else
+        dyn_->addCollisionObject(o, group, mask);
+}
+
+void PhysicsWorld::UpdateLayer(btCollisionObject* o, int layer) {
+    btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    if (!proxy) return;
+    proxy->m_collisionFilterGroup = static_cast<int>(LayerBit(layer));
+    proxy->m_collisionFilterMask =
+        static_cast<int>(settings_.collisionMasks[static_cast<size_t>(layer)]);
+    dyn_->getPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    o->activate(true);
+}
+
+void PhysicsWorld::Flush() {
+    if (pendingBodies_.empty() && pendingColliders_.empty()) return;
+    std::vector<Rigidbody*> bodies;
+    bodies.swap(pendingBodies_);
+    for (Rigidbody* rb : bodies) BuildBody(rb);
+    std::vector<Collider*> colliders;
+    colliders.swap(pendingColliders_);
+    // Colliders re-homed by a new body were queued again while it was built.
+    for (Collider* c : pendingColliders_) colliders.push_back(c);
+    pendingColliders_.clear();
+    for (Collider* c : colliders)
+        if (c->physics_ == this && c->pending_) BuildCollider(c);
+    for (Rigidbody* rb : bodies_)
+        if (rb->shapeDirty_) RebuildCompound(rb);
+    jointsDirty_ = true;
+}
+
+void PhysicsWorld::BuildBody(Rigidbody* rb) {
+    if (rb->physics_ != this || !rb->pending_) return;
+    rb->pending_ = false;
+    GameObject* go = rb->gameObject();
+    // Colliders already built below this body (static, or parts of a body higher up)
+    // now belong to it.
+    for (Collider* c : colliders_) {
+        if (c->pending_ || !c->transform()->IsChildOf(rb->transform())) continue;
+        if (FindOwnerBody(c) != rb) continue;
+        DetachCollider(c);
+        c->pending_ = true;
+        pendingColliders_.push_back(c);
+    }
+    rb->compound_ = std::make_unique<btCompoundShape>(false);
+    btTransform frame = BodyFrame(rb);
+    rb->motion_ = std::make_unique<PoseMotionState>(frame);
+    btRigidBody::btRigidBodyConstructionInfo info(rb->isKinematic_ ? 0.0f : rb->mass_,
+                                                  rb->motion_.get(), rb->compound_.get());
+    rb->body_ = std::make_unique<btRigidBody>(info);
+    btRigidBody* body = rb->body_.get();
+    rb->tag_ = {PhysicsTag::kBody, nullptr, rb};
+    body->setUserPointer(&rb->tag_);
+    if (rb->isKinematic_) {
+        // A body of mass 0 starts out flagged static; a kinematic one is not.
+        body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setActivationState(DISABLE_DEACTIVATION);
+    }
+    rb->layer_ = std::clamp(go->layer(), 0, PhysicsSettings::kLayerCount - 1);
+    rb->lastPos_ = rb->transform()->position();
+    rb->lastRot_ = rb->transform()->rotation();
+    rb->shapeDirty_ = true;  // added to the Bullet world once its colliders are in
+}
+
+void PhysicsWorld::RebuildCompound(Rigidbody* rb) {
+    rb->shapeDirty_ = false;
+    btRigidBody* body = rb->body_.get();
+    if (!body) return;
+    bool inWorld = body->getBroadphaseHandle() != nullptr;
+    if (inWorld) dyn_->removeRigidBody(body);
+    while (rb->compound_->getNumChildShapes() > 0) rb->compound_->removeChildShapeByIndex(0);
+    btTransform inv = BodyFrame(rb).inverse();
+    for (size_t i = 0; i < rb->solids_.size(); ++i) {
+        Collider* c = rb->solids_[i];
+        rb->compound_->addChildShape(inv * ColliderPose(c), c->shape_.get());
+        c->childIndex_ = static_cast<int>(i);
+    }
+    if (!rb->isKinematic_) {
+        btVector3 inertia(0, 0, 0);
+        if (rb->compound_->getNumChildShapes() > 0) {
+            rb->compound_->calculateLocalInertia(rb->mass_, inertia);
+        } else {
+            float i = 0.4f * rb->mass_ * 0.25f;  // a ball of half a unit
+            inertia.setValue(i, i, i);
+        }
+        body->setMassProps(rb->mass_, inertia);
+        body->updateInertiaTensor();
+    }
+    AddObject(body, rb->layer_);
+    rb->ApplyDamping();
+    rb->ApplyFactors();
+    rb->ApplyGravity();
+    if (!inWorld && !rb->isKinematic_) {
+        body->setLinearVelocity(ToBt(rb->velocity_));
+        body->setAngularVelocity(ToBt(rb->angularVelocity_));
+    }
+    body->activate(true);
+}
+
+void PhysicsWorld::BuildCollider(Collider* c) {
+    c->pending_ = false;
+    GameObject* go = c->gameObject();
+    c->shape_ = c->BuildShape(c->transform()->lossyScale());
+    c->layer_ = std::clamp(go->layer(), 0, PhysicsSettings::kLayerCount - 1);
+    c->lastPos_ = c->transform()->position();
+    c->lastRot_ = c->transform()->rotation();
+    Rigidbody* rb = FindOwnerBody(c);
+    if (rb && !rb->body_) rb = nullptr;  // its body failed to build: act as static
+    c->body_ = rb;
+    if (rb && !c->isTrigger_) {
+        rb->solids_.push_back(c);
+        rb->shapeDirty_ = true;
+        return;
+    }
+    c->object_ = std::make_unique<btCollisionObject>();
+    btCollisionObject* o = c->object_.get();
+    o->setCollisionShape(c->shape_.get());
+    o->setWorldTransform(ColliderPose(c));
+    int flags = o->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT;
+    if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (rb) {
+        // A trigger riding on a body: moved with it before every step.
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        o->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+        o->setActivationState(ISLAND_SLEEPING);
+    }
+    o->setCollisionFlags(flags);
+    c->tag_ = {PhysicsTag::kCollider, c, rb};
+    o->setUserPointer(&c->tag_);
+    AddObject(o, c->layer_);
+}
+
+void PhysicsWorld::DetachCollider(Collider* c) {
+    if (c->object_) {
+        dyn_->removeCollisionObject(c->object_.get());
+        c->object_.reset();
+    } else if (Rigidbody* rb = c->body_) {
+        auto it = std::find(rb->solids_.begin(), rb->solids_.end(), c);
+        if (it != rb->solids_.end()) {
+            rb->solids_.erase(it);
+            // The compound points at this collider's shape: take it out at once.
+            RebuildCompound(rb);
+        }
+    }
+    c->shape_.reset();
+    c->body_ = nullptr;
+    c->childIndex_ = -1;
+}
+
+void PhysicsWorld::DestroyBody(Rigidbody* rb, bool rehomeColliders) {
+    for (BodyUser* u : std::vector<BodyUser*>(rb->users_)) u->BodyGoing(rb);
+    rb->users_.clear();
+    if (btRigidBody* body = rb->body_.get()) {
+        if (!rb->isKinematic_) {
+            rb->velocity_ = FromBt(body->getLinearVelocity());
+            rb->angularVelocity_ = FromBt(body->getAngularVelocity());
+        }
+        if (body->getBroadphaseHandle()) dyn_->removeRigidBody(body);
+    }
+    for (Collider* c : colliders_) {
+        if (c->body_ != rb) continue;
+        if (c->object_) {
+            dyn_->removeCollisionObject(c->object_.get());
+            c->object_.reset();
+        }
+        c->shape_.reset();
+        c->body_ = nullptr;
+        c->childIndex_ = -1;
+        if (rehomeColliders && !c->pending_) {
+            c->pending_ = true;
+            pendingColliders_.push_back(c);
+        }
+    }
+    rb->solids_.clear();
+    rb->body_.reset();
+    rb->motion_.reset();
+    rb->compound_.reset();
+    rb->shapeDirty_ = false;
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::OnFixedStep() {
+    SyncBeforeStep();
+    dyn_->stepSimulation(Time::fixedDeltaTime(), 0);
+    WriteBackAfterStep();
+    DispatchTriggers();
+}
+
+void PhysicsWorld::OnSceneUnloading(Scene&) {
+    // Objects of the scene leave one by one through OnDisable; their exit events reach
+    // only objects that stay.
+}
+
+void PhysicsWorld::SyncBeforeStep() {
+    EnsureSettings();
+    Flush();
+    for (Rigidbody* rb : bodies_) {
+        btRigidBody* body = rb->body_.get();
+        if (!body) continue;
+        int layer = rb->gameObject()->layer();
+        if (layer != rb->layer_ && layer >= 0 && layer < PhysicsSettings::kLayerCount) {
+            rb->layer_ = layer;
+            UpdateLayer(body, layer);
+        }
+        const Transform* t = rb->transform();
+        Vector3 p = t->position();
+        Quaternion q = t->rotation();
+        if (rb->isKinematic_) {
+            static_cast<PoseMotionState*>(rb->motion_.get())->pose =
+                ToBt(p + q * rb->centerOfMass_, q);
+        } else if (Moved(p, q, rb->lastPos_, rb->lastRot_)) {
+            // Placed by hand (a respawn): jump there, keeping the velocity.
+            btTransform frame = ToBt(p + q * rb->centerOfMass_, q);
+            body->setWorldTransform(frame);
+            body->setInterpolationWorldTransform(frame);
+            body->activate(true);
+            dyn_->updateSingleAabb(body);
+            rb->lastPos_ = p;
+            rb->lastRot_ = q;
+        }
+    }
+    for (Collider* c : colliders_) {
+        btCollisionObject* o = c->object_.get();
+        if (!o) continue;
+        int layer = c->gameObject()->layer();
+        if (layer != c->layer_ && layer >= 0 && layer < PhysicsSettings::kLayerCount) {
+            c->layer_ = layer;
+            UpdateLayer(o, layer);
+        }
+        const Transform* t = c->transform();
+        if (c->body_) {
+            o->setWorldTransform(ColliderPose(c));
+            continue;
+        }
+        Vector3 p = t->position();
+        Quaternion q = t->rotation();
+        if (Moved(p, q, c->lastPos_, c->lastRot_)) {
+            c->lastPos_ = p;
+            c->lastRot_ = q;
+            o->setWorldTransform(ColliderPose(c));
+            dyn_->updateSingleAabb(o);
+        }
+    }
+    if (jointsDirty_) {
+        jointsDirty_ = false;
+        for (FixedJoint* j : joints_) j->Build(*this);
+    }
+}
+
+void PhysicsWorld::WriteBackAfterStep() {
+    for (Rigidbody* rb : bodies_) {
+        btRigidBody* body = rb->body_.get();
+        if (!body || rb->isKinematic_ || !body->isActive()) continue;
+        const btTransform& frame = body->getWorldTransform();
+        Quaternion q = glm::normalize(FromBt(frame.getRotation()));
+        Vector3 p = FromBt(frame.getOrigin()) - q * rb->centerOfMass_;
+        Transform* t = rb->transform();
+        t->SetPositionAndRotation(p, q);
+        rb->lastPos_ = t->position();
+        rb->lastRot_ = t->rotation();
+    }
+}
+
+// ---- triggers ----
+
+void PhysicsWorld::CollectTriggerPairs(std::vector<std::pair<Collider*, Collider*>>& out) const {
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        if (o0->hasContactResponse() && o1->hasContactResponse()) continue;
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            if (pt.getDistance() > 0.0f) continue;
+            Collider* a = ColliderOf(o0, pt.m_index0);
+            Collider* b = ColliderOf(o1, pt.m_index1);
+            if (!a || !b || a == b) continue;
+            if (a->instanceId() > b->instanceId()) std::swap(a, b);
+            out.emplace_back(a, b);
+        }
+    }
+}
+
+void PhysicsWorld::DispatchTriggers() {
+    std::vector<std::pair<Collider*, Collider*>> now;
+    CollectTriggerPairs(now);
+    auto key = [](const std::pair<Collider*, Collider*>& p) {
+        return std::make_pair(p.first->instanceId(), p.second->instanceId());
+    };
+    std::sort(now.begin(), now.end(),
+              [&](const auto& x, const auto& y) { return key(x) < key(y); });
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+
+    struct Pending {
+        Event e;
+        std::pair<uint64_t, uint64_t> key;
+        Pair pair;
+    };
+    std::vector<Pending> events;
+    auto it = pairs_.begin();
+    auto owner = [](Collider* c) -> ObjPtr<GameObject> {
+        return c->body_ ? ObjPtr<GameObject>(c->body_->gameObject()) : ObjPtr<GameObject>();
+    };
+    for (const auto& p : now) {
+        auto k = key(p);
+        while (it != pairs_.end() && it->first < k) {
+            events.push_back({Event::Exit, it->first, it->second});
+            it = pairs_.erase(it);
+        }
+        if (it != pairs_.end() && it->first == k) {
+            it->second.ownerA = owner(p.first);
+            it->second.ownerB = owner(p.second);
+            events.push_back({Event::Stay, k, it->second});
+            ++it;
+        } else {
+            Pair np{p.first, p.second, owner(p.first), owner(p.second)};
+            it = std::next(pairs_.emplace_hint(it, k, np));
+            events.push_back({Event::Enter, k, np});
+        }
+    }
+    while (it != pairs_.end()) {
+        events.push_back({Event::Exit, it->first, it->second});
+        it = pairs_.erase(it);
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Pending& x, const Pending& y) { return x.key < y.key; });
+
+    for (const Pending& ev : events) {
+        // A hook may have ended this contact already (a collider disabled in a hook).
+        if (ev.e != Event::Exit && !pairs_.count(ev.key)) continue;
+        Collider* a = ev.pair.a.get();
+        Collider* b = ev.pair.b.get();
+        if (!a || !b) continue;
+        Deliver(ev.e, a, ev.pair.ownerA.get(), b);
+        if (ev.e != Event::Exit && !pairs_.count(ev.key)) continue;
+        a = ev.pair.a.get();
+        b = ev.pair.b.get();
+        if (!a || !b) continue;
+        Deliver(ev.e, b, ev.pair.ownerB.get(), a);
+    }
+}
+
+void PhysicsWorld::EndContactsOf(Collider* c, GameObject* cOwner) {
+    std::vector<Pair> ended;
+    uint64_t id = c->instanceId();
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->first.first == id || it->first.second == id) {
+            ended.push_back(it->second);
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pair& p : ended) {
+        if (p.a.get() == c && cOwner) p.ownerA = cOwner;
+        if (p.b.get() == c && cOwner) p.ownerB = cOwner;
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
+        if (a && b) Deliver(Event::Exit, a, p.ownerA.get(), b);
+        a = p.a.get();
+        b = p.b.get();
+        if (a && b) Deliver(Event::Exit, b, p.ownerB.get(), a);
+    }
+}
+
+void PhysicsWorld::Deliver(Event e, Collider* self, GameObject* ownerObj, Collider* other) {
+    // Sent to every behaviour of the object, enabled or not (one may enable itself in
+    // response), but never to objects that are inactive or on their way out.
+    auto receivers = [](GameObject* go, std::vector<ObjPtr<Behaviour>>& out) {
+        if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
+        for (const auto& comp : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
+                if (!b->destroyRequested()) out.emplace_back(b);
+    };
+    std::vector<ObjPtr<Behaviour>> targets;
+    receivers(self->gameObject(), targets);
+    if (ownerObj && ownerObj != self->gameObject()) receivers(ownerObj, targets);
+    ObjPtr<Collider> otherRef(other);
+    for (auto& t : targets) {
+        Behaviour* b = t.get();
+        Collider* o = otherRef.get();
+        if (!b || !o || b->destroyRequested()) continue;
+        switch (e) {
+            case Event::Enter:
+                b->OnTriggerEnter(o);
+                break;
+            case Event::Stay:
+                b->OnTriggerStay(o);
+                break;
+            case Event::Exit:
+                b->OnTriggerExit(o);
+                break;
+        }
+    }
+}
+
+bool PhysicsWorld::AreTouching(const Collider* a, const Collider* b) const {
+    if (!a || !b) return false;
+    auto k = std::minmax(a->instanceId(), b->instanceId());
+    return pairs_.count({k.first, k.second}) != 0;
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::QueryHitsTriggers(QueryTriggerInteraction q) {
+    if (q == QueryTriggerInteraction::Collide) return true;
+    if (q == QueryTriggerInteraction::Ignore) return false;
+    return settings().queriesHitTriggers;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
+                           float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    float len = glm::length(direction);
+    if (!(len > 1e-8f) || !(maxDistance > 0.0f)) return false;
+    Flush();
+    float dist = std::min(maxDistance, kFarAway);
+    Vector3 dir = direction / len;
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
+    RayCallback cb(layerMask, QueryHitsTriggers(triggers), nullptr, false);
+    dyn_->rayTest(from, to, cb);
+    if (cb.hits.empty()) return false;
+    if (hit) {
+        const auto& h = cb.hits.front();
+        hit->collider = h.collider;
+        hit->distance = h.fraction * dist;
+        hit->point = origin + dir * hit->distance;
+        hit->normal = V3::Normalized(h.normal);
+    }
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> out;
+    float len = glm::length(direction);
+    if (!(len > 1e-8f) || !(maxDistance > 0.0f)) return out;
+    Flush();
+    float dist = std::min(maxDistance, kFarAway);
+    Vector3 dir = direction / len;
+    RayCallback cb(layerMask, QueryHitsTriggers(triggers), nullptr, true);
+    dyn_->rayTest(ToBt(origin), ToBt(origin + dir * dist), cb);
+    std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                     [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+    for (const auto& h : cb.hits) {
+        RaycastHit r;
+        r.collider = h.collider;
+        r.distance = h.fraction * dist;
+        r.point = origin + dir * r.distance;
+        r.normal = V3::Normalized(h.normal);
+        out.push_back(r);
+    }
+    return out;
+}
+
+bool PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit,
+                            int layerMask, QueryTriggerInteraction triggers) {
+    Vector3 d = end - start;
+    return Raycast(start, d, hit, glm::length(d), layerMask, triggers);
+}
+
+bool PhysicsWorld::RaycastIgnoring(const Rigidbody* ignore, const Vector3& from, const Vector3& to,
+                                   RaycastHit* hit, int layerMask) {
+    RayCallback cb(layerMask, false, ignore, false);
+    dyn_->rayTest(ToBt(from), ToBt(to), cb);
+    if (cb.hits.empty()) return false;
+    if (hit) {
+        const auto& h = cb.hits.front();
+        hit->collider = h.collider;
+        hit->distance = h.fraction * glm::length(to - from);
+        hit->point = from + (to - from) * h.fraction;
+        hit->normal = V3::Normalized(h.normal);
+    }
+    return true;
+}
+
+}  // namespace sr

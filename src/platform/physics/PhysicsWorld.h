@@ -1,0 +1,132 @@
+#pragma once
+// The Bullet world of a game world: one step per fixed step, then the trigger events.
+// Components join in OnEnable and leave in OnDisable; what joined is built into Bullet
+// just before the next step (or query), so the order in which an object's components
+// are enabled does not matter. Removal is immediate and ends the component's trigger
+// contacts with exit events.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/WorldSystem.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/PhysicsTypes.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btCollisionObject;
+class btTypedConstraint;
+class btActionInterface;
+
+namespace sr {
+
+class Collider;
+class Rigidbody;
+class FixedJoint;
+class GameObject;
+
+class PhysicsWorld : public WorldSystem {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    int order() const override { return 0; }
+    void OnFixedStep() override;
+    void OnSceneUnloading(Scene& s) override;
+
+    const PhysicsSettings& settings();
+    // Replaces the settings (tests, tools); existing objects take the new layers at the
+    // next step.
+    void SetSettings(const PhysicsSettings& s);
+    Vector3 gravity();
+    void setGravity(const Vector3& g);
+
+    // The closest hit along a ray. `direction` need not be normalised.
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit = nullptr,
+                 float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every hit along a ray, nearest first.
+    std::vector<RaycastHit> RaycastAll(
+        const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+        int layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    bool Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit = nullptr,
+                  int layerMask = kDefaultRaycastLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // A ray cast that skips one body's own colliders (the vehicle's wheels use it).
+    bool RaycastIgnoring(const Rigidbody* ignore, const Vector3& from, const Vector3& to,
+                         RaycastHit* hit, int layerMask);
+
+    // Number of trigger contacts now open (for tests and diagnostics).
+    size_t triggerPairCount() const { return pairs_.size(); }
+    bool AreTouching(const Collider* a, const Collider* b) const;
+
+    // ---- used by the components ----
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void ColliderShapeChanged(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    void BodyChanged(Rigidbody* rb);  // kinematic flag or mass changed
+    void AddJoint(FixedJoint* j);
+    void RemoveJoint(FixedJoint* j);
+    void AddAction(btActionInterface* a);
+    void RemoveAction(btActionInterface* a);
+    // Builds what joined since the last step.
+    void Flush();
+    btDiscreteDynamicsWorld* dynamicsWorld() { return dyn_.get(); }
+
+  private:
+    struct Pair {
+        ObjPtr<Collider> a, b;
+        // The objects of the bodies the two colliders belong to (they hear about it too).
+        ObjPtr<GameObject> ownerA, ownerB;
+    };
+    enum class Event { Enter, Stay, Exit };
+
+    void EnsureSettings();
+    void BuildBody(Rigidbody* rb);
+    void DestroyBody(Rigidbody* rb, bool rehomeColliders);
+    void RebuildCompound(Rigidbody* rb);
+    void BuildCollider(Collider* c);
+    void DetachCollider(Collider* c);
+    void AddObject(btCollisionObject* o, int layer);
+    void UpdateLayer(btCollisionObject* o, int layer);
+    void SyncBeforeStep();
+    void WriteBackAfterStep();
+    void CollectTriggerPairs(std::vector<std::pair<Collider*, Collider*>>& out) const;
+    void DispatchTriggers();
+    void EndContactsOf(Collider* c, GameObject* cOwner);
+    void Deliver(Event e, Collider* self, GameObject* ownerObj, Collider* other);
+    Rigidbody* FindOwnerBody(Collider* c) const;
+    bool QueryHitsTriggers(QueryTriggerInteraction q);
+
+    PhysicsSettings settings_;
+    bool settingsLoaded_ = false;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dyn_;
+
+    std::vector<Collider*> colliders_;  // registered, built or pending
+    std::vector<Rigidbody*> bodies_;
+    std::vector<FixedJoint*> joints_;
+    std::vector<Collider*> pendingColliders_;
+    std::vector<Rigidbody*> pendingBodies_;
+    bool jointsDirty_ = false;
+
+    std::map<std::pair<uint64_t, uint64_t>, Pair> pairs_;
+    bool dispatching_ = false;
+};
+
+}  // namespace sr
