@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -53,7 +54,15 @@ struct City {
         wo.vsync = false;
         if (!host.StartWindowed(*world, wo)) return;
         World& w = *world;
-        w.sceneManager().LoadSceneFromJson(nlohmann::json::parse(R"({"objects": []})"), "City");
+        // The demo scene's HUD and on-screen controls over the city.
+        nlohmann::json city = {{"objects", nlohmann::json::array()}};
+        std::ifstream demo(w.dataDir() + "/scenes/Demo.json");
+        auto doc = nlohmann::json::parse(demo, nullptr, false);
+        if (doc.is_object())
+            for (auto& o : doc["objects"])
+                if (o.value("name", "") == "HUD" || o.value("name", "") == "CarControls")
+                    city["objects"].push_back(o);
+        if (!w.sceneManager().LoadSceneFromJson(city, "City").empty()) return;
 
         GameObject* cam = w.CreateGameObject("Camera");
         cam->setTag("MainCamera");
@@ -63,9 +72,17 @@ struct City {
         c->farClipPlane = 600;
         GameObject* sun = w.CreateGameObject("Sun");
         sun->transform()->setLocalEulerAngles({50, -30, 0});
-        sun->AddComponent<Light>();
+        auto* light = sun->AddComponent<Light>();
+        // SR_BENCH_SHADOWS=None|Hard|Soft compares the costs of the shadow kinds.
+        if (const char* s = std::getenv("SR_BENCH_SHADOWS"))
+            light->shadows = std::string(s) == "None"   ? LightShadows::None
+                             : std::string(s) == "Hard" ? LightShadows::Hard
+                                                        : LightShadows::Soft;
 
-        Part(w, "Ground", nullptr, {0, -0.05f, 150}, {600, 0.1f, 600}, {0.4f, 0.65f, 0.3f});
+        // The ground takes shadows but casts none, as in the game's scenes.
+        Part(w, "Ground", nullptr, {0, -0.05f, 150}, {600, 0.1f, 600}, {0.4f, 0.65f, 0.3f})
+            ->GetComponent<MeshRenderer>()
+            ->castShadows = false;
         // 2,000 boxes: blocks of buildings on a grid either side of the avenue.
         int n = 0;
         for (int gz = 0; n < 2000; ++gz)
@@ -118,7 +135,7 @@ void BM_CityFrame(benchmark::State& state) {
         state.SkipWithError("no display or no OpenGL 3.3");
         return;
     }
-    double submit = 0;
+    double submit = 0, submitWall = 0;
     int frames = 0;
     RenderStats last;
     for (auto _ : state) {
@@ -129,11 +146,13 @@ void BM_CityFrame(benchmark::State& state) {
         city.host.Present();
         last = city.host.renderer()->stats();
         submit += last.submitMs;
+        submitWall += last.submitWallMs;
         ++frames;
     }
     state.counters["draw_calls"] = last.drawCalls;
     state.counters["objects_drawn"] = last.instances;
-    state.counters["submit_ms"] = frames ? submit / frames : 0;
+    state.counters["submit_cpu_ms"] = frames ? submit / frames : 0;
+    state.counters["submit_wall_ms"] = frames ? submitWall / frames : 0;
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,6 +24,13 @@ namespace {
 constexpr int kMeshKinds = 8;
 
 void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+// CPU time of this thread: what submitting costs, whatever else the machine runs.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
 
 }  // namespace
 
@@ -245,10 +253,14 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
         shadowRange = r * 6.0f;
         Vector3 center = view.position + view.forward * r;
         chosen_.clear();
+        // Only what lies inside the light's box can darken the map.
         for (uint32_t i = 0; i < items_.size(); ++i) {
             const RenderItem& it = items_[i];
             if (!it.renderer->castShadows || !cam.SeesLayer(it.layer)) continue;
-            if (glm::length(it.center - center) > r * 1.8f + it.radius) continue;
+            Vector4 p = lightVp * Vector4(it.center, 1.0f);
+            float rad = it.radius / r;
+            if (std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || p.z > 1.0f + rad)
+                continue;
             chosen_.push_back(i);
         }
         MakeBatches(chosen_, Pass::Shadow, center - sun->direction() * (r * 3.0f));
@@ -353,6 +365,7 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
 void GlRenderer::DrawFrame(World& world) {
     if (released_) return;
     auto t0 = std::chrono::steady_clock::now();
+    double cpu0 = ThreadCpuMs();
     stats_ = {};
     const int sw = Screen::width(), sh = Screen::height();
     GatherRenderItems(world, items_);
@@ -374,8 +387,9 @@ void GlRenderer::DrawFrame(World& world) {
     }
     glViewport(0, 0, sw, sh);
     if (ui_) stats_.drawCalls += ui_->Draw(world, sw, sh);
-    stats_.submitMs =
+    stats_.submitWallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    stats_.submitMs = ThreadCpuMs() - cpu0;
 }
 
 }  // namespace sr
