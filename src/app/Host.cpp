@@ -12,6 +12,7 @@
 #include "platform/core/StateDump.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
 
 namespace sr {
 
@@ -92,6 +93,8 @@ int RunHost(const HostOptions& o) {
             std::cerr << "schoolrun: cannot load scene \"" << scene << "\": " << err << "\n";
             code = 1;
         } else {
+            // A script that cannot be read is logged and the run goes on without it.
+            if (!o.scriptFile.empty()) world.system<InputSystem>().LoadScript(o.scriptFile);
             double limitSeconds = o.seconds.value_or(o.frames ? 0.0 : kDefaultHeadlessSeconds);
             auto done = [&] {
                 if (Application::quitRequested()) return true;
