@@ -60,6 +60,7 @@ TEST_F(LevelWithHud, RunningOutOfTimeWithoutARespawnPointFails) {
     EXPECT_TRUE(Shown("HUD/LevelFailedPage"));
     EXPECT_FALSE(Shown("HUD/AddLifePopup"));
     EXPECT_TRUE(h->Logged("---- Add Life PopUp Time"));
+    EXPECT_EQ(TextOf(h->world(), "HUD/GameplayTimer"), "00:01");
 }
 
 TEST_F(LevelWithHud, RunningOutOfTimeWithARespawnPointOffersExtraTime) {
