@@ -149,5 +149,33 @@ TEST_F(LevelFlow, TimeRunningOutWithoutARespawnPointFailsTheLevel) {
     EXPECT_EQ(StaticVAriables::_SceneToLoad, "Menu");
 }
 
+TEST_F(LevelFlow, CameraButtonTogglesTheViewInPlayOnlyAndReverseSwingsTheCameraRound) {
+    Load(21);
+    ASSERT_TRUE(WaitFor(GS::Instruction));
+    ASSERT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
+    ASSERT_TRUE(Press("HUD/InstructionPage/Close"));
+    ASSERT_TRUE(WaitFor(GS::GamePlay));
+    h->StepSeconds(0.3f);
+
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Camera"));
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::Cockpit);
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Camera"));
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
+
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Reverse"));
+    EXPECT_EQ(vehicle()->gear(), DriveGear::Reverse);
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::Reverse);
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Drive"));
+    EXPECT_EQ(vehicle()->gear(), DriveGear::Drive);
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
+
+    // Out of play the camera button does nothing.
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Pause"));
+    ASSERT_TRUE(WaitFor(GS::Pause));
+    UI_handlerScript::Instance->EnableHUDcomponents();
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Camera"));
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
+}
+
 }  // namespace
 }  // namespace sr::test

@@ -124,6 +124,25 @@ TEST_F(HudTest, TheTutorialRunsBetweenPanelAndPlayOnAFirstRunOnly) {
     EXPECT_FALSE(Active("HUD/TutorialPanel"));
 }
 
+TEST_F(HudTest, TheTailingGaugeBarShowsOnTailingLevelsOnly) {
+    for (eLEVEL_TYPE kind : {eLEVEL_TYPE::Tailing, eLEVEL_TYPE::Parking}) {
+        Boot({.level = 21});
+        StaticVAriables::mLevelstate = kind;
+        ASSERT_TRUE(WaitForState(GS::Instruction));
+        EXPECT_FALSE(Active("HUD/AIfollowBar"));
+        ASSERT_TRUE(Press("HUD/InstructionPage/Close"));
+        ASSERT_TRUE(WaitForState(GS::GamePlay));
+        h->StepSeconds(0.3f);
+        EXPECT_EQ(Active("HUD/AIfollowBar"), kind == eLEVEL_TYPE::Tailing) << EnumName(kind);
+        // The camera views hide and show the driving controls alone.
+        hud()->DisableControl();
+        EXPECT_FALSE(Active("HUD/CarControls"));
+        EXPECT_TRUE(Active("HUD/HUDbuttons"));
+        hud()->Enablecontrol();
+        EXPECT_TRUE(Active("HUD/CarControls"));
+    }
+}
+
 // ---- pause and resume ----
 
 TEST_F(HudTest, PauseTakesTheBusAwayAndResumeGivesItBack) {
