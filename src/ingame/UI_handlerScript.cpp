@@ -425,6 +425,8 @@ void UI_handlerScript::LevelFailedSequence() {
 void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     if (BtnName == "Close") {
         Show(mg_LifeObj, false);
+        // A stop still pending from the gauge would freeze time with no popup to leave by.
+        CancelInvoke("StopTime");
         Time::setTimeScale(1.0f);
         if (State() != GS::LevelFailed) LevelFailedSequence();
     }
@@ -449,12 +451,14 @@ void UI_handlerScript::Respawn() {
     }
     Time::setTimeScale(1.0f);
     Show(mg_LifeObj, false);
+    CancelInvoke("StopTime");
     if (lm) lm->Call_AddLifeAfterVideoSuccess();
     if (body) body->setVelocity(Vector3(0.0f));
 }
 
 void UI_handlerScript::ResetAfterVidoe() {
     Show(mg_LifeObj, false);
+    CancelInvoke("StopTime");
     if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
 }
 

@@ -9,6 +9,7 @@
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
@@ -68,6 +69,12 @@ class LevelFlow : public ::testing::Test {
             rb->setAngularVelocity(Vector3(0.0f));
         }
     }
+    // The clips are short: whether the source was started at all.
+    bool Played(const std::string& path) {
+        auto* src = h->Get<AudioSource>(path);
+        EXPECT_NE(src, nullptr) << path;
+        return src && src->voice() != 0;
+    }
     float TimeLeft(size_t i) const { return lm()->_LevelTargetsobjects.at(i)->_iTimeforLevel; }
 
     std::unique_ptr<Harness> h;
@@ -103,6 +110,8 @@ TEST_F(LevelFlow, FirstRunBoardsTheChildrenRunsTheTutorialAndCompletesTheLevel) 
     EXPECT_EQ(TextOf("HUD/LevelCompletePage/Score"), "100");
     EXPECT_EQ(TextOf("HUD/LevelCompletePage/Coins"), "140");
     EXPECT_EQ(StaticVAriables::LevelfailedCount, 0);
+    EXPECT_TRUE(Played("SoundManager/LevelWin"));
+    EXPECT_FALSE(Played("SoundManager/LevelFail"));
 }
 
 TEST_F(LevelFlow, TimeRunningOutOffersALifeAndAWatchedVideoRespawnsWithTwentySeconds) {
@@ -140,6 +149,7 @@ TEST_F(LevelFlow, TimeRunningOutWithoutARespawnPointFailsTheLevel) {
     EXPECT_FALSE(vehicle()->canControl());
     EXPECT_EQ(StaticVAriables::LevelfailedCount, 1);
     EXPECT_TRUE(h->Logged("Level failed"));
+    EXPECT_TRUE(Played("SoundManager/LevelFail"));
     // The timer keeps reporting the time-out; the page, the counter and the sound stay
     // as they are.
     h->StepSeconds(1.0f);

@@ -258,6 +258,14 @@ TEST_F(HudTest, TimeOutWithoutARespawnPointOpensTheLevelFailedPageOnce) {
     hud()->ShowLevelFailed();
     EXPECT_EQ(StaticVAriables::LevelfailedCount, 1);
     EXPECT_EQ(State(), GS::LevelFailed);
+    // The same for "Close" on a popup that the tailing gauge opened meanwhile.
+    hud()->Call_AddLife();
+    ASSERT_TRUE(Press("HUD/AddLifePopup/Close"));
+    EXPECT_FALSE(Active("HUD/AddLifePopup"));
+    EXPECT_EQ(StaticVAriables::LevelfailedCount, 1);
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(State(), GS::LevelFailed);
 }
 
 TEST_F(HudTest, TimeOutWithARespawnPointStopsTimeUnderTheAddLifePopup) {
@@ -329,6 +337,12 @@ TEST_F(HudTest, TheTailingGaugeStopsTimeHalfASecondAfterItsCallAndOnlyOnce) {
     ASSERT_EQ(Time::timeScale(), 1.0f);
     h->StepSeconds(1.0f);
     EXPECT_EQ(Time::timeScale(), 1.0f) << "no stop left over from the calls while it was up";
+    // A video watched before the stop fell due takes the stop with it.
+    hud()->Call_AddLife();
+    h->StepSeconds(0.2f);
+    hud()->Respawn();
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 // ---- completing ----
