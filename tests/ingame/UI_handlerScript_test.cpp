@@ -449,5 +449,25 @@ TEST(HudAlone, RunsWithoutLevelManagerOrBus) {
     EXPECT_EQ(StaticVAriables::mGameState, GS::LevelComplete);
 }
 
+TEST(HudAlone, AHudWithoutPagesStillMovesTheLevelOn) {
+    Harness h;
+    h.prefs().SetInt(PrefKeys::Tutorial, 1);
+    ASSERT_EQ(h.LoadScene(R"({"objects": [{"name": "HUD", "components": [
+        {"type": "UI_handlerScript"}]}]})"),
+              "");
+    h.StepSeconds(0.3f);
+    EXPECT_EQ(StaticVAriables::mGameState, GS::Instruction);
+    auto* u = h.Get<UI_handlerScript>("HUD");
+    u->OnButtonclick("Close");
+    h.Step(3);
+    EXPECT_EQ(StaticVAriables::mGameState, GS::GamePlay);
+    u->OnButtonclick("Pause");
+    h.Step(2);
+    EXPECT_EQ(StaticVAriables::mGameState, GS::Pause);
+    LevelManagerScript::GamePlayTimer = 3e38f;
+    h.Step();
+    EXPECT_EQ(u->sec, 1000000000 % 60) << "a runaway timer is capped";
+}
+
 }  // namespace
 }  // namespace sr::test
