@@ -92,6 +92,8 @@ struct DeadCase {
     bool takesTouches, interactable, buttonEnabled;
 };
 
+void PrintTo(const DeadCase& c, std::ostream* os) { *os << c.name; }
+
 class DeadButton : public ButtonPress, public ::testing::WithParamInterface<DeadCase> {};
 
 TEST_P(DeadButton, NeitherDipsNorClicks) {
@@ -144,6 +146,8 @@ struct MaskCase {
     const char* clicked;
 };
 
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
+
 class AlphaMask : public ButtonPress, public ::testing::WithParamInterface<MaskCase> {};
 
 TEST_P(AlphaMask, TransparentPartsLetTheTouchThrough) {
@@ -176,6 +180,8 @@ struct PictureCase {
     float fx, fy;
     bool hits;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class MaskPicture : public MenusTest, public ::testing::WithParamInterface<PictureCase> {};
 
@@ -241,6 +247,8 @@ struct BadPictureCase {
     int errors;
     const char* firstError;
 };
+
+void PrintTo(const BadPictureCase& c, std::ostream* os) { *os << c.name; }
 
 class MaskWithoutPicture : public MenusTest,
                            public ::testing::WithParamInterface<BadPictureCase> {};

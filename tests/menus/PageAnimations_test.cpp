@@ -168,6 +168,8 @@ struct ExitCase {
     float after;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.scene; }
+
 class PageExit : public MenusTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(PageExit, DeactivatesThePageAfterItsPause) {

@@ -27,6 +27,8 @@ struct MusicCase {
     const char* music;  // "" = none
 };
 
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.scene; }
+
 class MusicByScene : public MenusTest, public ::testing::WithParamInterface<MusicCase> {};
 
 TEST_P(MusicByScene, TheScenesOwnMusicAndNothingElseStarts) {
@@ -86,6 +88,8 @@ struct JingleCase {
     const char* music;
     bool musicPlaysOn;
 };
+
+void PrintTo(const JingleCase& c, std::ostream* os) { *os << c.scene << " " << c.call; }
 
 class LevelEndJingle : public MenusTest, public ::testing::WithParamInterface<JingleCase> {};
 
