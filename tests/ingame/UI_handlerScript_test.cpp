@@ -8,6 +8,8 @@
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/DriverInputHub.h"
@@ -188,7 +190,7 @@ TEST_F(HudTest, ButtonsOfAnotherStateAreIgnored) {
     EXPECT_EQ(State(), GS::Instruction);
     EXPECT_FALSE(Active("HUD/PausePage"));
     EXPECT_EQ(StaticVAriables::_SceneToLoad, "Menu");
-    EXPECT_FALSE(h->Logged("LoadingScene"));
+    EXPECT_EQ(h->world().sceneManager().GetActiveScene()->name(), "Test");
 }
 
 // ---- clock ----
@@ -401,9 +403,10 @@ TEST_P(Leave, PageButtonsGoThroughTheLoadingScene) {
     h->Step(2);
     EXPECT_EQ(StaticVAriables::_SceneToLoad, c.sceneToLoad);
     EXPECT_EQ(StaticVAriables::_iCurrentLevel, c.levelAfter);
-    // The loading scene is not part of these fixtures: the load is refused and logged.
-    EXPECT_TRUE(h->Logged("LoadingScene"));
-    EXPECT_NE(h->Get("HUD"), nullptr);
+    Scene* scene = h->world().sceneManager().GetActiveScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->name(), "LoadingScene");
+    EXPECT_EQ(h->Get("HUD"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
