@@ -45,7 +45,7 @@ void AI_Followrscript::Update() {
 }
 
 void AI_Followrscript::InitializeItems() {
-    if (GameObject* target = GameObject::Find("FollowAI/AiCar")) T_targetAI = target;
+    T_targetAI = GameObject::Find("FollowAI/AiCar");
     _goNeedleBar = GameObject::FindWithTag("NeedleBar");
     Needle = nullptr;
     if (_goNeedleBar && _goNeedleBar->transform()->childCount() > 0)

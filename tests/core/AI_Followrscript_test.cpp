@@ -13,6 +13,20 @@
 namespace sr::test {
 namespace {
 
+// The gauge on its own: the car to follow, a stand-in bus with the gauge, the bar.
+const char* kGauge = R"({"objects": [
+  {"name": "FollowAI", "children": [
+    {"name": "AiCar", "position": [0, 0.6, 30]}]},
+  {"name": "Bus", "position": [0, 0.6, 0], "components": [
+    {"type": "AI_Followrscript", "mfMaxDistance": 30}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "AIfollowBar", "tag": "NeedleBar", "components": [
+      {"type": "RectTransform", "sizeDelta": [400, 40], "anchoredPosition": [0, -400]}],
+     "children": [
+      {"name": "Needle", "components": [
+        {"type": "RectTransform", "sizeDelta": [8, 48], "anchoredPosition": [0, 0]}]}]}]}
+]})";
+
 // The HUD's add-life popup, with the HUD behaviour held still (no instruction panel).
 const char* kHud = R"({"name": "HUD", "components": [
     {"type": "UI_handlerScript", "enabled": false, "mg_LifeObj": {"ref": "HUD/AddLife"}}],
@@ -23,7 +37,9 @@ class Tailing : public GameplayTest {
     void Load(bool withHud = true) {
         auto extra = nlohmann::json::array();
         if (withHud) extra.push_back(nlohmann::json::parse(kHud));
-        ASSERT_EQ(h->LoadSceneDoc(FixtureWith("Tailing", extra)), "");
+        auto doc = nlohmann::json::parse(kGauge);
+        for (auto& o : extra) doc["objects"].push_back(o);
+        ASSERT_EQ(h->LoadSceneDoc(doc), "");
         h->Step();
         if (withHud) UI_handlerScript::Instance = h->Get<UI_handlerScript>("HUD");
         gauge = h->Get<AI_Followrscript>("Bus");

@@ -16,12 +16,13 @@
 namespace sr::test {
 namespace {
 
-// Stands in for the touch free-look control that sits on the pivot in the levels.
-class CameraTouchMovementControl : public Behaviour {
+// Stands in for the touch free-look control that sits on the pivot in the levels, for as
+// long as the game has none of its own; registered late so that it never clashes with it.
+class FreeLookStandIn : public Behaviour {
   public:
-    static void Describe(TypeInfo<CameraTouchMovementControl>&) {}
+    static void Describe(TypeInfo<FreeLookStandIn>&) {}
 };
-SR_REGISTER_COMPONENT(CameraTouchMovementControl)
+constexpr const char* kFreeLook = "CameraTouchMovementControl";
 
 // The HUD's car controls with their own canvas, and a bus whose control flag the views
 // take and give back. The HUD behaviour is held still (no instruction panel).
@@ -38,6 +39,8 @@ const char* kHudAndBus = R"([
 class CameraViews : public GameplayTest {
   protected:
     void Load() {
+        if (!TypeRegistry::Get().Find(kFreeLook))
+            TypeRegistry::Get().Register<FreeLookStandIn>(kFreeLook);
         auto extra = nlohmann::json::parse(kHudAndBus);
         auto doc = FixtureWith("CameraRig", extra);
         // the free-look control on the pivot
@@ -61,7 +64,12 @@ class CameraViews : public GameplayTest {
     }
     bool Mirror() { return h->Get("CamaraParent/Mirror")->activeSelf(); }
     bool Overlay() { return h->Get<Image>("CockpitCanvas/CockpitView")->enabled(); }
-    bool FreeLook() { return h->Get<CameraTouchMovementControl>("CamaraParent/Pivot")->enabled(); }
+    bool FreeLook() {
+        auto* look =
+            dynamic_cast<Behaviour*>(h->Get("CamaraParent/Pivot")->GetComponent(kFreeLook));
+        EXPECT_NE(look, nullptr);
+        return look && look->enabled();
+    }
     int ControlsOrder() { return h->Get<Canvas>("HUD/CarControls")->sortingOrder(); }
     bool CanDrive() { return h->Get<VehicleController>("Bus")->canControl(); }
     eCAMARA_TYPE View() { return StaticVAriables::mCamaraState; }
