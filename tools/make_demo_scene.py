@@ -8,7 +8,7 @@ import random
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 OUT = os.path.join(DATA, "scenes", "Demo.json")
 PREFAB = os.path.join(DATA, "prefabs", "CarControls.json")
-WITH_DRIVER = False
+WITH_DRIVER = True
 
 
 def mesh(kind, color, emissive=None, texture=None, shadows=True, tiling=None):

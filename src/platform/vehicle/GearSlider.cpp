@@ -1,20 +1,28 @@
 #include "platform/vehicle/GearSlider.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/vehicle/DriverInputHub.h"
 
 namespace sr {
 
 void GearSlider::Describe(TypeInfo<GearSlider>& t) {
     t.field("knob", &GearSlider::knob)
         .field("reverse", &GearSlider::reverse_)
-        .method("SetReverse", &GearSlider::SetReverse);
+        .method("SetReverse", &GearSlider::SetReverse)
+        .method("ApplyGear", &GearSlider::ApplyGear);
 }
 SR_REGISTER_COMPONENT(GearSlider)
 
 void GearSlider::Start() {
     position_ = reverse_ ? 0.0f : 1.0f;
     PlaceKnob();
+}
+
+void GearSlider::ApplyGear() {
+    if (World* w = gameObject()->world())
+        w->system<DriverInputHub>().SetGear(reverse_ ? DriveGear::Reverse : DriveGear::Drive);
 }
 
 void GearSlider::SetReverse(bool r) {

@@ -1,7 +1,7 @@
 #pragma once
 // The gear slider: a knob slid up to drive or down to reverse. A tap on the slot moves
-// the knob to that end; a drag follows the finger and lets go at the nearer end. The
-// dashboard's gear control reads reverse() when the HUD applies it.
+// the knob to that end; a drag follows the finger and lets go at the nearer end, and
+// the bus changes gear with it (the on-screen controls pass the slider's gear on).
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/PointerEvents.h"
@@ -22,6 +22,9 @@ class GearSlider : public Behaviour,
 
     bool reverse() const { return reverse_; }
     void SetReverse(bool r);
+    // The dashboard's gear control: puts the bus in the gear the slider shows (what the
+    // HUD's "Drive" and "Reverse" buttons call).
+    void ApplyGear();
     // Where the knob stands: 1 at the drive end, 0 at the reverse end.
     float position() const { return position_; }
 

@@ -3,10 +3,14 @@
 
 #include "platform/core/Screen.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/vehicle/DriveButton.h"
+#include "platform/vehicle/DriverInputHub.h"
 #include "platform/vehicle/GearSlider.h"
+#include "platform/vehicle/OnScreenDriveControls.h"
 #include "platform/vehicle/SteeringWheelControl.h"
 #include "support/Harness.h"
+#include "support/UiHarness.h"
 
 namespace sr::test {
 namespace {
@@ -123,6 +127,99 @@ TEST_F(ControlsTest, GearSliderSnapsToTheNearerEnd) {
     }
     gear->SetReverse(false);
     EXPECT_EQ(gear->position(), 1.0f);
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// The game's car-controls prefab feeding the driver-input hub.
+class CarControlsPrefabTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(1280, 720);
+        ASSERT_EQ(
+            h->LoadScene(R"({"objects": [{"name": "CarControls", "prefab": "CarControls"}]})"), "");
+        h->Step();
+        es_ = &h->world().system<EventSystem>();
+        hub_ = &h->world().system<DriverInputHub>();
+    }
+    Vector2 CentreOf(const std::string& path) {
+        GameObject* go = h->Get(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? RectTransform::Of(go)->screenCenter() : Vector2(0);
+    }
+    DriverInput Touch() {
+        const DriverInput* in = hub_->Get(OnScreenDriveControls::kSource);
+        return in ? *in : DriverInput{};
+    }
+    EventSystem* es_ = nullptr;
+    DriverInputHub* hub_ = nullptr;
+};
+
+TEST_F(CarControlsPrefabTest, PedalsWheelAndGearReachTheHub) {
+    EXPECT_EQ(Touch(), DriverInput{});
+    Vector2 gas = CentreOf("CarControls/Gas"), brake = CentreOf("CarControls/Brake");
+    es_->PointerDown(0, gas);
+    es_->PointerDown(1, brake);
+    h->Step();
+    EXPECT_EQ(Touch().throttle, 1.0f);
+    EXPECT_EQ(Touch().brake, 1.0f);
+    es_->PointerUp(1, brake);
+    h->Step();
+    EXPECT_EQ(Touch().throttle, 1.0f);
+    EXPECT_EQ(Touch().brake, 0.0f);
+
+    // A quarter turn clockwise with another finger while the gas stays down.
+    Vector2 c = CentreOf("CarControls/SteeringWheel/Wheel");
+    es_->PointerDown(2, c + Vector2(80, 0));
+    es_->PointerMove(2, c + Vector2(0, -80));
+    h->Step();
+    EXPECT_NEAR(Touch().steer, 90.0f / 200.0f, 1e-3f);
+    EXPECT_EQ(Touch().throttle, 1.0f);
+
+    // Sliding the gear down puts the bus in reverse; the HUD's apply keeps the slider's.
+    Vector2 slot = CentreOf("CarControls/Gear");
+    es_->PointerDown(3, slot - Vector2(0, 70));
+    es_->PointerUp(3, slot - Vector2(0, 70));
+    h->Step();
+    EXPECT_EQ(hub_->gear(), DriveGear::Reverse);
+    hub_->SetGear(DriveGear::Drive);
+    h->Get<GearSlider>("CarControls/Gear")->ApplyGear();
+    EXPECT_EQ(hub_->gear(), DriveGear::Reverse);
+
+    // Hidden controls let go of everything.
+    h->Get("CarControls")->SetActive(false);
+    EXPECT_EQ(hub_->Get(OnScreenDriveControls::kSource), nullptr);
+}
+
+TEST_F(CarControlsPrefabTest, ChangeControlSwitchesToArrowsThatSteerGradually) {
+    EXPECT_TRUE(IsActive(h->world(), "CarControls/SteeringWheel"));
+    EXPECT_FALSE(IsActive(h->world(), "CarControls/Arrows"));
+    ASSERT_TRUE(Press(h->world(), "ChangeControl"));
+    h->Step();
+    EXPECT_FALSE(IsActive(h->world(), "CarControls/SteeringWheel"));
+    EXPECT_TRUE(IsActive(h->world(), "CarControls/Arrows"));
+
+    es_->PointerDown(0, CentreOf("CarControls/Arrows/Right"));
+    h->StepSeconds(0.2f);  // 2.5 full turns a second
+    EXPECT_NEAR(Touch().steer, 0.5f, 0.05f);
+    h->StepSeconds(0.3f);
+    EXPECT_EQ(Touch().steer, 1.0f);
+    es_->PointerUp(0, CentreOf("CarControls/Arrows/Right"));
+    es_->PointerDown(1, CentreOf("CarControls/Arrows/Left"));
+    h->StepSeconds(0.8f);
+    EXPECT_EQ(Touch().steer, -1.0f);
+    es_->PointerUp(1, CentreOf("CarControls/Arrows/Left"));
+    h->StepSeconds(0.5f);
+    EXPECT_EQ(Touch().steer, 0.0f);
+
+    ASSERT_TRUE(Press(h->world(), "ChangeControl"));
+    h->Step();
+    EXPECT_TRUE(IsActive(h->world(), "CarControls/SteeringWheel"));
 }
 
 }  // namespace
