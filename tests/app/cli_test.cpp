@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +128,54 @@ TEST(CommandLine, UnknownSceneExitsOne) {
     RunResult r = RunGame("--headless --frames 1 --scene NoSuchScene");
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(ReadErr().find("NoSuchScene"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// A run killed with SIGKILL after its start-up writes keeps them for the next run.
+TEST(CommandLine, PrefsSurviveAKilledRun) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("schoolrun_kill_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string prefs = (dir / "prefs.db").string();
+    int errPipe[2];
+    ASSERT_EQ(pipe(errPipe), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(errPipe[1], 2);
+        close(errPipe[0]);
+        execl(SR_BINARY, SR_BINARY, "--headless", "--seconds", "100000", "--prefs", prefs.c_str(),
+              "--set-pref", "TotalMoney=777", "--set-pref", "c2=Unlock", "--log-level", "info",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(errPipe[1]);
+    // The scene line comes after the --set-pref writes returned.
+    std::string seen;
+    char buf[256];
+    while (seen.find("Scene loaded") == std::string::npos) {
+        ssize_t n = read(errPipe[0], buf, sizeof buf);
+        if (n <= 0) break;
+        seen.append(buf, static_cast<size_t>(n));
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(errPipe[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << seen;
+
+    RunResult next = RunGame("--headless --frames 1 --prefs " + prefs + " --dump -");
+    ASSERT_EQ(next.code, 0) << ReadErr();
+    auto d = nlohmann::json::parse(next.out);
+    EXPECT_EQ(d["prefs"]["TotalMoney"], 777);
+    EXPECT_EQ(d["prefs"]["c2"], "Unlock");
+    EXPECT_TRUE(d["StaticVAriables"].contains("mGameState"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/Harness.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -61,6 +64,17 @@ bool Harness::StepUntil(const std::function<bool()>& cond, float maxSeconds) {
         world_->Step(dt_);
     }
     return cond();
+}
+
+bool Harness::StepUntilWall(const std::function<bool()>& cond, float maxWallSeconds) {
+    auto end = std::chrono::steady_clock::now() +
+               std::chrono::milliseconds(static_cast<int>(maxWallSeconds * 1000));
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        world_->Step(dt_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 GameObject* Harness::Get(const std::string& path) const {

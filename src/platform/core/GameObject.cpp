@@ -62,28 +62,30 @@ void GameObject::CollectMessageTargets(const std::string& method, std::vector<Be
             ch->gameObject()->CollectMessageTargets(method, out, true);
 }
 
-void GameObject::SendMessage(const std::string& method, const CallArg& arg) {
-    std::vector<Behaviour*> targets;
-    CollectMessageTargets(method, targets, false);
+namespace {
+void Deliver(const char* what, const std::string& objectName, const std::string& method,
+             const CallArg& arg, const std::vector<Behaviour*>& targets) {
     if (targets.empty()) {
-        Log::Error("SendMessage {} has no receiver on \"{}\"", method, name_);
+        Log::Error("{} {} has no receiver on \"{}\"", what, method, objectName);
         return;
     }
+    // A receiver may destroy another one: hold them by safe references.
     std::vector<ObjPtr<Behaviour>> safe(targets.begin(), targets.end());
     for (auto& b : safe)
         if (b) b->CallMethod(method, arg);
+}
+}  // namespace
+
+void GameObject::SendMessage(const std::string& method, const CallArg& arg) {
+    std::vector<Behaviour*> targets;
+    CollectMessageTargets(method, targets, false);
+    Deliver("SendMessage", name_, method, arg, targets);
 }
 
 void GameObject::BroadcastMessage(const std::string& method, const CallArg& arg) {
     std::vector<Behaviour*> targets;
     CollectMessageTargets(method, targets, true);
-    if (targets.empty()) {
-        Log::Error("BroadcastMessage {} has no receiver on \"{}\"", method, name_);
-        return;
-    }
-    std::vector<ObjPtr<Behaviour>> safe(targets.begin(), targets.end());
-    for (auto& b : safe)
-        if (b) b->CallMethod(method, arg);
+    Deliver("BroadcastMessage", name_, method, arg, targets);
 }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {

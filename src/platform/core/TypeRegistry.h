@@ -316,7 +316,12 @@ struct FieldCodec<std::vector<T>> {
         out.resize(j.size());  // sized first: references fill elements in place later
         for (size_t i = 0; i < j.size(); ++i) {
             auto err = FieldCodec<T>::Read(out[i], j[i], ctx);
-            if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+            if (!err.empty()) {
+                // Appended, not concatenated: GCC 12 at -O3 warns falsely on the latter.
+                std::string msg = "[";
+                msg.append(std::to_string(i)).append("]: ").append(err);
+                return msg;
+            }
         }
         return {};
     }

@@ -247,7 +247,7 @@ TEST_F(Scenes, BackgroundLoadReportsProgressAndWaitsForActivation) {
     op->allowSceneActivation = false;
     EXPECT_GE(op->progress(), 0.0f);
     EXPECT_LE(op->progress(), 0.9f);
-    ASSERT_TRUE(h->StepUntil([&] { return op->progress() >= 0.9f; }, 10.0f));
+    ASSERT_TRUE(h->StepUntilWall([&] { return op->progress() >= 0.9f; }));
     h->Step(3);
     EXPECT_FALSE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);

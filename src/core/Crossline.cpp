@@ -1,0 +1,13 @@
+#include "core/Crossline.h"
+
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(Crossline)
+
+void Crossline::Describe(TypeInfo<Crossline>& t) {
+    t.field("mbREd", &Crossline::mbREd).field("mbGreen", &Crossline::mbGreen);
+}
+
+}  // namespace sr

@@ -1,0 +1,13 @@
+#include "core/LevelData.h"
+
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(LevelData)
+
+void LevelData::Describe(TypeInfo<LevelData>& t) {
+    t.field("_LevelTargets", &LevelData::_LevelTargets);
+}
+
+}  // namespace sr

@@ -1,0 +1,19 @@
+#pragma once
+// Gives the main camera shorter culling distances for the small-detail layers.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+namespace sr {
+
+template <class T>
+class TypeInfo;
+class GameObject;
+
+class CameraRenderingScript : public Behaviour {
+  public:
+    static void Describe(TypeInfo<CameraRenderingScript>& t);
+
+    void Start() override;
+};
+
+}  // namespace sr

@@ -1,0 +1,108 @@
+#pragma once
+// The level's heads-up display and the flow of a level around it: the instruction panel
+// that opens every level, handing the bus to the player, pause and resume, the clock, the
+// traffic-light indicator, the drive and reverse buttons, the add-life popup, the
+// level-failed and level-complete pages and the way out through the loading screen. It
+// is the main writer of the game state; the rest of the level reads that state.
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+namespace sr {
+
+template <class T>
+class TypeInfo;
+class GameObject;
+class Text;               // ui
+class VehicleController;  // vehicle
+class GearControl;        // vehicle
+
+class UI_handlerScript : public Behaviour {
+  public:
+    static void Describe(TypeInfo<UI_handlerScript>& t);
+
+    // the live HUD, set before the first frame
+    static inline ObjPtr<UI_handlerScript> Instance;
+
+    ObjPtr<Text> GameplayTimer;  // the level clock
+    ObjPtr<Text> Gametask;       // the task line
+    // the bus's vehicle controller, looked up before the first frame
+    ObjPtr<VehicleController> mscript_RCCref;
+    ObjPtr<GearControl> MyuibuttonScript;  // the dashboard gear control (gear slider)
+    ObjPtr<GameObject> go_HUDbuttons;
+    ObjPtr<GameObject> go_CarControls;  // steering and pedals; carries its own canvas
+    ObjPtr<GameObject> go_instruction;  // carries PopUpAnimationEffects
+    ObjPtr<GameObject> go_tutorial;
+    ObjPtr<GameObject> go_AIfollowBar;  // the tailing gauge bar
+    ObjPtr<GameObject> _goDrive;        // has an image
+    ObjPtr<GameObject> _goReverce;      // has an image
+    // sprite name; becomes a Sprite when ui lands (scene data stays a string)
+    std::string SActivedrive;
+    std::string SActivereverse;
+    std::string SdisDrive;
+    std::string SdisReverse;
+    ObjPtr<GameObject> RedSignal;
+    ObjPtr<GameObject> Greensignal;
+    ObjPtr<GameObject> _goPause;  // carries PopUpAnimationEffects
+    int min = 0;
+    int sec = 0;                  // minutes and seconds last shown
+    ObjPtr<GameObject> _SoundOn;  // the pause page's sound button; has an image
+    // two sprite names: 0 shown when sound becomes 1, 1 when it becomes 0
+    std::vector<std::string> soundButton;
+    int sound = 0;                         // 0 or 1: which sound-button image is up
+    ObjPtr<GameObject> _goLevelfailed;     // carries PopUpAnimationEffects
+    ObjPtr<GameObject> mg_LifeObj;         // the add-life popup
+    ObjPtr<GameObject> go_Levelcompleted;  // carries PopUpAnimationEffects
+    ObjPtr<Text> mtMyscore;
+    ObjPtr<Text> mtBestScore;
+    ObjPtr<GameObject> _goStar1;
+    ObjPtr<GameObject> _goStar2;
+    ObjPtr<GameObject> _goStar3;
+
+    void Start() override;
+    void Update() override;
+
+    // every HUD and page button, with its own name
+    void OnButtonclick(std::string btnName);
+    // the add-life popup's buttons
+    void OnBtn_Click(std::string BtnName);
+    void SetTaskMission();
+    void OnShowInstruction();
+    void CloseInstruction();
+    void ShowTutorial();
+    void CloseTutorial();
+    void ChangeState();
+    void EnableHUDcomponents();
+    void DisableHUDcomponents();
+    void Enablecontrol();
+    void DisableControl();
+    void OnPauseClick();
+    void OnclosePause();
+    void OnResume();
+    void SetuiSignal(bool val);
+    void deacivateSignal();
+    void ChangingDrivedotton();
+    void ChangingReversebutton();
+    void SoundOnbutton();
+    void Call_AddLife();
+    void StopTime();
+    void ShowLevelFailed();
+    void Respawn();
+    void ResetAfterVidoe();
+    void CallAdd();
+    void EnanbleLEvelCompleted();
+    void ShowLevelcompleted();
+    void ShowScore();
+    void ShowStarAndScore();
+    void OnNextLevelClick();
+    void OnRetryClick();
+    void OnMenuClick();
+
+  private:
+    void LevelFailedSequence();  // the page, the counter, the sound and the page actions of a
+                                 // failed level
+};
+
+}  // namespace sr

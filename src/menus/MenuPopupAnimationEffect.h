@@ -1,0 +1,30 @@
+#pragma once
+// Grows a menu page in element by element; the menu state is handed over only when the
+// entry animation ends, so presses during it are ignored.
+#include <vector>
+
+#include "core/GameEnums.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace sr {
+
+template <class T>
+class TypeInfo;
+class GameObject;
+
+class MenuPopupAnimationEffect : public Behaviour {
+  public:
+    static void Describe(TypeInfo<MenuPopupAnimationEffect>& t);
+
+    ObjPtr<GameObject> go_BGpanel;                 // with an image; may be missing
+    std::vector<ObjPtr<GameObject>> PouUpobjects;  // in growing order
+
+    Routine OnEntryAnimation(eMENU_STATE next);
+    Routine OnExitAnimation();
+    // each step of the panel's fade-in
+    void OnPanelFade(float value);
+};
+
+}  // namespace sr

@@ -1,0 +1,84 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SdlMixerBackend.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+
+namespace sr {
+
+AudioSystem::~AudioSystem() {
+    clips_.clear();
+    sources_.clear();
+    backend_.reset();
+}
+
+AudioBackend& AudioSystem::backend() {
+    if (backend_) return *backend_;
+    if (!Application::isHeadless()) {
+        auto sdl = std::make_unique<SdlMixerBackend>();
+        std::string err;
+        if (sdl->Open(err)) {
+            backend_ = std::move(sdl);
+            return *backend_;
+        }
+        Log::Warning("No audio device ({}); the game runs silent", err);
+    }
+    backend_ = std::make_unique<NullAudioBackend>();
+    return *backend_;
+}
+
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> b) {
+    StopAllSources();
+    clips_.clear();
+    backend_ = std::move(b);
+}
+
+NullAudioBackend* AudioSystem::nullBackend() { return dynamic_cast<NullAudioBackend*>(&backend()); }
+
+std::shared_ptr<AudioClip> AudioSystem::Clip(const std::string& file) {
+    if (auto it = clips_.find(file); it != clips_.end()) return it->second;
+    const std::string path = (world_ ? world_->dataDir() : std::string("data")) + "/audio/" + file;
+    std::string err;
+    auto c = backend().LoadClip(path, file, err);
+    if (!c) Log::Error("Audio clip \"{}\" not loaded: {}", file, err);
+    clips_[file] = c;
+    return c;
+}
+
+void AudioSystem::Register(AudioSource* s) {
+    for (auto& p : sources_)
+        if (p.get() == s) return;
+    sources_.emplace_back(s);
+}
+
+void AudioSystem::Unregister(AudioSource* s) {
+    std::erase_if(sources_, [s](const ObjPtr<AudioSource>& p) { return !p || p.get() == s; });
+}
+
+void AudioSystem::ApplyVolumes() {
+    if (!backend_) return;
+    for (auto& p : sources_)
+        if (AudioSource* s = p.get(); s && s->voice())
+            backend_->SetVolume(s->voice(), s->effectiveVolume());
+}
+
+void AudioSystem::StopAllSources() {
+    const auto copy = sources_;  // Stop() unregisters
+    for (auto& p : copy)
+        if (AudioSource* s = p.get()) s->Stop();
+}
+
+void AudioSystem::OnFrameEnd() {
+    if (!backend_) return;
+    backend_->Update(Time::unscaledDeltaTime());
+    std::erase_if(sources_, [](const ObjPtr<AudioSource>& p) { return !p; });
+}
+
+}  // namespace sr

@@ -1,0 +1,27 @@
+#pragma once
+// The geometry of the built-in meshes, made on the CPU (no GL needed). Triangles wind
+// so that cross(b - a, c - a) points out of the surface.
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace sr {
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;
+};
+
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    // Half the bounding box's diagonal, for culling by sphere.
+    float boundingRadius() const;
+};
+
+MeshData BuildMesh(MeshKind kind);
+
+}  // namespace sr

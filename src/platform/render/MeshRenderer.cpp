@@ -1,0 +1,13 @@
+#include "platform/render/MeshRenderer.h"
+
+namespace sr {
+
+void MeshRenderer::Describe(TypeInfo<MeshRenderer>& t) {
+    t.field("mesh", &MeshRenderer::mesh)
+        .field("material", &MeshRenderer::material)
+        .field("castShadows", &MeshRenderer::castShadows)
+        .field("receiveShadows", &MeshRenderer::receiveShadows);
+}
+SR_REGISTER_COMPONENT(MeshRenderer)
+
+}  // namespace sr

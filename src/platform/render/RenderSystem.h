@@ -1,0 +1,47 @@
+#pragma once
+// The world's renderer: at the end of every frame it hands the loaded scenes to a
+// backend. Headless runs have no backend (the null renderer: nothing is drawn, no GL
+// is touched); the window host installs the GL backend.
+#include <memory>
+
+#include "platform/core/WorldSystem.h"
+
+namespace sr {
+
+class World;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int instances = 0;  // objects drawn (all cameras, without the shadow pass)
+    int cameras = 0;
+    double submitMs = 0;  // CPU time spent building and submitting the frame
+};
+
+class RenderBackend {
+  public:
+    virtual ~RenderBackend() = default;
+    virtual void DrawFrame(World& world) = 0;
+    virtual const RenderStats& stats() const = 0;
+};
+
+class RenderSystem : public WorldSystem {
+  public:
+    int order() const override { return 1000; }  // after audio: last in the frame
+    void OnFrameEnd() override;
+
+    void SetBackend(std::shared_ptr<RenderBackend> b) {
+        backend_ = std::move(b);
+        frames_ = 0;
+    }
+    RenderBackend* backend() const { return backend_.get(); }
+    // Frames drawn by the backend since it was set.
+    long framesDrawn() const { return frames_; }
+    // Draws the current state now, outside the frame loop (tools, tests).
+    void DrawNow();
+
+  private:
+    std::shared_ptr<RenderBackend> backend_;
+    long frames_ = 0;
+};
+
+}  // namespace sr

@@ -1,0 +1,74 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/World.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sr {
+
+void Canvas::Describe(TypeInfo<Canvas>& t) {
+    t.field("sortingOrder", &Canvas::sortingOrder_)
+        .field("scaleMode", &Canvas::scaleMode_)
+        .field("referenceResolution", &Canvas::referenceResolution_)
+        .field("matchWidthOrHeight", &Canvas::match_)
+        .field("scaleFactor", &Canvas::constantScale_);
+}
+
+float Canvas::scaleFactor() const {
+    if (scaleMode_ == CanvasScaleMode::ConstantPixelSize)
+        return constantScale_ > 0.0f ? constantScale_ : 1.0f;
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float rw = referenceResolution_.x, rh = referenceResolution_.y;
+    if (w <= 0 || h <= 0 || rw <= 0 || rh <= 0) return 1.0f;
+    float m = Mathf::Clamp01(match_);
+    float logW = std::log2(w / rw), logH = std::log2(h / rh);
+    return std::exp2(logW + (logH - logW) * m);
+}
+
+Vector2 Canvas::canvasSize() const {
+    float k = scaleFactor();
+    return {static_cast<float>(Screen::width()) / k, static_cast<float>(Screen::height()) / k};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* p = transform()->parent(); p; p = p->parent())
+        if (p->gameObject()->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::DriveTransform() {
+    Transform* t = transform();
+    float k = scaleFactor();
+    Vector3 pos(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f);
+    if (!t->parent()) {
+        if (t->localPosition() != pos) t->setLocalPosition(pos);
+        if (t->localRotation() != Quat::Identity()) t->setLocalRotation(Quat::Identity());
+        if (t->localScale() != Vector3(k, k, 1.0f)) t->setLocalScale({k, k, 1.0f});
+    } else {
+        // Under a plain object: undo whatever the parent does, so the canvas still
+        // covers the screen.
+        t->setPosition(pos);
+        t->setRotation(Quat::Identity());
+        Vector3 ps = t->parent()->lossyScale();
+        auto div = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
+        t->setLocalScale({div(k, ps.x), div(k, ps.y), div(1.0f, ps.z)});
+    }
+    if (auto* rt = RectTransform::Of(gameObject())) rt->SetDrivenByCanvas(canvasSize());
+}
+
+void Canvas::OnEnable() {
+    if (World* w = gameObject()->world()) w->system<EventSystem>().RegisterCanvas(this);
+}
+
+void Canvas::OnDisable() {
+    if (World* w = gameObject()->world())
+        if (auto* es = w->findSystem<EventSystem>()) es->UnregisterCanvas(this);
+}
+
+SR_REGISTER_COMPONENT(Canvas)
+
+}  // namespace sr

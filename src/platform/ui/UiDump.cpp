@@ -1,0 +1,89 @@
+#include "platform/ui/UiDump.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace sr::ui {
+
+nlohmann::json DumpUi(World& w) {
+    nlohmann::json texts = nlohmann::json::object();
+    nlohmann::json buttons = nlohmann::json::array();
+    for (GameObject* go : w.AllObjects()) {
+        if (!go->activeInHierarchy()) continue;
+        std::string path;
+        for (auto& c : go->components()) {
+            if (auto* t = dynamic_cast<Text*>(c.get()); t && t->isActiveAndEnabled()) {
+                if (path.empty()) path = go->path();
+                // Two siblings of one name would share a path: number the later ones.
+                std::string key = path;
+                for (int n = 2; texts.contains(key); ++n) key = fmt::format("{}#{}", path, n);
+                texts[key] = t->text();
+            }
+            if (auto* b = dynamic_cast<Button*>(c.get());
+                b && b->isActiveAndEnabled() && b->interactable()) {
+                if (path.empty()) path = go->path();
+                buttons.push_back(path);
+            }
+        }
+    }
+    return {{"texts", texts}, {"buttons", buttons}};
+}
+
+static bool Matches(GameObject* go, const std::string& nameOrPath) {
+    if (go->name() == nameOrPath) return true;
+    if (nameOrPath.find('/') == std::string::npos) return false;
+    std::string p = go->path();
+    return p == nameOrPath ||
+           (p.size() > nameOrPath.size() &&
+            p.compare(p.size() - nameOrPath.size(), nameOrPath.size(), nameOrPath) == 0 &&
+            p[p.size() - nameOrPath.size() - 1] == '/');
+}
+
+GameObject* FindObject(World& w, const std::string& nameOrPath, bool includeInactive) {
+    GameObject* inactive = nullptr;
+    for (GameObject* go : w.AllObjects()) {
+        if (go->destroyRequested() || !Matches(go, nameOrPath)) continue;
+        if (go->activeInHierarchy()) return go;
+        if (!inactive) inactive = go;
+    }
+    return includeInactive ? inactive : nullptr;
+}
+
+std::string LocatePress(World& w, const std::string& nameOrPath, Vector2& centre,
+                        std::string& warning) {
+    warning.clear();
+    GameObject* go = FindObject(w, nameOrPath, true);
+    if (!go) return "no object of that name";
+    if (!go->activeInHierarchy()) return fmt::format("\"{}\" is not active", go->path());
+    Canvas* canvas = go->GetComponentInParent<Canvas>();
+    if (!canvas) return fmt::format("\"{}\" is not on a canvas", go->path());
+    for (Transform* t = go->transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && !c->enabled())
+            return fmt::format("its canvas \"{}\" is disabled", t->gameObject()->path());
+    auto frame = ResolveFrame(go);
+    Affine2D inv;
+    if (!frame.toScreen.Invert(inv)) return fmt::format("\"{}\" is scaled to nothing", go->path());
+    centre = frame.toScreen.Apply(frame.localRect().center());
+    GameObject* hit = w.system<EventSystem>().Raycast(centre);
+    if (!hit)
+        warning = "takes no touches at its centre";
+    else if (hit != go && !hit->transform()->IsChildOf(go->transform()))
+        warning = fmt::format("is covered by \"{}\"", hit->path());
+    return {};
+}
+
+// Scripts press elements through the interface layer.
+static const bool kLocatorInstalled = [] {
+    InputSystem::SetButtonLocator([](World& w, const std::string& n, Vector2& c,
+                                     std::string& warn) { return LocatePress(w, n, c, warn); });
+    return true;
+}();
+
+}  // namespace sr::ui

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RenderFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderQueue.h"
+
+namespace sr::test {
+namespace {
+
+// A camera at the origin looking along +Z, and boxes in front of it.
+constexpr const char* kLine = R"({"objects": [
+  {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "farClipPlane": 300,
+     "layerCullDistances": [0, 0, 0, 0, 0, 0, 0, 0, 0, 20]}]},
+  {"name": "Near9", "layer": 9, "position": [0, 0, 10],
+     "components": [{"type": "MeshRenderer"}]},
+  {"name": "Far9", "layer": 9, "position": [0, 0, 30],
+     "components": [{"type": "MeshRenderer"}]},
+  {"name": "Far0", "layer": 0, "position": [0, 0, 250],
+     "components": [{"type": "MeshRenderer"}]},
+  {"name": "PastFar", "layer": 0, "position": [0, 0, 320],
+     "components": [{"type": "MeshRenderer"}]},
+  {"name": "Behind", "position": [0, 0, -10], "components": [{"type": "MeshRenderer"}]},
+  {"name": "Aside", "position": [60, 0, 10], "components": [{"type": "MeshRenderer"}]},
+  {"name": "Off", "active": false, "position": [0, 0, 5], "components": [{"type": "MeshRenderer"}]},
+  {"name": "Parent", "active": false, "children": [
+     {"name": "Child", "position": [0, 0, 5], "components": [{"type": "MeshRenderer"}]}]},
+  {"name": "Disabled", "position": [0, 0, 5],
+     "components": [{"type": "MeshRenderer", "enabled": false}]}
+]})";
+
+class CullingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Statics::ResetAll();
+        Screen::Reset();
+        world_ = std::make_unique<World>();
+        World::setCurrent(world_.get());
+        ASSERT_EQ(world_->sceneManager().LoadSceneFromJson(nlohmann::json::parse(kLine), "Line"),
+                  "");
+        world_->Step(1.0f / 60.0f);
+    }
+    void TearDown() override { World::setCurrent(nullptr); }
+
+    std::vector<std::string> Seen() {
+        std::vector<RenderItem> items;
+        GatherRenderItems(*world_, items);
+        std::vector<uint32_t> idx;
+        CullForCamera(CameraView::Of(*Camera::main()), items, idx);
+        std::vector<std::string> names;
+        for (uint32_t i : idx) names.push_back(items[i].renderer->gameObject()->name());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::unique_ptr<World> world_;
+};
+
+TEST_F(CullingTest, LayerDistanceFarPlaneFrustumAndActivity) {
+    using V = std::vector<std::string>;
+    // Far9 lies beyond its layer's 20 units; layer 0's 0 means the far plane (300).
+    EXPECT_EQ(Seen(), (V{"Far0", "Near9"}));
+
+    Camera* cam = Camera::main();
+    cam->layerCullDistances[9] = 0;
+    EXPECT_EQ(Seen(), (V{"Far0", "Far9", "Near9"}));
+
+    cam->layerCullDistances[0] = 100;  // now layer 0 ends at 100
+    EXPECT_EQ(Seen(), (V{"Far9", "Near9"}));
+
+    cam->cullingMask = ~(1 << 9);
+    EXPECT_EQ(Seen(), V{});
+
+    cam->cullingMask = -1;
+    cam->layerCullDistances = {};
+    world_->Find("Near9")->SetActive(false);
+    EXPECT_EQ(Seen(), (V{"Far0", "Far9"}));
+}
+
+TEST_F(CullingTest, InactiveObjectsAndDisabledRenderersAreNotGathered) {
+    std::vector<RenderItem> items;
+    GatherRenderItems(*world_, items);
+    for (const auto& it : items) {
+        const std::string& n = it.renderer->gameObject()->name();
+        EXPECT_NE(n, "Off");
+        EXPECT_NE(n, "Child");
+        EXPECT_NE(n, "Disabled");
+    }
+    // Activating the parent brings its child back.
+    GameObject* parent = world_->Find("Parent");
+    ASSERT_EQ(parent, nullptr);  // Find sees active objects only
+    for (GameObject* go : world_->AllObjects())
+        if (go->name() == "Parent") go->SetActive(true);
+    GatherRenderItems(*world_, items);
+    bool child = false;
+    for (const auto& it : items) child |= it.renderer->gameObject()->name() == "Child";
+    EXPECT_TRUE(child);
+}
+
+TEST(CameraData, CullDistanceTableFromSceneAndBadTables) {
+    Statics::ResetAll();
+    World w;
+    World::setCurrent(&w);
+    // More than 32 layers, or a text inside, fails the load with the field named.
+    for (const char* bad : {R"([1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,
+                               26,27,28,29,30,31,32,33])",
+                            R"([0, "far"])", R"(50)"}) {
+        std::string doc = std::string(R"({"objects": [{"name": "C", "components": [
+            {"type": "Camera", "layerCullDistances": )") +
+                          bad + "}]}]}";
+        std::string err = w.sceneManager().LoadSceneFromJson(nlohmann::json::parse(doc), "Bad");
+        EXPECT_NE(err.find("layerCullDistances"), std::string::npos) << err;
+    }
+    std::string ok = R"({"objects": [{"name": "C", "components": [
+        {"type": "Camera", "farClipPlane": 500, "layerCullDistances": [0, 40]}]}]})";
+    ASSERT_EQ(w.sceneManager().LoadSceneFromJson(nlohmann::json::parse(ok), "Ok"), "");
+    Camera* c = w.FindObjectOfType<Camera>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FLOAT_EQ(c->CullDistanceFor(1), 40.0f);
+    EXPECT_FLOAT_EQ(c->CullDistanceFor(0), 500.0f);
+    EXPECT_FLOAT_EQ(c->CullDistanceFor(31), 500.0f);
+    EXPECT_FLOAT_EQ(c->CullDistanceFor(40), 500.0f);  // no such layer: the far plane
+    World::setCurrent(nullptr);
+}
+
+// The same rules on screen: a red box in front of a white wall.
+constexpr const char* kWall = R"({"objects": [
+  {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 40,
+     "clearColor": "#000000"}]},
+  {"name": "Look", "components": [{"type": "RenderSettings", "fog": false, "skyGradient": false,
+     "ambientSky": "#ffffff", "ambientGround": "#ffffff"}]},
+  {"name": "Wall", "position": [0, 0, 60], "scale": [200, 200, 1],
+     "components": [{"type": "MeshRenderer", "material": {"color": "#808080"}}]},
+  {"name": "Box", "layer": 9, "position": [0, 0, 30], "scale": [6, 6, 6],
+     "components": [{"type": "MeshRenderer", "material": {"color": "#ff0000"}}]}
+]})";
+
+TEST_F(RenderFixture, CulledAndInactiveObjectsAreNotDrawn) {
+    LoadJson(kWall);
+    auto centre = [&] { return At(Frames(), 0.5f, 0.5f); };
+    Rgb red{255, 0, 0}, grey{128, 128, 128};
+    struct Case {
+        const char* what;
+        float layer9;
+        bool active;
+        Rgb want;
+    } cases[] = {
+        {"far plane", 0, true, red},
+        {"layer distance beyond the box", 35, true, red},
+        {"layer distance before the box", 25, true, grey},
+        {"inactive", 0, false, grey},
+    };
+    for (const Case& c : cases) {
+        Camera::main()->layerCullDistances[9] = c.layer9;
+        for (GameObject* go : world_->AllObjects())
+            if (go->name() == "Box") go->SetActive(c.active);
+        Rgb got = centre();
+        EXPECT_TRUE(Near(got, c.want, 12)) << c.what << ": " << RgbText(got);
+    }
+}
+
+}  // namespace
+}  // namespace sr::test

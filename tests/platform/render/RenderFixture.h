@@ -1,0 +1,85 @@
+#pragma once
+// A window with the GL renderer over a fresh world. Needs a display (the test script
+// starts Xvfb); without one every test here is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Statics.h"
+#include "platform/core/World.h"
+#include "platform/render/RenderHost.h"
+
+namespace sr::test {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class RenderFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no display to render to";
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        Statics::ResetAll();
+        Screen::Reset();
+        Application::Reset();
+        Log::ClearCaptured();
+        world_ = std::make_unique<World>();
+        World::setCurrent(world_.get());
+        WindowOptions wo;
+        wo.width = 1280;
+        wo.height = 720;
+        wo.vsync = false;
+        ASSERT_TRUE(host_.StartWindowed(*world_, wo)) << "cannot open a GL 3.3 window";
+    }
+    void TearDown() override {
+        host_.Shutdown();
+        World::setCurrent(nullptr);
+        world_.reset();
+        Application::setHeadless(true);
+    }
+
+    void LoadJson(const std::string& text) {
+        auto err = world_->sceneManager().LoadSceneFromJson(nlohmann::json::parse(text), "Fixture");
+        ASSERT_EQ(err, "");
+    }
+    // Steps frames (the renderer draws at the end of each) and reads the last one back.
+    Pixels Frames(int n = 2) {
+        for (int i = 0; i < n; ++i) {
+            host_.PumpEvents();
+            world_->Step(1.0f / 60.0f);
+            if (i + 1 < n) host_.Present();
+        }
+        Pixels p = host_.ReadPixels();
+        host_.Present();
+        return p;
+    }
+    // The colour at a point given in fractions of the picture (0,0 top-left).
+    static Rgb At(const Pixels& p, float fx, float fy) {
+        uint8_t c[4] = {0, 0, 0, 0};
+        p.At(static_cast<int>(fx * (p.width - 1)), static_cast<int>(fy * (p.height - 1)), c);
+        return {c[0], c[1], c[2]};
+    }
+    static bool Near(Rgb a, Rgb b, int tol) {
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol &&
+               std::abs(a.b - b.b) <= tol;
+    }
+
+    std::unique_ptr<World> world_;
+    RenderHost host_;
+};
+
+inline std::string RgbText(Rgb c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
+}
+
+}  // namespace sr::test

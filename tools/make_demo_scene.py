@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Writes data/scenes/Demo.json: a street with buildings, trees, a school bus made of
+boxes, a sun with shadows and fog. Run from anywhere; standard library only."""
+import json
+import os
+import random
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "scenes", "Demo.json")
+
+
+def mesh(kind, color, emissive=None, texture=None, shadows=True, tiling=None):
+    m = {"color": color}
+    if emissive:
+        m["emissive"] = emissive
+    if texture:
+        m["texture"] = texture
+    if tiling:
+        m["tiling"] = tiling
+    c = {"type": "MeshRenderer", "mesh": kind, "material": m}
+    if not shadows:
+        c["castShadows"] = False
+    return c
+
+
+def obj(name, pos, scale=(1, 1, 1), rot=None, comps=None, children=None, layer=None):
+    o = {"name": name, "position": [round(v, 3) for v in pos], "scale": [round(v, 3) for v in scale]}
+    if rot:
+        o["rotation"] = list(rot)
+    if layer is not None:
+        o["layer"] = layer
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def box(name, pos, scale, color, **kw):
+    return obj(name, pos, scale, comps=[mesh("Box", color, **kw)])
+
+
+def school_bus():
+    """A school bus about 11 m long, 2.5 m wide, 3.2 m tall; its origin is on the road
+    between the wheels, facing +Z."""
+    yellow, black, glass = "#f4b400", "#1c1c1c", "#2c3e50"
+    parts = []
+    L, W = 11.0, 2.5
+    parts.append(box("Body", (0, 1.75, 0), (W, 2.3, L), yellow))
+    parts.append(box("Roof", (0, 3.0, -0.2), (W - 0.2, 0.2, L - 0.6), "#f7c948"))
+    parts.append(box("Hood", (0, 1.25, L / 2 + 0.6), (W - 0.3, 1.1, 1.2), yellow))
+    parts.append(box("Skirt", (0, 0.7, 0), (W + 0.02, 0.25, L + 0.02), black))
+    for side, x in (("L", -W / 2 - 0.01), ("R", W / 2 + 0.01)):
+        parts.append(box("Stripe" + side, (x, 1.55, 0), (0.03, 0.1, L), black))
+        parts.append(box("Stripe2" + side, (x, 1.95, 0), (0.03, 0.08, L), black))
+        for i in range(7):
+            z = -L / 2 + 1.2 + i * 1.35
+            parts.append(box("Window%s%d" % (side, i), (x, 2.45, z), (0.04, 0.75, 1.1), glass))
+    parts.append(box("Windshield", (0, 2.4, L / 2 + 0.01), (W - 0.3, 0.95, 0.04), glass))
+    parts.append(box("RearWindow", (0, 2.45, -L / 2 - 0.01), (W - 0.6, 0.7, 0.04), glass))
+    parts.append(box("Grille", (0, 1.2, L / 2 + 1.21), (1.4, 0.6, 0.04), "#333333"))
+    parts.append(box("Bumper", (0, 0.75, L / 2 + 1.25), (W, 0.25, 0.2), black))
+    parts.append(box("RearBumper", (0, 0.75, -L / 2 - 0.1), (W, 0.25, 0.2), black))
+    for side, x in (("L", -0.85), ("R", 0.85)):
+        parts.append(box("Headlight" + side, (x, 1.35, L / 2 + 1.22), (0.35, 0.25, 0.04), "#fffbe0",
+                         emissive="#c8c090"))
+        parts.append(box("Taillight" + side, (x, 1.2, -L / 2 - 0.02), (0.3, 0.3, 0.04), "#c0392b",
+                         emissive="#601010"))
+        parts.append(box("Warning" + side, (x, 2.95, L / 2 - 0.1), (0.25, 0.2, 0.06), "#e74c3c",
+                         emissive="#802020"))
+    parts.append(obj("StopSign", (-W / 2 - 0.35, 1.9, L / 2 - 2.2), (0.55, 0.04, 0.55), rot=(0, 0, 90),
+                     comps=[mesh("Cylinder", "#c0392b")]))
+    wheel_z = (L / 2 - 1.6, -L / 2 + 2.2)
+    for i, z in enumerate(wheel_z):
+        for side, x in (("L", -W / 2 + 0.15), ("R", W / 2 - 0.15)):
+            parts.append(obj("Wheel%s%d" % (side, i), (x, 0.5, z), (1.0, 0.4, 1.0), rot=(0, 0, 90),
+                             comps=[mesh("Cylinder", "#141414")],
+                             children=[obj("Hub", (0, 0.02 if side == "R" else -0.02, 0), (0.5, 1.02, 0.5),
+                                           comps=[mesh("Cylinder", "#9aa0a6")])]))
+    return obj("SchoolBus", (2.2, 0, 0), children=parts, layer="Player")
+
+
+def street(rng):
+    objs = []
+    objs.append(obj("Ground", (0, -0.05, 0), (600, 0.1, 600), comps=[mesh("Box", "#6aa84f", shadows=False)]))
+    objs.append(box("Road", (0, 0.01, 60), (9, 0.02, 400), "#3d3d3d", shadows=False))
+    objs.append(box("CrossRoad", (0, 0.011, 45), (400, 0.02, 9), "#3d3d3d", shadows=False))
+    for i in range(40):
+        z = -120 + i * 10
+        if 38 < z < 52:
+            continue
+        objs.append(box("Dash%d" % i, (0, 0.03, z), (0.18, 0.02, 3.0), "#f0f0f0", shadows=False))
+    for x in (-4.3, 4.3):
+        objs.append(box("EdgeLine%+d" % x, (x, 0.03, 60), (0.12, 0.02, 400), "#e6d36b", shadows=False))
+    # Pavements with kerbs on both sides.
+    for side, x in (("L", -7.5), ("R", 7.5)):
+        objs.append(box("Pavement" + side, (x, 0.1, 60), (6, 0.2, 400), "#9f9f98", shadows=False))
+        objs.append(box("Kerb" + side, (x + (1 if x < 0 else -1) * 3, 0.12, 60), (0.25, 0.24, 400), "#8d8d87",
+                        shadows=False))
+    # Zebra crossing before the junction.
+    for i in range(7):
+        objs.append(box("Zebra%d" % i, (-3.6 + i * 1.2, 0.03, 36), (0.6, 0.02, 3.0), "#f5f5f5", shadows=False))
+    # Buildings along both sides, with rows of windows on the street side.
+    palette = ["#d9a066", "#c7b299", "#a9c2d8", "#e0c9a6", "#b5838d", "#9db4a0", "#e8e2d0", "#cf8f6b"]
+    n = 0
+    for side in (-1, 1):
+        z = -40.0
+        while z < 200:
+            w = rng.uniform(10, 18)
+            d = rng.uniform(10, 16)
+            h = rng.choice([7, 9, 12, 15, 19, 24])
+            if 30 < z + w / 2 and z - w / 2 < 60:
+                z += w + 4
+                continue
+            x = side * (12 + d / 2)
+            color = rng.choice(palette)
+            children = []
+            face = -side * (d / 2 + 0.03)
+            floors = int(h // 3.2)
+            cols = max(2, int(w // 3.0))
+            for f in range(floors):
+                for c in range(cols):
+                    wz = -w / 2 + (c + 0.5) * (w / cols)
+                    children.append(obj("W%d_%d" % (f, c), (face / 1.0, -h / 2 + 2.0 + f * 3.2, wz),
+                                        (0.04, 1.5, min(1.6, w / cols - 0.8)),
+                                        comps=[mesh("Box", "#34495e", shadows=False)]))
+            b = obj("Building%d" % n, (x, h / 2, z + w / 2), (1, 1, 1), children=[
+                obj("Block", (0, 0, 0), (d, h, w), comps=[mesh("Box", color)]),
+                obj("Roof", (0, h / 2 + 0.15, 0), (d + 0.4, 0.3, w + 0.4), comps=[mesh("Box", "#7f7f7f")]),
+            ] + [dict(c, position=[c["position"][0], c["position"][1], c["position"][2]]) for c in children])
+            objs.append(b)
+            n += 1
+            z += w + rng.uniform(3, 6)
+    # Trees on the pavements.
+    for side in (-1, 1):
+        for i in range(14):
+            z = -30 + i * 14 + (3 if side > 0 else 0)
+            if 32 < z < 58:
+                continue
+            x = side * 9.2
+            objs.append(obj("Tree%d_%d" % (side, i), (x, 0, z), children=[
+                obj("Trunk", (0, 1.2, 0), (0.35, 2.4, 0.35), comps=[mesh("Cylinder", "#6d4c2f")]),
+                obj("Crown", (0, 3.4, 0), (2.6, 2.8, 2.6), comps=[mesh("Sphere", "#3f7f3a")]),
+            ]))
+    # A street lamp and a bus stop sign near the bus.
+    objs.append(obj("BusStop", (5.6, 0, 8), children=[
+        obj("Pole", (0, 1.4, 0), (0.12, 2.8, 0.12), comps=[mesh("Cylinder", "#555555")]),
+        obj("Sign", (0, 2.9, 0), (0.05, 0.6, 0.6), comps=[mesh("Box", "#2e86c1")]),
+    ]))
+    # Two parked cars.
+    for i, (x, z, col) in enumerate(((-2.2, 22, "#c0392b"), (-2.2, -14, "#2980b9"))):
+        objs.append(obj("Car%d" % i, (x, 0, z), children=[
+            obj("Body", (0, 0.75, 0), (1.8, 0.8, 4.2), comps=[mesh("Box", col)]),
+            obj("Cabin", (0, 1.45, -0.2), (1.6, 0.6, 2.2), comps=[mesh("Box", "#2c3e50")]),
+        ] + [obj("Wheel%d" % k, (wx, 0.35, wz), (0.7, 0.25, 0.7), rot=(0, 0, 90),
+                 comps=[mesh("Cylinder", "#151515")])
+             for k, (wx, wz) in enumerate(((-0.85, 1.4), (0.85, 1.4), (-0.85, -1.4), (0.85, -1.4)))]))
+    return objs
+
+
+def main():
+    rng = random.Random(7)
+    objects = [
+        obj("Main Camera", (-2.0, 4.4, -15.5), rot=(10, 14, 0), comps=[
+            {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.3, "farClipPlane": 700,
+             "clearColor": "#5d9bd5"}]),
+        obj("Sun", (0, 50, 0), rot=(48, -35, 0), comps=[
+            {"type": "Light", "color": "#fff4e0", "intensity": 0.85, "shadows": "Soft",
+             "shadowStrength": 0.7, "shadowDistance": 90}]),
+        obj("Look", (0, 0, 0), comps=[
+            {"type": "RenderSettings", "ambientSky": "#7d93ad", "ambientGround": "#4d4a42",
+             "fog": True, "fogColor": "#c9dcec", "fogStart": 80, "fogEnd": 520,
+             "skyGradient": True, "horizonColor": "#c9dcec"}]),
+    ]
+    objects[0]["tag"] = "MainCamera"
+    objects += street(rng)
+    objects.append(school_bus())
+    doc = {"objects": objects}
+    with open(OUT, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
