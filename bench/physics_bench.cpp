@@ -2,7 +2,6 @@
 // their transforms, 300 static buildings and 40 trigger zones, through our layer and
 // with the same bodies stepped by Bullet directly.
 #include <benchmark/benchmark.h>
-
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -108,8 +107,10 @@ struct LayerWorld {
         auto* body = b->AddComponent<BoxCollider>();
         body->setCenter({0, 1.9f, 0});
         body->setSize({2.5f, 2.4f, 10});
-        for (auto [n, x, z] : {std::tuple{"WheelFL", -1.05f, 3.5f}, {"WheelFR", 1.05f, 3.5f},
-                               {"WheelRL", -1.05f, -3.5f}, {"WheelRR", 1.05f, -3.5f}}) {
+        for (auto [n, x, z] : {std::tuple{"WheelFL", -1.05f, 3.5f},
+                               {"WheelFR", 1.05f, 3.5f},
+                               {"WheelRL", -1.05f, -3.5f},
+                               {"WheelRR", 1.05f, -3.5f}}) {
             GameObject* wheel = w.CreateGameObject(n, b->transform());
             wheel->transform()->setLocalPosition({x, 0.55f, z});
         }
@@ -154,7 +155,9 @@ struct RawWorld {
     int step = 0;
 
     static btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
-    static btQuaternion Yaw(float deg) { return btQuaternion(btVector3(0, 1, 0), deg * Mathf::Deg2Rad); }
+    static btQuaternion Yaw(float deg) {
+        return btQuaternion(btVector3(0, 1, 0), deg * Mathf::Deg2Rad);
+    }
 
     btCompoundShape* Compound(Vector3 size, Vector3 center) {
         auto* box = new btBoxShape(Bt(size * 0.5f));
@@ -216,7 +219,8 @@ struct RawWorld {
         tuning.m_maxSuspensionTravelCm = 30;
         vehicle = std::make_unique<btRaycastVehicle>(tuning, bus, raycaster.get());
         vehicle->setCoordinateSystem(0, 1, 2);
-        for (auto [x, z] : {std::pair{-1.05f, 3.5f}, {1.05f, 3.5f}, {-1.05f, -3.5f}, {1.05f, -3.5f}})
+        for (auto [x, z] :
+             {std::pair{-1.05f, 3.5f}, {1.05f, 3.5f}, {-1.05f, -3.5f}, {1.05f, -3.5f}})
             vehicle->addWheel({x, 0.85f, z}, {0, -1, 0}, {-1, 0, 0}, 0.3f, 0.55f, tuning, z > 0);
         world.addAction(vehicle.get());
         for (int i = 0; i < 100; ++i) Step();

@@ -56,8 +56,7 @@ class Collider : public Behaviour {
     Rigidbody* body_ = nullptr;
     int childIndex_ = -1;
     PhysicsTag tag_;
-    Vector3 lastPos_{0.0f};
-    Quaternion lastRot_{1, 0, 0, 0};
+    int staticIndex_ = -1;  // in PhysicsWorld::statics_
     int layer_ = -1;
     bool pending_ = false;
 };

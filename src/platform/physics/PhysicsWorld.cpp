@@ -36,14 +36,6 @@ btTransform ColliderPose(const Collider* c) {
     return ToBt(p + q * (c->center() * s), q);
 }
 
-bool Moved(const Vector3& p, const Quaternion& q, const Vector3& lp, const Quaternion& lq) {
-    constexpr float e = 1e-5f;
-    Vector3 dp = glm::abs(p - lp);
-    if (dp.x > e || dp.y > e || dp.z > e) return true;
-    return std::fabs(q.x - lq.x) > e || std::fabs(q.y - lq.y) > e || std::fabs(q.z - lq.z) > e ||
-           std::fabs(q.w - lq.w) > e;
-}
-
 unsigned LayerBit(int layer) {
     return layer >= 0 && layer < PhysicsSettings::kLayerCount ? 1u << layer : 0u;
 }
@@ -192,6 +184,7 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& s) {
     setGravity(s.gravity);
     for (Rigidbody* rb : bodies_) rb->layer_ = -1;  // re-filtered at the next step
     for (Collider* c : colliders_) c->layer_ = -1;
+    for (StaticEntry& e : statics_) e.layer = -1;
 }
 
 Vector3 PhysicsWorld::gravity() {
@@ -348,8 +341,7 @@ void PhysicsWorld::BuildBody(Rigidbody* rb) {
         body->setActivationState(DISABLE_DEACTIVATION);
     }
     rb->layer_ = std::clamp(go->layer(), 0, PhysicsSettings::kLayerCount - 1);
-    rb->lastPos_ = rb->transform()->position();
-    rb->lastRot_ = rb->transform()->rotation();
+    rb->pose_.Capture(rb->transform());
     rb->shapeDirty_ = true;  // added to the Bullet world once its colliders are in
 }
 
@@ -393,8 +385,6 @@ void PhysicsWorld::BuildCollider(Collider* c) {
     GameObject* go = c->gameObject();
     c->shape_ = c->BuildShape(c->transform()->lossyScale());
     c->layer_ = std::clamp(go->layer(), 0, PhysicsSettings::kLayerCount - 1);
-    c->lastPos_ = c->transform()->position();
-    c->lastRot_ = c->transform()->rotation();
     Rigidbody* rb = FindOwnerBody(c);
     if (rb && !rb->body_) rb = nullptr;  // its body failed to build: act as static
     c->body_ = rb;
@@ -421,12 +411,35 @@ void PhysicsWorld::BuildCollider(Collider* c) {
     c->tag_ = {PhysicsTag::kCollider, c, rb};
     o->setUserPointer(&c->tag_);
     AddObject(o, c->layer_);
+    if (rb) {
+        riders_.push_back(c);
+    } else {
+        c->staticIndex_ = static_cast<int>(statics_.size());
+        statics_.push_back({c, c->gameObject(), c->layer_, {}});
+        statics_.back().pose.Capture(c->transform());
+    }
+}
+
+void PhysicsWorld::RemoveOwnObject(Collider* c) {
+    if (!c->object_) return;
+    dyn_->removeCollisionObject(c->object_.get());
+    c->object_.reset();
+    if (int i = c->staticIndex_; i >= 0) {
+        auto idx = static_cast<size_t>(i);
+        if (idx + 1 != statics_.size()) {
+            statics_[idx] = std::move(statics_.back());
+            statics_[idx].c->staticIndex_ = i;
+        }
+        statics_.pop_back();
+        c->staticIndex_ = -1;
+    } else {
+        std::erase(riders_, c);
+    }
 }
 
 void PhysicsWorld::DetachCollider(Collider* c) {
     if (c->object_) {
-        dyn_->removeCollisionObject(c->object_.get());
-        c->object_.reset();
+        RemoveOwnObject(c);
     } else if (Rigidbody* rb = c->body_) {
         auto it = std::find(rb->solids_.begin(), rb->solids_.end(), c);
         if (it != rb->solids_.end()) {
@@ -452,10 +465,7 @@ void PhysicsWorld::DestroyBody(Rigidbody* rb, bool rehomeColliders) {
     }
     for (Collider* c : colliders_) {
         if (c->body_ != rb) continue;
-        if (c->object_) {
-            dyn_->removeCollisionObject(c->object_.get());
-            c->object_.reset();
-        }
+        RemoveOwnObject(c);
         c->shape_.reset();
         c->body_ = nullptr;
         c->childIndex_ = -1;
@@ -497,43 +507,44 @@ void PhysicsWorld::SyncBeforeStep() {
             UpdateLayer(body, layer);
         }
         const Transform* t = rb->transform();
+        if (!rb->pose_.Moved()) continue;
+        rb->pose_.Capture(t);
         Vector3 p = t->position();
         Quaternion q = t->rotation();
+        btTransform frame = ToBt(p + q * rb->centerOfMass_, q);
         if (rb->isKinematic_) {
-            static_cast<PoseMotionState*>(rb->motion_.get())->pose =
-                ToBt(p + q * rb->centerOfMass_, q);
-        } else if (Moved(p, q, rb->lastPos_, rb->lastRot_)) {
+            static_cast<PoseMotionState*>(rb->motion_.get())->pose = frame;
+        } else {
             // Placed by hand (a respawn): jump there, keeping the velocity.
-            btTransform frame = ToBt(p + q * rb->centerOfMass_, q);
             body->setWorldTransform(frame);
             body->setInterpolationWorldTransform(frame);
             body->activate(true);
             dyn_->updateSingleAabb(body);
-            rb->lastPos_ = p;
-            rb->lastRot_ = q;
         }
     }
-    for (Collider* c : colliders_) {
+    for (StaticEntry& e : statics_) {
+        // Only the entry and the object are read unless something changed.
+        int layer = e.go->layer();
+        if (layer != e.layer && layer >= 0 && layer < PhysicsSettings::kLayerCount) {
+            e.layer = e.c->layer_ = layer;
+            UpdateLayer(e.c->object_.get(), layer);
+        }
+        if (e.pose.Moved()) {
+            Collider* c = e.c;
+            btCollisionObject* o = c->object_.get();
+            e.pose.Capture(c->transform());
+            o->setWorldTransform(ColliderPose(c));
+            dyn_->updateSingleAabb(o);
+        }
+    }
+    for (Collider* c : riders_) {
         btCollisionObject* o = c->object_.get();
-        if (!o) continue;
         int layer = c->gameObject()->layer();
         if (layer != c->layer_ && layer >= 0 && layer < PhysicsSettings::kLayerCount) {
             c->layer_ = layer;
             UpdateLayer(o, layer);
         }
-        const Transform* t = c->transform();
-        if (c->body_) {
-            o->setWorldTransform(ColliderPose(c));
-            continue;
-        }
-        Vector3 p = t->position();
-        Quaternion q = t->rotation();
-        if (Moved(p, q, c->lastPos_, c->lastRot_)) {
-            c->lastPos_ = p;
-            c->lastRot_ = q;
-            o->setWorldTransform(ColliderPose(c));
-            dyn_->updateSingleAabb(o);
-        }
+        o->setWorldTransform(ColliderPose(c));
     }
     if (jointsDirty_) {
         jointsDirty_ = false;
@@ -550,14 +561,13 @@ void PhysicsWorld::WriteBackAfterStep() {
         Vector3 p = FromBt(frame.getOrigin()) - q * rb->centerOfMass_;
         Transform* t = rb->transform();
         t->SetPositionAndRotation(p, q);
-        rb->lastPos_ = t->position();
-        rb->lastRot_ = t->rotation();
+        rb->pose_.Capture(t);
     }
 }
 
 // ---- triggers ----
 
-void PhysicsWorld::CollectTriggerPairs(std::vector<std::pair<Collider*, Collider*>>& out) const {
+void PhysicsWorld::CollectTriggerPairs(std::vector<Found>& out) const {
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -571,67 +581,66 @@ void PhysicsWorld::CollectTriggerPairs(std::vector<std::pair<Collider*, Collider
             Collider* b = ColliderOf(o1, pt.m_index1);
             if (!a || !b || a == b) continue;
             if (a->instanceId() > b->instanceId()) std::swap(a, b);
-            out.emplace_back(a, b);
+            out.push_back({{a->instanceId(), b->instanceId()}, a, b});
         }
     }
 }
 
 void PhysicsWorld::DispatchTriggers() {
-    std::vector<std::pair<Collider*, Collider*>> now;
-    CollectTriggerPairs(now);
-    auto key = [](const std::pair<Collider*, Collider*>& p) {
-        return std::make_pair(p.first->instanceId(), p.second->instanceId());
-    };
-    std::sort(now.begin(), now.end(),
-              [&](const auto& x, const auto& y) { return key(x) < key(y); });
-    now.erase(std::unique(now.begin(), now.end()), now.end());
+    found_.clear();
+    CollectTriggerPairs(found_);
+    std::sort(found_.begin(), found_.end(),
+              [](const Found& x, const Found& y) { return x.key < y.key; });
+    found_.erase(std::unique(found_.begin(), found_.end(),
+                             [](const Found& x, const Found& y) { return x.key == y.key; }),
+                 found_.end());
 
-    struct Pending {
-        Event e;
-        std::pair<uint64_t, uint64_t> key;
-        Pair pair;
-    };
+    // Merge the contacts found now with the open ones, in key order: new ones enter,
+    // kept ones stay, missing ones exit.
     std::vector<Pending> events;
+    events.reserve(found_.size() + 4);
+    auto owner = [](Collider* c) { return c->body_ ? c->body_->gameObject() : nullptr; };
     auto it = pairs_.begin();
-    auto owner = [](Collider* c) -> ObjPtr<GameObject> {
-        return c->body_ ? ObjPtr<GameObject>(c->body_->gameObject()) : ObjPtr<GameObject>();
-    };
-    for (const auto& p : now) {
-        auto k = key(p);
-        while (it != pairs_.end() && it->first < k) {
-            events.push_back({Event::Exit, it->first, it->second});
+    for (const Found& f : found_) {
+        while (it != pairs_.end() && it->first < f.key) {
+            events.push_back({Event::Exit, it->first, std::move(it->second)});
             it = pairs_.erase(it);
         }
-        if (it != pairs_.end() && it->first == k) {
-            it->second.ownerA = owner(p.first);
-            it->second.ownerB = owner(p.second);
-            events.push_back({Event::Stay, k, it->second});
+        if (it != pairs_.end() && it->first == f.key) {
+            Pair& p = it->second;
+            if (p.ownerA.get() != owner(f.a)) p.ownerA = owner(f.a);
+            if (p.ownerB.get() != owner(f.b)) p.ownerB = owner(f.b);
+            events.push_back({Event::Stay, f.key, {}});
             ++it;
         } else {
-            Pair np{p.first, p.second, owner(p.first), owner(p.second)};
-            it = std::next(pairs_.emplace_hint(it, k, np));
-            events.push_back({Event::Enter, k, np});
+            it = std::next(pairs_.emplace_hint(it, f.key, Pair{f.a, f.b, owner(f.a), owner(f.b)}));
+            events.push_back({Event::Enter, f.key, {}});
         }
     }
     while (it != pairs_.end()) {
-        events.push_back({Event::Exit, it->first, it->second});
+        events.push_back({Event::Exit, it->first, std::move(it->second)});
         it = pairs_.erase(it);
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const Pending& x, const Pending& y) { return x.key < y.key; });
 
     for (const Pending& ev : events) {
-        // A hook may have ended this contact already (a collider disabled in a hook).
-        if (ev.e != Event::Exit && !pairs_.count(ev.key)) continue;
-        Collider* a = ev.pair.a.get();
-        Collider* b = ev.pair.b.get();
-        if (!a || !b) continue;
-        Deliver(ev.e, a, ev.pair.ownerA.get(), b);
-        if (ev.e != Event::Exit && !pairs_.count(ev.key)) continue;
-        a = ev.pair.a.get();
-        b = ev.pair.b.get();
-        if (!a || !b) continue;
-        Deliver(ev.e, b, ev.pair.ownerB.get(), a);
+        for (int side = 0; side < 2; ++side) {
+            const Pair* p = &ev.pair;
+            if (ev.e != Event::Exit) {
+                // A hook may have ended this contact already (a collider disabled in a hook).
+                auto found = pairs_.find(ev.key);
+                if (found == pairs_.end()) break;
+                p = &found->second;
+            }
+            Collider* a = p->a.get();
+            Collider* b = p->b.get();
+            if (!a || !b) break;
+            if (side == 0)
+                Deliver(ev.e, a, p->ownerA.get(), b);
+            else
+                Deliver(ev.e, b, p->ownerB.get(), a);
+        }
     }
 }
 
@@ -660,33 +669,34 @@ void PhysicsWorld::EndContactsOf(Collider* c, GameObject* cOwner) {
 
 void PhysicsWorld::Deliver(Event e, Collider* self, GameObject* ownerObj, Collider* other) {
     // Sent to every behaviour of the object, enabled or not (one may enable itself in
-    // response), but never to objects that are inactive or on their way out.
-    auto receivers = [](GameObject* go, std::vector<ObjPtr<Behaviour>>& out) {
-        if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
-        for (const auto& comp : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
-                if (!b->destroyRequested()) out.emplace_back(b);
-    };
-    std::vector<ObjPtr<Behaviour>> targets;
-    receivers(self->gameObject(), targets);
-    if (ownerObj && ownerObj != self->gameObject()) receivers(ownerObj, targets);
+    // response), but never to objects that are inactive or on their way out. Hooks may
+    // destroy things: every reference is checked again before each call.
     ObjPtr<Collider> otherRef(other);
-    for (auto& t : targets) {
-        Behaviour* b = t.get();
-        Collider* o = otherRef.get();
-        if (!b || !o || b->destroyRequested()) continue;
-        switch (e) {
-            case Event::Enter:
-                b->OnTriggerEnter(o);
-                break;
-            case Event::Stay:
-                b->OnTriggerStay(o);
-                break;
-            case Event::Exit:
-                b->OnTriggerExit(o);
-                break;
+    ObjPtr<GameObject> ownerRef(ownerObj);
+    auto run = [&](GameObject* go) {
+        if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
+        ObjPtr<GameObject> goRef(go);
+        for (size_t i = 0; i < go->components().size(); ++i) {
+            Collider* o = otherRef.get();
+            if (!goRef || !o) return;
+            auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+            if (!b || b->destroyRequested()) continue;
+            switch (e) {
+                case Event::Enter:
+                    b->OnTriggerEnter(o);
+                    break;
+                case Event::Stay:
+                    b->OnTriggerStay(o);
+                    break;
+                case Event::Exit:
+                    b->OnTriggerExit(o);
+                    break;
+            }
         }
-    }
+    };
+    GameObject* selfObj = self->gameObject();
+    run(selfObj);
+    if (GameObject* ow = ownerRef.get(); ow && ow != selfObj) run(ow);
 }
 
 bool PhysicsWorld::AreTouching(const Collider* a, const Collider* b) const {
