@@ -56,7 +56,8 @@ class Collider : public Behaviour {
     Rigidbody* body_ = nullptr;
     int childIndex_ = -1;
     PhysicsTag tag_;
-    int staticIndex_ = -1;  // in PhysicsWorld::statics_
+    int staticIndex_ = -1;    // in PhysicsWorld::statics_
+    int registryIndex_ = -1;  // in PhysicsWorld::colliders_
     int layer_ = -1;
     bool pending_ = false;
 };

@@ -206,6 +206,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     EnsureSettings();
     c->physics_ = this;
     c->pending_ = true;
+    c->registryIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
     pendingColliders_.push_back(c);
 }
@@ -214,8 +215,14 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     if (c->physics_ != this) return;
     GameObject* ownerObj = c->body_ ? c->body_->gameObject() : nullptr;
     DetachCollider(c);
-    std::erase(colliders_, c);
-    std::erase(pendingColliders_, c);
+    // Swapped out rather than erased: unloading a city of colliders stays linear.
+    if (auto i = static_cast<size_t>(c->registryIndex_); i < colliders_.size()) {
+        colliders_[i] = colliders_.back();
+        colliders_[i]->registryIndex_ = static_cast<int>(i);
+        colliders_.pop_back();
+    }
+    c->registryIndex_ = -1;
+    if (c->pending_) std::erase(pendingColliders_, c);
     c->physics_ = nullptr;
     c->pending_ = false;
     EndContactsOf(c, ownerObj);

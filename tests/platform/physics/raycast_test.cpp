@@ -103,6 +103,15 @@ TEST_F(EngineTest, RaysFollowCollidersMovedByTheirTransform) {
     EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
 }
 
+TEST_F(EngineTest, RayStartingInsideAColliderDoesNotHitIt) {
+    // A traffic car's ray origin may sit inside its own box.
+    ASSERT_EQ(h->LoadScene(kRoad), "");
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 9.5f}, {0, 0, 1}, &hit, 100));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 9.5f}, {0, 0, -1}, &hit, 100));
+    EXPECT_EQ(hit.collider->name(), "Wall");
+}
+
 TEST_F(EngineTest, LinecastStopsAtItsEnd) {
     ASSERT_EQ(h->LoadScene(kRoad), "");
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 4}));
