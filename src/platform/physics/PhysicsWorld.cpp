@@ -211,7 +211,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     pendingColliders_.push_back(c);
 }
 
-void PhysicsWorld::RemoveCollider(Collider* c) {
+void PhysicsWorld::RemoveCollider(Collider* c, bool sendExits) {
     if (c->physics_ != this) return;
     GameObject* ownerObj = c->body_ ? c->body_->gameObject() : nullptr;
     DetachCollider(c);
@@ -225,7 +225,13 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     if (c->pending_) std::erase(pendingColliders_, c);
     c->physics_ = nullptr;
     c->pending_ = false;
-    EndContactsOf(c, ownerObj);
+    if (sendExits) {
+        EndContactsOf(c, ownerObj);
+    } else {
+        uint64_t id = c->instanceId();
+        std::erase_if(pairs_,
+                      [id](const auto& p) { return p.first.first == id || p.first.second == id; });
+    }
 }
 
 void PhysicsWorld::ColliderShapeChanged(Collider* c) {
@@ -334,9 +340,13 @@ void PhysicsWorld::BuildBody(Rigidbody* rb) {
     }
     rb->compound_ = std::make_unique<btCompoundShape>(false);
     btTransform frame = BodyFrame(rb);
-    rb->motion_ = std::make_unique<PoseMotionState>(frame);
+    // Kinematic bodies are driven through a motion state, so Bullet sees how far they
+    // moved and pushes what they run into. Dynamic ones have none: Bullet's vehicle
+    // would read a stale pose from it right after a respawn.
+    if (rb->isKinematic_) rb->motion_ = std::make_unique<PoseMotionState>(frame);
     btRigidBody::btRigidBodyConstructionInfo info(rb->isKinematic_ ? 0.0f : rb->mass_,
                                                   rb->motion_.get(), rb->compound_.get());
+    info.m_startWorldTransform = frame;
     rb->body_ = std::make_unique<btRigidBody>(info);
     btRigidBody* body = rb->body_.get();
     rb->tag_ = {PhysicsTag::kBody, nullptr, rb};

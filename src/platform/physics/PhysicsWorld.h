@@ -71,7 +71,9 @@ class PhysicsWorld : public WorldSystem {
 
     // ---- used by the components ----
     void AddCollider(Collider* c);
-    void RemoveCollider(Collider* c);
+    // A collider that is being destroyed outside the lifecycle (no OnDisable first)
+    // leaves quietly: nobody should hear about a half-destroyed object.
+    void RemoveCollider(Collider* c, bool sendExits = true);
     void ColliderShapeChanged(Collider* c);
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
