@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
@@ -23,6 +24,13 @@ InputSystem::ButtonLocator& Locator() {
     static InputSystem::ButtonLocator f;
     return f;
 }
+
+// Axis names already warned about, once per run (and per test).
+std::set<std::string>& WarnedAxes() {
+    static std::set<std::string> warned;
+    return warned;
+}
+SR_STATIC_RESET(WarnedAxes().clear())
 
 float DeadZone(float v) { return std::fabs(v) < kStickDeadZone ? 0.0f : v; }
 
@@ -127,8 +135,7 @@ float InputSystem::GetAxis(const std::string& name) const {
     auto it = controls_.find(name);
     if (it != controls_.end()) return it->second;
     if (name == "steer" || name == "throttle" || name == "brake" || name == "gear") return 0.0f;
-    static std::set<std::string> warned;
-    if (warned.insert(name).second) Log::Warning("Input axis \"{}\" is not set up", name);
+    if (WarnedAxes().insert(name).second) Log::Warning("Input axis \"{}\" is not set up", name);
     return 0.0f;
 }
 
@@ -264,6 +271,13 @@ void InputSystem::CommitTouches() {
         }
     }
     rawTouches_.swap(later);
+    // On a touch screen the pointer is the first finger, as the free-look camera expects.
+    for (auto& l : live_) {
+        if (l.finger == kMouseFinger) continue;
+        if (mouseDelta_ == Vector2(0, 0)) mouseDelta_ = l.t.deltaPosition;
+        mousePos_ = pendingMousePos_ = l.t.position;
+        break;
+    }
     touches_.clear();
     for (auto& l : live_) {
         if (l.t.phase != TouchPhase::Stationary) {

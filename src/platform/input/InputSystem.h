@@ -4,7 +4,8 @@
 // this frame's state, so every behaviour of a frame sees the same input.
 //
 // Positions are screen pixels with the origin at the bottom-left corner, y up.
-// Where no touch screen exists, the left mouse button acts as one touch. A finger that
+// Where no touch screen exists, the left mouse button acts as one touch; where fingers
+// touch, the pointer position (and "Mouse X/Y") follows the first of them. A finger that
 // goes down and up between two frames still shows as Began in one frame and Ended in the
 // next.
 //

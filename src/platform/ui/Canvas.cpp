@@ -60,6 +60,11 @@ void Canvas::DriveTransform() {
     if (auto* rt = RectTransform::Of(gameObject())) rt->SetDrivenByCanvas(canvasSize());
 }
 
+std::string Canvas::ValidateLoaded() const {
+    if (isRootCanvas()) const_cast<Canvas*>(this)->DriveTransform();
+    return {};
+}
+
 void Canvas::OnEnable() {
     if (World* w = gameObject()->world()) w->system<EventSystem>().RegisterCanvas(this);
 }

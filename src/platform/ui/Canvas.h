@@ -39,6 +39,8 @@ class Canvas : public Behaviour {
     // frame; anyone reading world positions of elements first may call it).
     void DriveTransform();
 
+    // Placed as soon as the scene is built, so elements read screen positions in Awake.
+    std::string ValidateLoaded() const override;
     void OnEnable() override;
     void OnDisable() override;
 

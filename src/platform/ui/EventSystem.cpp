@@ -252,10 +252,12 @@ void EventSystem::PointerDown(int id, const Vector2& pos) {
 void EventSystem::PointerMove(int id, const Vector2& pos) {
     auto it = pointers_.find(id);
     if (it == pointers_.end()) return;
-    PointerState& s = it->second;
+    if (pos == it->second.data.position) return;
+    // Out of the map while handlers run: they may press or lift other pointers.
+    PointerState s = std::move(it->second);
+    pointers_.erase(it);
     s.data.delta = pos - s.data.position;
     s.data.position = pos;
-    if (s.data.delta == Vector2(0, 0)) return;
     Fill(s);
     if (s.drag && !s.data.dragging) {
         Vector2 moved = pos - s.data.pressPosition;
@@ -271,10 +273,9 @@ void EventSystem::PointerMove(int id, const Vector2& pos) {
             }
         }
     }
-    it = pointers_.find(id);  // handlers may have ended this pointer
-    if (it == pointers_.end()) return;
-    if (it->second.data.dragging && it->second.drag)
-        Execute<IDragHandler>(it->second.drag.get(), [&](auto& h) { h.OnDrag(it->second.data); });
+    if (s.data.dragging && s.drag)
+        Execute<IDragHandler>(s.drag.get(), [&](auto& h) { h.OnDrag(s.data); });
+    if (!pointers_.count(id)) pointers_.emplace(id, std::move(s));
 }
 
 void EventSystem::PointerUp(int id, const Vector2& pos, bool cancelled) {

@@ -8,6 +8,7 @@
 // later siblings above earlier ones). An element takes touches when it is an active,
 // enabled Graphic with raycastTarget, its rectangle holds the point and no hit-test
 // filter on its object refuses.
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,13 @@ struct UiElement {
     int sortingOrder = 0;
     Affine2D toScreen;  // element units -> screen pixels
     UiRect rect;        // in element units
+
+    // Screen corners: lower left, lower right, upper right, upper left.
+    std::array<Vector2, 4> Corners() const {
+        return {
+            toScreen.Apply({rect.xMin(), rect.yMin()}), toScreen.Apply({rect.xMax(), rect.yMin()}),
+            toScreen.Apply({rect.xMax(), rect.yMax()}), toScreen.Apply({rect.xMin(), rect.yMax()})};
+    }
 };
 
 class EventSystem : public WorldSystem {

@@ -29,7 +29,8 @@ void Text::Describe(TypeInfo<Text>& t) {
         .field("lineSpacing", &Text::lineSpacing_)
         .field("font", &Text::font_)
         .field("bestFit", &Text::bestFit_)
-        .field("minFontSize", &Text::minFontSize_);
+        .field("minFontSize", &Text::minFontSize_)
+        .method("SetText", &Text::setText);
 }
 
 SR_REGISTER_COMPONENT(Graphic)

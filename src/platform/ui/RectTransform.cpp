@@ -9,7 +9,7 @@
 namespace sr {
 
 std::string FieldCodec<PendingAnchoredPosition>::Read(PendingAnchoredPosition& out, const json& j,
-                                                      LoadContext& ctx) {
+                                                      LoadContext&) {
     if (!j.is_array() || (j.size() != 2 && j.size() != 3))
         return JsonTypeError("[x, y] or [x, y, z]", j);
     float v[3] = {0, 0, 0};
@@ -20,12 +20,6 @@ std::string FieldCodec<PendingAnchoredPosition>::Read(PendingAnchoredPosition& o
     out.value = {v[0], v[1], v[2]};
     out.hasZ = j.size() == 3;
     out.pending = true;
-    // Applied once every object is in place, so the parent's rectangle is known.
-    if (RectTransform* owner = out.owner)
-        ctx.fixups.push_back([owner]() -> std::string {
-            owner->SyncNow();
-            return {};
-        });
     return {};
 }
 
@@ -76,6 +70,13 @@ void RectTransform::SetDrivenByCanvas(const Vector2& size) {
 }
 
 void RectTransform::SyncNow() { ui::ResolveFrame(gameObject()); }
+
+std::string RectTransform::ValidateLoaded() const {
+    // The scene is in place now, parents included: place the element before anything
+    // awakes and reads its world position.
+    const_cast<RectTransform*>(this)->SyncNow();
+    return {};
+}
 
 template <class F>
 void RectTransform::Reanchor(F&& change) {

@@ -23,11 +23,9 @@
 
 namespace sr {
 
-class RectTransform;
-
-// The scene's anchoredPosition, applied to the Transform once the scene is in place.
+// The scene's anchoredPosition, applied to the Transform once the scene is in place
+// (when its components are validated, before any Awake).
 struct PendingAnchoredPosition {
-    RectTransform* owner = nullptr;
     Vector3 value{0, 0, 0};
     bool pending = false;
     bool hasZ = false;
@@ -40,7 +38,6 @@ struct FieldCodec<PendingAnchoredPosition> {
 
 class RectTransform : public Component {
   public:
-    RectTransform() { anchored_.owner = this; }
     static void Describe(TypeInfo<RectTransform>& t);
     // The element's RectTransform, or null.
     static RectTransform* Of(const GameObject* go);
@@ -77,6 +74,7 @@ class RectTransform : public Component {
 
     // Brings the Transform in line with anchors, parent size and a pending scene value.
     void SyncNow();
+    std::string ValidateLoaded() const override;
 
     // ---- layout plumbing ----
     Vector2 SizeIn(const Vector2& parentSize) const {
@@ -88,7 +86,6 @@ class RectTransform : public Component {
   private:
     template <class F>
     void Reanchor(F&& change);
-    friend struct FieldCodec<PendingAnchoredPosition>;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

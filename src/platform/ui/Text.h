@@ -1,7 +1,7 @@
 #pragma once
 // A label: text with line breaks ("\n"), laid out inside the element's rectangle.
 // Labels do not take touches unless the scene says so, so a button's caption never
-// hides the button.
+// hides the button. "SetText" is callable by name (a button can set a label).
 #include <string>
 
 #include "platform/core/EnumTable.h"

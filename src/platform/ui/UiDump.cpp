@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/StateDump.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
@@ -78,6 +79,8 @@ std::string LocatePress(World& w, const std::string& nameOrPath, Vector2& centre
         warning = fmt::format("is covered by \"{}\"", hit->path());
     return {};
 }
+
+static const bool kDumpSection = StateDump::Register("ui", [](World& w) { return DumpUi(w); });
 
 // Scripts press elements through the interface layer.
 static const bool kLocatorInstalled = [] {

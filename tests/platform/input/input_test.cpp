@@ -111,6 +111,17 @@ TEST_F(InputTest, MousePositionButtonsAndMotionAxes) {
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
 }
 
+TEST_F(InputTest, PointerFollowsTheFirstFinger) {
+    in().TouchDown(3, {400, 300});
+    h->Step();
+    in().TouchMove(3, {420, 290});
+    in().TouchDown(4, {900, 100});
+    h->Step();
+    EXPECT_EQ(Input::mousePosition(), Vector3(420, 290, 0));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
+}
+
 TEST_F(InputTest, HorizontalAxisEasesTowardAHeldKeyAndBack) {
     h->setDt(0.1f);
     in().KeyDown(KeyCode::D);

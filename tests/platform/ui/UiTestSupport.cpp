@@ -18,6 +18,7 @@ void ClickLog::Describe(TypeInfo<ClickLog>& t) {
 SR_REGISTER_COMPONENT(ClickLog)
 SR_REGISTER_COMPONENT(PointerLog)
 SR_REGISTER_COMPONENT(HitRefuser)
+SR_REGISTER_COMPONENT(AwakePosition)
 
 json Obj(const std::string& name, json components, json children) {
     return {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -41,6 +42,13 @@ class PointerLog : public Behaviour,
 class HitRefuser : public Behaviour, public IHitTestFilter {
   public:
     bool IsRaycastLocationValid(const Vector2&) override { return false; }
+};
+
+// Notes its world position in Awake, as elements that fly in from off-screen do.
+class AwakePosition : public Behaviour {
+  public:
+    void Awake() override { seen = transform()->position(); }
+    Vector3 seen{-1, -1, -1};
 };
 
 // ---- scene pieces ----

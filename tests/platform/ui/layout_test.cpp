@@ -103,6 +103,20 @@ TEST_F(Layout, WorldCoordinatesUnderACanvasAreScreenPixels) {
     EXPECT_NEAR(rt->anchoredPosition().x, 100 - 300 * 1.5f, kEps);
 }
 
+TEST_F(Layout, ElementsAreInPlaceWhenTheyAwake) {
+    json placed = Obj("Placed", json::array({Rect(150, -30, 10, 10), {{"type", "AwakePosition"}}}));
+    json plain =
+        Obj("Plain", json::array({{{"type", "RectTransform"}}, {{"type", "AwakePosition"}}}));
+    json scene = SceneOf({Obj("Canvas", json::array({CanvasComp()}), {placed, plain})});
+    ASSERT_EQ(h->LoadSceneDoc(scene), "");
+    Vector3 a = h->Get<AwakePosition>("Canvas/Placed")->seen;
+    EXPECT_NEAR(a.x, 640 + 150 * 2.0f / 3.0f, kEps);
+    EXPECT_NEAR(a.y, 360 - 30 * 2.0f / 3.0f, kEps);
+    Vector3 b = h->Get<AwakePosition>("Canvas/Plain")->seen;
+    EXPECT_NEAR(b.x, 640, kEps);
+    EXPECT_NEAR(b.y, 360, kEps);
+}
+
 TEST_F(Layout, AnchoredPositionReadsTheTransformAndAnchorChangesKeepIt) {
     RectTransform* rt = Load(Obj("Box", json::array({Rect(10, 20, 100, 100)})));
     rt->transform()->setLocalPosition({-5, 7, 3});
