@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -82,10 +83,18 @@ struct PoseMotionState : btMotionState {
     void setWorldTransform(const btTransform& t) override { pose = t; }
 };
 
+// Ray queries. Boxes (most of a level: roads, buildings, cars, lines) are cut exactly
+// here, in the box's own frame: Bullet's general ray cast is unreliable against long
+// boxes such as a road hundreds of units long, and the wheels of the bus stand on such
+// roads. Other shapes go through Bullet's GJK cast. A ray that starts inside a collider
+// does not hit it.
 class RayCallback : public btCollisionWorld::RayResultCallback {
   public:
-    RayCallback(int mask, bool triggers, const Rigidbody* ignore, bool all)
-        : mask_(mask), triggers_(triggers), ignore_(ignore), all_(all) {}
+    RayCallback(const btVector3& from, const btVector3& to, int mask, bool triggers,
+                const Rigidbody* ignore, bool all)
+        : from_(from), to_(to), mask_(mask), triggers_(triggers), ignore_(ignore), all_(all) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -93,27 +102,33 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
         const PhysicsTag* tag = TagOf(o);
         if (!tag) return false;
         if (ignore_ && tag->body == ignore_) return false;
-        return (static_cast<unsigned>(proxy->m_collisionFilterGroup) &
-                static_cast<unsigned>(mask_)) != 0;
+        if (!(static_cast<unsigned>(proxy->m_collisionFilterGroup) & static_cast<unsigned>(mask_)))
+            return false;
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            CutBox(o, -1, o->getWorldTransform(), static_cast<const btBoxShape*>(shape));
+            return false;
+        }
+        if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                if (compound->getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE)
+                    return true;  // Bullet handles the whole compound
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                CutBox(o, i, o->getWorldTransform() * compound->getChildTransform(i),
+                       static_cast<const btBoxShape*>(compound->getChildShape(i)));
+            return false;
+        }
+        return true;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = ColliderOf(r.m_collisionObject, child);
-        if (!c || !(LayerBit(c->gameObject()->layer()) & static_cast<unsigned>(mask_)))
-            return m_closestHitFraction;
         btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                     : r.m_collisionObject->getWorldTransform().getBasis() *
                                           r.m_hitNormalLocal;
-        Hit h{c, static_cast<float>(r.m_hitFraction), FromBt(n)};
-        if (all_) {
-            hits.push_back(h);
-            return m_closestHitFraction;
-        }
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        hits.assign(1, h);
-        return r.m_hitFraction;
+        Record(r.m_collisionObject, child, static_cast<float>(r.m_hitFraction), n);
+        return m_closestHitFraction;
     }
 
     struct Hit {
@@ -121,9 +136,59 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
         float fraction;
         Vector3 normal;
     };
-    std::vector<Hit> hits;
+    // Nearest first is left to the caller for RaycastAll; a closest query keeps one.
+    mutable std::vector<Hit> hits;
 
   private:
+    void Record(const btCollisionObject* o, int child, float fraction,
+                const btVector3& normal) const {
+        Collider* c = ColliderOf(o, child);
+        if (!c || !(LayerBit(c->gameObject()->layer()) & static_cast<unsigned>(mask_))) return;
+        Hit h{c, fraction, FromBt(normal)};
+        if (all_) {
+            hits.push_back(h);
+        } else if (hits.empty() || fraction < hits.front().fraction) {
+            hits.assign(1, h);
+            // Lets Bullet skip what lies beyond; it only reads this between objects.
+            const_cast<RayCallback*>(this)->m_closestHitFraction = fraction;
+        }
+    }
+
+    // Slab test of the segment against a box; the entry face gives the normal.
+    void CutBox(const btCollisionObject* o, int child, const btTransform& pose,
+                const btBoxShape* box) const {
+        btTransform inv = pose.inverse();
+        btVector3 a = inv(from_), d = inv(to_) - a;
+        btVector3 half = box->getHalfExtentsWithMargin();
+        btScalar enter = 0, leave = 1;
+        int axis = -1;
+        btScalar side = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < btScalar(1e-12)) {
+                if (a[i] < -half[i] || a[i] > half[i]) return;
+                continue;
+            }
+            btScalar t1 = (-half[i] - a[i]) / d[i], t2 = (half[i] - a[i]) / d[i];
+            btScalar s = -1;
+            if (t1 > t2) {
+                std::swap(t1, t2);
+                s = 1;
+            }
+            if (t1 > enter) {
+                enter = t1;
+                axis = i;
+                side = s;
+            }
+            leave = std::min(leave, t2);
+            if (enter > leave) return;
+        }
+        if (axis < 0) return;  // starts inside
+        btVector3 n(0, 0, 0);
+        n[axis] = side;
+        Record(o, child, static_cast<float>(enter), pose.getBasis() * n);
+    }
+
+    btVector3 from_, to_;
     int mask_;
     bool triggers_;
     const Rigidbody* ignore_;
@@ -738,7 +803,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     float dist = std::min(maxDistance, kFarAway);
     Vector3 dir = direction / len;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
-    RayCallback cb(layerMask, QueryHitsTriggers(triggers), nullptr, false);
+    RayCallback cb(from, to, layerMask, QueryHitsTriggers(triggers), nullptr, false);
     dyn_->rayTest(from, to, cb);
     if (cb.hits.empty()) return false;
     if (hit) {
@@ -760,8 +825,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     Flush();
     float dist = std::min(maxDistance, kFarAway);
     Vector3 dir = direction / len;
-    RayCallback cb(layerMask, QueryHitsTriggers(triggers), nullptr, true);
-    dyn_->rayTest(ToBt(origin), ToBt(origin + dir * dist), cb);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
+    RayCallback cb(from, to, layerMask, QueryHitsTriggers(triggers), nullptr, true);
+    dyn_->rayTest(from, to, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     for (const auto& h : cb.hits) {
@@ -783,7 +849,7 @@ bool PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, RaycastHit
 
 bool PhysicsWorld::RaycastIgnoring(const Rigidbody* ignore, const Vector3& from, const Vector3& to,
                                    RaycastHit* hit, int layerMask) {
-    RayCallback cb(layerMask, false, ignore, false);
+    RayCallback cb(ToBt(from), ToBt(to), layerMask, false, ignore, false);
     dyn_->rayTest(ToBt(from), ToBt(to), cb);
     if (cb.hits.empty()) return false;
     if (hit) {
