@@ -1,16 +1,25 @@
 #include "core/AI_Followrscript.h"
 
+#include "core/StaticVAriables.h"
+#include "ingame/UI_handlerScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sr {
 
 SR_REGISTER_COMPONENT(AI_Followrscript)
 
 void AI_Followrscript::Describe(TypeInfo<AI_Followrscript>& t) {
-    t.field("mfTotalDIstance", &AI_Followrscript::mfTotalDIstance)
+    t.field("T_targetAI", &AI_Followrscript::T_targetAI)
+        .field("mfTotalDIstance", &AI_Followrscript::mfTotalDIstance)
         .field("mfTotalAngle", &AI_Followrscript::mfTotalAngle)
         .field("TotalMoveArea", &AI_Followrscript::TotalMoveArea)
         .field("NeedleX", &AI_Followrscript::NeedleX)
+        .field("_goNeedleBar", &AI_Followrscript::_goNeedleBar)
+        .field("Needle", &AI_Followrscript::Needle)
         .field("mvNeedlePOs", &AI_Followrscript::mvNeedlePOs)
         .field("mfMaxDistance", &AI_Followrscript::mfMaxDistance)
         .field("mfmydistace", &AI_Followrscript::mfmydistace)
@@ -22,14 +31,73 @@ void AI_Followrscript::Describe(TypeInfo<AI_Followrscript>& t) {
         .method("needleBarPositioning", &AI_Followrscript::needleBarPositioning);
 }
 
-void AI_Followrscript::Update() {}
+void AI_Followrscript::Update() {
+    if (StaticVAriables::mGameState != eGAME_STATE::GamePlay) return;
+    if (!T_targetAI) {
+        if (!mbwarning) {
+            Log::Warning("Assign One Target Object  for");
+            mbwarning = true;
+        }
+        return;
+    }
+    FindDistacetoAI();
+    needleBarPositioning();
+}
 
-void AI_Followrscript::InitializeItems() {}
+void AI_Followrscript::InitializeItems() {
+    T_targetAI = GameObject::Find("FollowAI/AiCar");
+    _goNeedleBar = GameObject::FindWithTag("NeedleBar");
+    Needle = nullptr;
+    if (_goNeedleBar && _goNeedleBar->transform()->childCount() > 0)
+        Needle = _goNeedleBar->transform()->GetChild(0)->gameObject();
+    if (RectTransform* bar = _goNeedleBar ? RectTransform::Of(_goNeedleBar) : nullptr)
+        TotalMoveArea = bar->rect().width * 0.5f;
+    if (RectTransform* needle = Needle ? RectTransform::Of(Needle) : nullptr)
+        mvNeedlePOs = needle->anchoredPosition3D();
+}
 
-void AI_Followrscript::FindDistacetoAI() {}
+void AI_Followrscript::FindDistacetoAI() {
+    if (!T_targetAI) return;
+    const Vector3 bus = transform()->position();
+    const Vector3 target = T_targetAI->transform()->position();
+    _mvTarget = target - bus;
+    mfTotalDIstance = V3::Distance(target, bus);
+    mfTotalAngle = V3::Angle(_mvTarget, transform()->forward());
+    // Off to the side the target reads nearer than it is, so the ideal distance shrinks.
+    mfmydistace = mfTotalAngle > 45.0f ? mfMaxDistance - 5.0f : mfMaxDistance;
+}
 
-void AI_Followrscript::FindAngle() {}
+void AI_Followrscript::FindAngle() {
+    mfmydistace = mfTotalAngle > 45.0f ? mfMaxDistance - 5.0f : mfMaxDistance;
+}
 
-void AI_Followrscript::needleBarPositioning() {}
+void AI_Followrscript::needleBarPositioning() {
+    if (!(mfmydistace > 0.0f)) {
+        if (!warnedDistance_) {
+            warnedDistance_ = true;
+            Log::Warning(
+                "AI_Followrscript on \"{}\": the ideal distance {} is not above 0 (mfMaxDistance "
+                "{}); the gauge stays still",
+                gameObject()->path(), mfmydistace, mfMaxDistance);
+        }
+        return;
+    }
+    const float v = Mathf::Clamp(mfTotalDIstance / mfmydistace - 1.0f, -1.0f, 1.0f);
+    NeedleX = v * TotalMoveArea;
+    mvNeedlePOs.x = Mathf::Lerp(mvNeedlePOs.x, NeedleX, 5.0f * Time::deltaTime());
+    if (RectTransform* needle = Needle ? RectTransform::Of(Needle) : nullptr)
+        needle->setAnchoredPosition3D(mvNeedlePOs);
+    if (v < -0.99f || v > 0.99f) OfferAddLife();
+}
+
+void AI_Followrscript::OfferAddLife() {
+    UI_handlerScript* hud = UI_handlerScript::Instance.get();
+    if (!hud) return;
+    // Calling every frame would queue one time stop per frame; the ones still pending after
+    // "Continue" would freeze the game again.
+    if (hud->mg_LifeObj && hud->mg_LifeObj->activeSelf()) return;
+    if (hud->IsInvoking("StopTime")) return;
+    hud->Call_AddLife();
+}
 
 }  // namespace sr

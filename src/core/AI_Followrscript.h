@@ -35,6 +35,11 @@ class AI_Followrscript : public Behaviour {
     void FindDistacetoAI();
     void FindAngle();
     void needleBarPositioning();
+
+  private:
+    // Offers the add-life popup unless it is already up or its time stop is still pending.
+    void OfferAddLife();
+    bool warnedDistance_ = false;
 };
 
 }  // namespace sr

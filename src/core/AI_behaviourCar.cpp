@@ -1,6 +1,12 @@
 #include "core/AI_behaviourCar.h"
 
+#include "core/StaticVAriables.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/PathMover.h"
 
 namespace sr {
 
@@ -15,8 +21,52 @@ void AI_behaviourCar::Describe(TypeInfo<AI_behaviourCar>& t) {
         .method("LineCastForColiision", &AI_behaviourCar::LineCastForColiision);
 }
 
-void AI_behaviourCar::FixedUpdate() {}
+void AI_behaviourCar::FixedUpdate() { LineCastForColiision(); }
 
-void AI_behaviourCar::LineCastForColiision() {}
+bool AI_behaviourCar::CastAhead(const Vector3& from, const Vector3& dir) {
+    // Trigger volumes (light zones, checkpoints) never stop traffic, whatever the project's
+    // query default; and a ray origin placed inside the car's own body must not halt it.
+    Transform* self = transform();
+    for (const RaycastHit& h : Physics::RaycastAll(from, dir, kRayLength, kDefaultRaycastLayers,
+                                                   QueryTriggerInteraction::Ignore)) {
+        Transform* t = h.collider ? h.collider->transform() : nullptr;
+        if (t && t->IsChildOf(self)) continue;  // the car itself or a part of it
+        _hit = h;
+        return true;
+    }
+    return false;
+}
+
+void AI_behaviourCar::LineCastForColiision() {
+    GameObject* origin = _origin ? _origin.get() : gameObject();
+    const Transform* o = origin->transform();
+    const Vector3 O = o->position();
+    const Vector3 R = o->right();
+    const Vector3 F = o->forward();
+
+    bool blocked = CastAhead(O, F) || CastAhead(O - kRaySideOffset * R, F) ||
+                   CastAhead(O + kRaySideOffset * R, F);
+
+    auto* mover = GetComponent<PathMover>();
+    if (!mover) {
+        if (!warnedNoMover_) {
+            warnedNoMover_ = true;
+            Log::Warning("AI_behaviourCar on \"{}\": no path mover on the car; it cannot halt",
+                         gameObject()->path());
+        }
+        return;
+    }
+    if (blocked) {
+        mover->Pause();
+        mbPause = true;
+        return;
+    }
+    // Outside play the level manager holds all traffic; a car that cleared its way meanwhile
+    // waits for play to go on, so it never drives off while the game is paused.
+    if (mbPause && StaticVAriables::mGameState == eGAME_STATE::GamePlay) {
+        mbPause = false;
+        mover->Resume();
+    }
+}
 
 }  // namespace sr

@@ -6,13 +6,13 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "platform/physics/PhysicsTypes.h"
 
 namespace sr {
 
 template <class T>
 class TypeInfo;
 class GameObject;
-// TODO(physics): the last ray hit, _hit (a RaycastHit), once physics lands; nothing reads it.
 
 class AI_behaviourCar : public Behaviour {
   public:
@@ -23,10 +23,19 @@ class AI_behaviourCar : public Behaviour {
     ObjPtr<GameObject> _origin;  // ray start; its right and forward orient the rays
     bool mbPause = false;
     bool mbEnabled = false;
+    RaycastHit _hit;  // the last ray hit; nothing reads it
+
+    // the look-ahead sees solid colliders only, and never the car's own
+    static constexpr float kRayLength = 3.0f;
+    static constexpr float kRaySideOffset = 0.6f;
 
     void FixedUpdate() override;
 
     void LineCastForColiision();
+
+  private:
+    bool CastAhead(const Vector3& from, const Vector3& dir);
+    bool warnedNoMover_ = false;
 };
 
 }  // namespace sr

@@ -1,5 +1,8 @@
 #include "core/AnimationHandler.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace sr {
@@ -7,15 +10,26 @@ namespace sr {
 SR_REGISTER_COMPONENT(AnimationHandler)
 
 void AnimationHandler::Describe(TypeInfo<AnimationHandler>& t) {
-    // TODO(register when anim lands): anim_Char
-    t.method("RandomIdle", &AnimationHandler::RandomIdle)
+    t.field("anim_Char", &AnimationHandler::anim_Char)
+        .method("RandomIdle", &AnimationHandler::RandomIdle)
         .method("WalkToCar", &AnimationHandler::WalkToCar);
 }
 
-void AnimationHandler::Start() {}
+void AnimationHandler::Start() {
+    Instance = this;
+    if (!anim_Char) anim_Char = GetComponent<Animator>();
+}
 
-void AnimationHandler::RandomIdle() {}
+void AnimationHandler::RandomIdle() {
+    if (!anim_Char) anim_Char = GetComponent<Animator>();
+    if (!anim_Char) return;
+    anim_Char->SetInteger("IdleType", Random::Range(0, 3));
+    anim_Char->SetTrigger("Idle");
+}
 
-void AnimationHandler::WalkToCar() {}
+void AnimationHandler::WalkToCar() {
+    if (!anim_Char) anim_Char = GetComponent<Animator>();
+    if (anim_Char) anim_Char->SetTrigger("WalkState");
+}
 
 }  // namespace sr

@@ -1,6 +1,10 @@
 #include "core/CarWheelcolliderTrigger.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace sr {
 
@@ -11,8 +15,17 @@ void CarWheelcolliderTrigger::Describe(TypeInfo<CarWheelcolliderTrigger>& t) {
         .method("Signelfunction", &CarWheelcolliderTrigger::Signelfunction);
 }
 
-void CarWheelcolliderTrigger::OnTriggerEnter(Collider* /*other*/) {}
+void CarWheelcolliderTrigger::OnTriggerEnter(Collider* other) {
+    if (other && other->CompareTag("SignalTrigger")) mbIsonSignal = true;
+}
 
-void CarWheelcolliderTrigger::Signelfunction() {}
+void CarWheelcolliderTrigger::Signelfunction() {
+    // The zone is a trigger volume, so this ray must see triggers whatever the default.
+    RaycastHit hit;
+    if (Physics::Raycast(transform()->position(), Vec3::down, &hit, 3.0f, kDefaultRaycastLayers,
+                         QueryTriggerInteraction::Collide) &&
+        hit.collider && hit.collider->CompareTag("SignalTrigger"))
+        Log::Info(" am on road");
+}
 
 }  // namespace sr

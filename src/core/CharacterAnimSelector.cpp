@@ -1,5 +1,7 @@
 #include "core/CharacterAnimSelector.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace sr {
@@ -7,7 +9,6 @@ namespace sr {
 SR_REGISTER_COMPONENT(CharacterAnimSelector)
 
 void CharacterAnimSelector::Describe(TypeInfo<CharacterAnimSelector>& t) {
-    // TODO(register when anim lands): _animator
     t.field("run", &CharacterAnimSelector::run)
         .field("walk", &CharacterAnimSelector::walk)
         .field("dead", &CharacterAnimSelector::dead)
@@ -27,13 +28,39 @@ void CharacterAnimSelector::Describe(TypeInfo<CharacterAnimSelector>& t) {
         .field("tellingSecret", &CharacterAnimSelector::tellingSecret)
         .field("hanging", &CharacterAnimSelector::hanging)
         .field("_changeState", &CharacterAnimSelector::_changeState)
+        .field("_animator", &CharacterAnimSelector::_animator)
         .method("ChangeState", &CharacterAnimSelector::ChangeState);
 }
 
-void CharacterAnimSelector::Start() {}
+void CharacterAnimSelector::Start() { _animator = GetComponent<Animator>(); }
 
-void CharacterAnimSelector::Update() {}
+void CharacterAnimSelector::Update() {
+    if (!_changeState) return;
+    ChangeState();
+    _changeState = false;
+}
 
-void CharacterAnimSelector::ChangeState() {}
+void CharacterAnimSelector::ChangeState() {
+    Animator* a = _animator.get();
+    if (!a) return;
+    a->SetBool("WithGun", withGun);
+    a->SetBool("ClimbingRope", climbingRope);
+    a->SetBool("Dancing", dancing);
+    a->SetBool("Sitting", sitting);
+    a->SetBool("PsycoRun", psycoRun);
+    a->SetBool("TalkingOnPhone", talkingOnPhone);
+    a->SetBool("GirlTalking", girlTalking);
+    a->SetBool("TellingSecret", tellingSecret);
+    a->SetBool("SittingOnRoad", sitOnRoad);
+    a->SetBool("Yelling", yelling);
+    a->SetBool("Hanging", hanging);
+    a->SetBool("Run", run);
+    a->SetBool("Walk", walk);
+    a->SetBool("Dead", dead);
+    a->SetBool("Idle", idle);
+    a->SetBool("Crouch", crouch);
+    a->SetBool("Shoot", shoot);
+    a->SetBool("SlowRun", slowRun);
+}
 
 }  // namespace sr

@@ -1,6 +1,9 @@
 #include "core/DummyPosition.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace sr {
 
@@ -12,6 +15,18 @@ void DummyPosition::Describe(TypeInfo<DummyPosition>& t) {
         .field("test", &DummyPosition::test);
 }
 
-void DummyPosition::Update() {}
+void DummyPosition::Update() {
+    if (!Target) return;
+    auto* body = GetComponent<Rigidbody>();
+    const Vector3 at = Target->transform()->position();
+    if (!body || Dummy || test) {
+        transform()->setPosition(at);
+        return;
+    }
+    test = true;
+    transform()->setPosition(at);
+    body->setIsKinematic(false);
+    if (auto* joint = Target->GetComponent<FixedJoint>()) joint->setConnectedBody(body);
+}
 
 }  // namespace sr

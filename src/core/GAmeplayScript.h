@@ -58,6 +58,10 @@ class GAmeplayScript : public Behaviour {
     // hides the HUD's light indicator; by name after leaving a zone
     void Signalfunction();
     void AiCarCollision();
+
+  private:
+    // red or green indicator from the light that owns the zone
+    void SignalZone(Collider* zone);
 };
 
 }  // namespace sr

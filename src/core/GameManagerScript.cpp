@@ -1,5 +1,6 @@
 #include "core/GameManagerScript.h"
 
+#include "core/StaticVAriables.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -12,9 +13,9 @@ void GameManagerScript::Describe(TypeInfo<GameManagerScript>& t) {
     t.method("StartGame", &GameManagerScript::StartGame);
 }
 
-void GameManagerScript::Awake() {}
+void GameManagerScript::Awake() { StaticVAriables::mGameState = eGAME_STATE::GamePlay; }
 
-void GameManagerScript::Start() {}
+void GameManagerScript::Start() { Instance = this; }
 
 void GameManagerScript::StartGame() {}
 

@@ -87,8 +87,16 @@ class LevelManagerScript : public Behaviour {
     void callAdd();
     void Hitbasedfunction();
 
+    // the level end (bus rolling to a stop, children getting off) has begun
+    bool levelEndStarted() const { return levelEndStarted_; }
+    // the level number being played: "SelectedLevel", or 1 when that names no level here
+    int levelNumber() const { return levelNo_; }
+
   private:
+    void CountDown(eLEVEL_TYPE kind);
+
     bool levelEndStarted_ = false;  // the level end runs once per level
+    int levelNo_ = 1;
 };
 
 }  // namespace sr

@@ -35,6 +35,9 @@ class PassengerScript : public Behaviour {
     void OnCompleteidle();
     // by name after a delay
     void CheckPaasengerState();
+
+  private:
+    bool dropping_ = false;  // a dropped child is on its way to the drop point
 };
 
 }  // namespace sr

@@ -1,5 +1,7 @@
 #include "core/TyreRotation.h"
 
+#include "core/StaticVAriables.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace sr {
@@ -8,10 +10,19 @@ SR_REGISTER_COMPONENT(TyreRotation)
 
 void TyreRotation::Describe(TypeInfo<TyreRotation>&) {}
 
-void TyreRotation::Awake() {}
+void TyreRotation::Awake() { Tvehicle = gameObject(); }
 
-void TyreRotation::Start() {}
+void TyreRotation::Start() {
+    if (!Tvehicle) return;
+    for (Transform* child : Tvehicle->transform()->children())
+        if (child->gameObject()->CompareTag("Tyre")) myTyre.emplace_back(child->gameObject());
+}
 
-void TyreRotation::Update() {}
+void TyreRotation::Update() {
+    if (StaticVAriables::mGameState != eGAME_STATE::GamePlay) return;
+    // A fixed step per frame, not per second: the spin only has to look alive.
+    for (auto& tyre : myTyre)
+        if (tyre) tyre->transform()->Rotate(Vector3(10.0f, 0.0f, 0.0f));
+}
 
 }  // namespace sr

@@ -37,6 +37,7 @@ class CamaraSettings : public Behaviour {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // the view toggle; GamePlay only
     void ChangeCamaraFunction();
@@ -51,6 +52,16 @@ class CamaraSettings : public Behaviour {
   private:
     void ApplyView(
         GameObject* marker);  // pivot local position, then local Euler angles, from the marker
+    // the companions switched with the views; each skips what the scene does not have
+    void ShowMirror(bool on);
+    void SetCockpitOverlay(bool on);
+    void DisableFreeLook();
+    void EnableFollowRig();
+    void SetCarControlsOrder(int order);
+    void SetCarControl(bool on);
+    // the cockpit and third-person poses, shared by the toggle and the three-view cycle
+    void ThirdPersonPose();
+    void CockpitPose();
 };
 
 }  // namespace sr

@@ -1,5 +1,7 @@
 #include "ingame/SmooothFollowCamera.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace sr {
@@ -17,6 +19,13 @@ void SmooothFollowCamera::Describe(TypeInfo<SmooothFollowCamera>& t) {
         .field("isSideView", &SmooothFollowCamera::isSideView);
 }
 
-void SmooothFollowCamera::LateUpdate() {}
+void SmooothFollowCamera::LateUpdate() {
+    isSideView = true;
+    Transform* self = transform();
+    if (MoveBackPos)
+        self->setPosition(V3::Lerp(self->position(), MoveBackPos->transform()->position(),
+                                   Time::deltaTime() * 5.0f));
+    if (target) self->LookAt(target->transform()->position());
+}
 
 }  // namespace sr

@@ -12,7 +12,7 @@ namespace sr {
 template <class T>
 class TypeInfo;
 class GameObject;
-class Text;  // ui
+class Text;
 
 class TutorialScript : public Behaviour {
   public:
@@ -23,6 +23,7 @@ class TutorialScript : public Behaviour {
     ObjPtr<Text> _Tutorialtext;  // the hint line
     int count = 0;               // the step shown
 
+    void Start() override;
     void Onbuttonclick(std::string _btnName);
     void ChangeTutorial();
 };

@@ -1,20 +1,68 @@
 #include "ingame/UI_handlerScript.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/AI_Followrscript.h"
+#include "core/LevelManagerScript.h"
+#include "core/PrefKeys.h"
+#include "core/StaticVAriables.h"
+#include "ingame/CamaraSettings.h"
+#include "menus/PopUpAnimationEffects.h"
+#include "menus/SoundManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace sr {
 
 SR_REGISTER_COMPONENT(UI_handlerScript)
 SR_STATIC_RESET(UI_handlerScript::Instance.reset())
 
+namespace {
+
+using GS = eGAME_STATE;
+
+GS State() { return StaticVAriables::mGameState; }
+void SetState(GS s) { StaticVAriables::mGameState = s; }
+
+LevelManagerScript* LevelManager() { return LevelManagerScript::Instance.get(); }
+
+GameObject* PlayerCar() {
+    LevelManagerScript* lm = LevelManager();
+    return lm ? lm->_goPlayerCar.get() : nullptr;
+}
+
+void TrafficFollowsState() {
+    if (LevelManagerScript* lm = LevelManager()) lm->AIcarStateChange();
+}
+
+void Show(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void LoadLoadingScene(GameObject* self) {
+    World* w = self ? self->world() : World::current();
+    if (w) w->sceneManager().LoadScene("LoadingScene");
+}
+
+}  // namespace
+
 void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
-    // TODO(register when ui lands): GameplayTimer
-    // TODO(register when ui lands): Gametask
-    // TODO(register when vehicle lands): MyuibuttonScript
-    // TODO(register when ui lands): mtMyscore
-    // TODO(register when ui lands): mtBestScore
-    t.field("go_HUDbuttons", &UI_handlerScript::go_HUDbuttons)
+    t.field("GameplayTimer", &UI_handlerScript::GameplayTimer)
+        .field("Gametask", &UI_handlerScript::Gametask)
+        .field("go_HUDbuttons", &UI_handlerScript::go_HUDbuttons)
         .field("go_CarControls", &UI_handlerScript::go_CarControls)
         .field("go_instruction", &UI_handlerScript::go_instruction)
         .field("go_tutorial", &UI_handlerScript::go_tutorial)
@@ -36,6 +84,8 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
         .field("_goLevelfailed", &UI_handlerScript::_goLevelfailed)
         .field("mg_LifeObj", &UI_handlerScript::mg_LifeObj)
         .field("go_Levelcompleted", &UI_handlerScript::go_Levelcompleted)
+        .field("mtMyscore", &UI_handlerScript::mtMyscore)
+        .field("mtBestScore", &UI_handlerScript::mtBestScore)
         .field("_goStar1", &UI_handlerScript::_goStar1)
         .field("_goStar2", &UI_handlerScript::_goStar2)
         .field("_goStar3", &UI_handlerScript::_goStar3)
@@ -74,76 +124,384 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
         .method("OnMenuClick", &UI_handlerScript::OnMenuClick);
 }
 
-void UI_handlerScript::Start() {}
+// Others (the level manager, the bus's triggers) may reach the HUD from their own
+// Start, so it is known as soon as the scene is awake.
+void UI_handlerScript::Awake() { Instance = this; }
 
-void UI_handlerScript::Update() {}
+void UI_handlerScript::OnDestroy() {
+    if (Instance.get() == this) Instance.reset();
+}
 
-void UI_handlerScript::OnButtonclick(std::string /*btnName*/) {}
+void UI_handlerScript::Start() {
+    Instance = this;
+    SetTaskMission();
+    mscript_RCCref = PlayerCarController();
+    ChangingDrivedotton();
+    Invoke("OnShowInstruction", 0.2f);
+}
 
-void UI_handlerScript::OnBtn_Click(std::string /*BtnName*/) {}
+void UI_handlerScript::Update() {
+    float timer = LevelManagerScript::GamePlayTimer;
+    if (!(timer > 0.0f)) return;
+    // A runaway timer value must not overflow the minutes.
+    double whole = std::ceil(static_cast<double>(timer));
+    if (whole > 1e9) whole = 1e9;
+    int t = static_cast<int>(whole);
+    min = t / 60;
+    sec = t % 60;
+    if (GameplayTimer) GameplayTimer->setText(fmt::format("{:02}:{:02}", min, sec));
+}
 
-void UI_handlerScript::SetTaskMission() {}
+VehicleController* UI_handlerScript::PlayerCarController() const {
+    GameObject* car = PlayerCar();
+    if (!car) return nullptr;
+    if (auto* vc = car->GetComponent<VehicleController>()) return vc;
+    return car->GetComponentInChildren<VehicleController>(true);
+}
 
-void UI_handlerScript::OnShowInstruction() {}
+void UI_handlerScript::SetCarControl(bool on) {
+    if (!mscript_RCCref) mscript_RCCref = PlayerCarController();
+    if (mscript_RCCref) mscript_RCCref->setCanControl(on);
+}
 
-void UI_handlerScript::CloseInstruction() {}
+// Pages animate on routines of the HUD itself. A scene without the page (or without
+// its animation) still gets the state, or the level would wait in None for good.
+void UI_handlerScript::StartPageEntry(GameObject* page, eGAME_STATE next) {
+    auto* anim = page ? page->GetComponent<PopUpAnimationEffects>() : nullptr;
+    if (anim)
+        StartCoroutine(anim->OnEntryAnimation(next));
+    else
+        SetState(next);
+}
 
-void UI_handlerScript::ShowTutorial() {}
+void UI_handlerScript::StartPageExit(GameObject* page) {
+    if (!page) return;
+    if (auto* anim = page->GetComponent<PopUpAnimationEffects>())
+        StartCoroutine(anim->OnExitAnimation());
+    else
+        page->SetActive(false);
+}
 
-void UI_handlerScript::CloseTutorial() {}
+void UI_handlerScript::SetSprite(GameObject* go, const Sprite& s) {
+    if (!go) return;
+    if (auto* img = go->GetComponent<Image>()) img->setSprite(s);
+}
 
-void UI_handlerScript::ChangeState() {}
+void UI_handlerScript::SetTaskMission() {
+    std::string task;
+    if (LevelManagerScript* lm = LevelManager()) task = lm->GetTargetText();
+    if (Gametask) Gametask->setText(task);
+}
 
-void UI_handlerScript::EnableHUDcomponents() {}
+void UI_handlerScript::OnShowInstruction() {
+    SetState(GS::None);
+    DisableHUDcomponents();
+    Show(go_instruction, true);
+    SetCarControl(false);
+    StartPageEntry(go_instruction, GS::Instruction);
+    TrafficFollowsState();
+}
 
-void UI_handlerScript::DisableHUDcomponents() {}
+void UI_handlerScript::CloseInstruction() {
+    StartPageExit(go_instruction);
+    SetState(GS::None);
+    if (!Prefs::HasKey(PrefKeys::Tutorial)) {
+        Invoke("ShowTutorial", 0.4f);
+        return;
+    }
+    Invoke("ChangeState", 0.0f);
+    Invoke("EnableHUDcomponents", 0.2f);
+}
 
-void UI_handlerScript::Enablecontrol() {}
+void UI_handlerScript::ShowTutorial() {
+    SetState(GS::None);
+    Show(go_tutorial, true);
+    Invoke("EnableHUDcomponents", 0.2f);
+}
 
-void UI_handlerScript::DisableControl() {}
+void UI_handlerScript::CloseTutorial() {
+    Prefs::SetInt(PrefKeys::Tutorial, 1);
+    StartPageExit(go_tutorial);
+    SetState(GS::None);
+    Invoke("ChangeState", 0.0f);
+}
 
-void UI_handlerScript::OnPauseClick() {}
+void UI_handlerScript::ChangeState() {
+    SetState(GS::GamePlay);
+    TrafficFollowsState();
+    // Levels past the boarding ones send no step-in message, so nothing else would
+    // ever hand the bus back after the instruction panel.
+    int level = Prefs::GetInt(PrefKeys::SelectedLevel);
+    if (level >= 21 && level <= 25) SetCarControl(true);
+}
 
-void UI_handlerScript::OnclosePause() {}
+void UI_handlerScript::EnableHUDcomponents() {
+    Show(go_HUDbuttons, true);
+    Show(go_CarControls, true);
+    if (go_CarControls)
+        if (auto* canvas = go_CarControls->GetComponent<Canvas>()) canvas->setEnabled(true);
+    if (StaticVAriables::mLevelstate == eLEVEL_TYPE::Tailing) {
+        Show(go_AIfollowBar, true);
+        if (GameObject* car = PlayerCar()) {
+            auto* gauge = car->GetComponent<AI_Followrscript>();
+            if (!gauge) gauge = car->GetComponentInChildren<AI_Followrscript>(true);
+            if (gauge) gauge->InitializeItems();
+        }
+    } else {
+        Show(go_AIfollowBar, false);
+    }
+}
 
-void UI_handlerScript::OnResume() {}
+void UI_handlerScript::DisableHUDcomponents() {
+    Show(go_HUDbuttons, false);
+    Show(go_CarControls, false);
+    Show(go_AIfollowBar, false);
+}
 
-void UI_handlerScript::SetuiSignal(bool /*val*/) {}
+void UI_handlerScript::Enablecontrol() { Show(go_CarControls, true); }
 
-void UI_handlerScript::deacivateSignal() {}
+void UI_handlerScript::DisableControl() { Show(go_CarControls, false); }
 
-void UI_handlerScript::ChangingDrivedotton() {}
+void UI_handlerScript::OnButtonclick(std::string btnName) {
+    if (btnName == "Instruction") {
+        SetState(GS::None);
+        Invoke("OnShowInstruction", 0.0f);
+        return;
+    }
+    const GS state = State();
+    auto leaveWith = [&](const char* step) {
+        SetState(GS::None);
+        Invoke(step, 0.0f);
+    };
+    switch (state) {
+        case GS::Instruction:
+            if (btnName == "Close") {
+                leaveWith("CloseInstruction");
+                int level = Prefs::GetInt(PrefKeys::SelectedLevel);
+                GameObject* car = PlayerCar();
+                if (car && level >= 1 && level <= 20)
+                    car->SendMessage(level % 2 == 1 ? "StepInAnim" : "StepInAnim1");
+            }
+            break;
+        case GS::GamePlay:
+            if (btnName == "Pause") {
+                leaveWith("OnPauseClick");
+            } else if (btnName == "Drive") {
+                if (auto* vc = PlayerCarController()) vc->SetDrive();
+                ChangingDrivedotton();
+                if (CamaraSettings* cam = CamaraSettings::Instance.get())
+                    cam->Resetcamaraposfordirve();
+            } else if (btnName == "Reverse") {
+                if (auto* vc = PlayerCarController()) vc->SetReverse();
+                ChangingReversebutton();
+                if (CamaraSettings* cam = CamaraSettings::Instance.get()) cam->ReverseCamara();
+            }
+            break;
+        case GS::LevelFailed:
+            if (btnName == "Retry")
+                leaveWith("OnRetryClick");
+            else if (btnName == "Home")
+                leaveWith("OnMenuClick");
+            else if (btnName == "More")
+                SoundOnbutton();  // the more-games list belongs to the kit
+            break;
+        case GS::LevelComplete:
+            if (btnName == "Retry")
+                leaveWith("OnRetryClick");
+            else if (btnName == "Next")
+                Invoke("OnNextLevelClick", 0.0f);  // the menu opens its level page on this state
+            else if (btnName == "Home")
+                leaveWith("OnMenuClick");
+            break;
+        case GS::Pause:
+            if (btnName == "Resume")
+                leaveWith("OnResume");
+            else if (btnName == "Retry")
+                leaveWith("OnRetryClick");
+            else if (btnName == "Home")
+                leaveWith("OnMenuClick");
+            else if (btnName == "SoundOn" || btnName == "More")
+                SoundOnbutton();
+            break;
+        default:
+            break;
+    }
+}
 
-void UI_handlerScript::ChangingReversebutton() {}
+void UI_handlerScript::OnPauseClick() {
+    DisableHUDcomponents();
+    Show(_goPause, true);
+    SetCarControl(false);
+    StartPageEntry(_goPause, GS::Pause);
+    TrafficFollowsState();
+    SoundOnbutton();
+}
 
-void UI_handlerScript::SoundOnbutton() {}
+void UI_handlerScript::OnclosePause() { StartPageExit(_goPause); }
 
-void UI_handlerScript::Call_AddLife() {}
+void UI_handlerScript::OnResume() {
+    OnclosePause();
+    SetState(GS::None);
+    mscript_RCCref = PlayerCarController();
+    if (mscript_RCCref) mscript_RCCref->setCanControl(true);
+    Invoke("EnableHUDcomponents", 0.0f);
+    Invoke("ChangeState", 0.0f);
+}
 
-void UI_handlerScript::StopTime() {}
+void UI_handlerScript::SetuiSignal(bool val) {
+    Show(Greensignal, val);
+    Show(RedSignal, !val);
+}
 
-void UI_handlerScript::ShowLevelFailed() {}
+void UI_handlerScript::deacivateSignal() {
+    Show(Greensignal, false);
+    Show(RedSignal, false);
+}
 
-void UI_handlerScript::Respawn() {}
+void UI_handlerScript::ChangingDrivedotton() {
+    SetSprite(_goDrive, SActivedrive);
+    SetSprite(_goReverce, SdisReverse);
+}
 
-void UI_handlerScript::ResetAfterVidoe() {}
+void UI_handlerScript::ChangingReversebutton() {
+    SetSprite(_goDrive, SdisDrive);
+    SetSprite(_goReverce, SActivereverse);
+}
 
+void UI_handlerScript::SoundOnbutton() {
+    const Sprite none;
+    auto image = [&](size_t i) -> const Sprite& {
+        return i < soundButton.size() ? soundButton[i] : none;
+    };
+    if (sound != 0) {
+        sound = 0;
+        SetSprite(_SoundOn, image(1));
+    } else {
+        SetSprite(_SoundOn, image(0));
+        sound = 1;
+    }
+}
+
+void UI_handlerScript::Call_AddLife() {
+    // The gauge calls this every frame its needle sits at an end: one popup, one
+    // pending stop, or time would freeze again right after "Continue".
+    bool popupUp = mg_LifeObj && mg_LifeObj->activeSelf();
+    if (popupUp || IsInvoking("StopTime")) return;
+    Show(mg_LifeObj, true);
+    Invoke("StopTime", 0.5f);
+}
+
+void UI_handlerScript::StopTime() { Time::setTimeScale(0.0f); }
+
+void UI_handlerScript::ShowLevelFailed() {
+    LevelManagerScript* lm = LevelManager();
+    if (lm && lm->RespawnRef) {
+        Show(mg_LifeObj, true);
+        Time::setTimeScale(0.0f);
+        return;
+    }
+    Show(mg_LifeObj, false);
+    if (State() == GS::LevelFailed) return;
+    LevelFailedSequence();
+}
+
+void UI_handlerScript::LevelFailedSequence() {
+    Invoke("CallAdd", 0.2f);
+    TrafficFollowsState();
+    SetState(GS::None);
+    SetCarControl(false);
+    Show(_goLevelfailed, true);
+    StartPageEntry(_goLevelfailed, GS::LevelFailed);
+    Log::Info("Level failed");
+    DisableHUDcomponents();
+    int& fails = StaticVAriables::LevelfailedCount;
+    if (fails <= 5) {
+        ++fails;
+        if (fails >= 5) fails = 0;
+    }
+    if (SoundManager* snd = SoundManager::staticscript_soundMgr.get()) snd->LevelFail();
+}
+
+void UI_handlerScript::OnBtn_Click(std::string BtnName) {
+    if (BtnName == "Close") {
+        Show(mg_LifeObj, false);
+        // A stop still pending from the gauge would freeze time with no popup to leave by.
+        CancelInvoke("StopTime");
+        Time::setTimeScale(1.0f);
+        if (State() != GS::LevelFailed) LevelFailedSequence();
+    }
+    // "Continue" asks the kit for a rewarded video whose success runs Respawn; without
+    // the kit the popup simply stays up and "Close" still works.
+}
+
+void UI_handlerScript::Respawn() {
+    LevelManagerScript* lm = LevelManager();
+    GameObject* car = PlayerCar();
+    GameObject* point = lm ? lm->RespawnRef.get() : nullptr;
+    Rigidbody* body = car ? car->GetComponent<Rigidbody>() : nullptr;
+    if (car && point) {
+        Vector3 pos = point->transform()->position();
+        Quaternion rot = point->transform()->rotation();
+        car->transform()->setPosition(pos);
+        car->transform()->setRotation(rot);
+        if (body) {
+            body->MovePosition(pos);
+            body->MoveRotation(rot);
+        }
+    }
+    Time::setTimeScale(1.0f);
+    Show(mg_LifeObj, false);
+    CancelInvoke("StopTime");
+    if (lm) lm->Call_AddLifeAfterVideoSuccess();
+    if (body) body->setVelocity(Vector3(0.0f));
+}
+
+void UI_handlerScript::ResetAfterVidoe() {
+    Show(mg_LifeObj, false);
+    CancelInvoke("StopTime");
+    if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
+}
+
+// The kit runs its page actions here; until a level runs with the kit there is
+// nothing to ask.
 void UI_handlerScript::CallAdd() {}
 
-void UI_handlerScript::EnanbleLEvelCompleted() {}
+void UI_handlerScript::EnanbleLEvelCompleted() {
+    SetState(GS::None);
+    SetCarControl(false);
+    Invoke("ShowLevelcompleted", 0.6f);
+}
 
-void UI_handlerScript::ShowLevelcompleted() {}
+void UI_handlerScript::ShowLevelcompleted() {
+    Show(go_Levelcompleted, true);
+    Invoke("CallAdd", 0.2f);
+    StartPageEntry(go_Levelcompleted, GS::LevelComplete);
+    DisableHUDcomponents();
+    ShowScore();
+    ShowStarAndScore();
+    TrafficFollowsState();
+    if (SoundManager* snd = SoundManager::staticscript_soundMgr.get()) snd->LevelWin();
+}
 
-void UI_handlerScript::ShowScore() {}
+void UI_handlerScript::ShowScore() {
+    if (mtMyscore) mtMyscore->setText(std::to_string(StaticVAriables::_iScore));
+    if (mtBestScore) mtBestScore->setText(std::to_string(Prefs::GetInt(PrefKeys::TotalMoney)));
+}
 
+// The stars stay as the page lays them out; StaticVAriables::_iStarNo has the count.
 void UI_handlerScript::ShowStarAndScore() {}
 
-void UI_handlerScript::OnNextLevelClick() {}
+void UI_handlerScript::OnNextLevelClick() {
+    if (StaticVAriables::_iCurrentLevel <= 24) ++StaticVAriables::_iCurrentLevel;
+    StaticVAriables::_SceneToLoad = "Menu";
+    LoadLoadingScene(gameObject());
+}
 
-void UI_handlerScript::OnRetryClick() {}
+void UI_handlerScript::OnRetryClick() { LoadLoadingScene(gameObject()); }
 
-void UI_handlerScript::OnMenuClick() {}
-
-void UI_handlerScript::LevelFailedSequence() {}
+void UI_handlerScript::OnMenuClick() {
+    StaticVAriables::_SceneToLoad = "Menu";
+    LoadLoadingScene(gameObject());
+}
 
 }  // namespace sr

@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "core/GameEnums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Sprite.h"
 
 namespace sr {
 
 template <class T>
 class TypeInfo;
 class GameObject;
-class Text;               // ui
-class VehicleController;  // vehicle
-class GearControl;        // vehicle
+class Text;
+class VehicleController;
 
 class UI_handlerScript : public Behaviour {
   public:
@@ -30,7 +31,6 @@ class UI_handlerScript : public Behaviour {
     ObjPtr<Text> Gametask;       // the task line
     // the bus's vehicle controller, looked up before the first frame
     ObjPtr<VehicleController> mscript_RCCref;
-    ObjPtr<GearControl> MyuibuttonScript;  // the dashboard gear control (gear slider)
     ObjPtr<GameObject> go_HUDbuttons;
     ObjPtr<GameObject> go_CarControls;  // steering and pedals; carries its own canvas
     ObjPtr<GameObject> go_instruction;  // carries PopUpAnimationEffects
@@ -38,19 +38,18 @@ class UI_handlerScript : public Behaviour {
     ObjPtr<GameObject> go_AIfollowBar;  // the tailing gauge bar
     ObjPtr<GameObject> _goDrive;        // has an image
     ObjPtr<GameObject> _goReverce;      // has an image
-    // sprite name; becomes a Sprite when ui lands (scene data stays a string)
-    std::string SActivedrive;
-    std::string SActivereverse;
-    std::string SdisDrive;
-    std::string SdisReverse;
+    Sprite SActivedrive;
+    Sprite SActivereverse;
+    Sprite SdisDrive;
+    Sprite SdisReverse;
     ObjPtr<GameObject> RedSignal;
     ObjPtr<GameObject> Greensignal;
     ObjPtr<GameObject> _goPause;  // carries PopUpAnimationEffects
     int min = 0;
     int sec = 0;                  // minutes and seconds last shown
     ObjPtr<GameObject> _SoundOn;  // the pause page's sound button; has an image
-    // two sprite names: 0 shown when sound becomes 1, 1 when it becomes 0
-    std::vector<std::string> soundButton;
+    // 0 shown when sound becomes 1, 1 when it becomes 0
+    std::vector<Sprite> soundButton;
     int sound = 0;                         // 0 or 1: which sound-button image is up
     ObjPtr<GameObject> _goLevelfailed;     // carries PopUpAnimationEffects
     ObjPtr<GameObject> mg_LifeObj;         // the add-life popup
@@ -61,8 +60,10 @@ class UI_handlerScript : public Behaviour {
     ObjPtr<GameObject> _goStar2;
     ObjPtr<GameObject> _goStar3;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // every HUD and page button, with its own name
     void OnButtonclick(std::string btnName);
@@ -101,8 +102,13 @@ class UI_handlerScript : public Behaviour {
     void OnMenuClick();
 
   private:
-    void LevelFailedSequence();  // the page, the counter, the sound and the page actions of a
-                                 // failed level
+    // the page, the counter, the sound and the page actions of a failed level
+    void LevelFailedSequence();
+    VehicleController* PlayerCarController() const;
+    void SetCarControl(bool on);
+    void StartPageEntry(GameObject* page, eGAME_STATE next);
+    void StartPageExit(GameObject* page);
+    static void SetSprite(GameObject* go, const Sprite& s);
 };
 
 }  // namespace sr

@@ -1,5 +1,7 @@
 #include "menus/AudioListenerCheck.h"
 
+#include "core/StaticVAriables.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace sr {
@@ -8,6 +10,8 @@ SR_REGISTER_COMPONENT(AudioListenerCheck)
 
 void AudioListenerCheck::Describe(TypeInfo<AudioListenerCheck>&) {}
 
-void AudioListenerCheck::OnEnable() {}
+void AudioListenerCheck::OnEnable() {
+    AudioListener::setVolume(StaticVAriables::sv_bsound ? 1.0f : 0.0f);
+}
 
 }  // namespace sr

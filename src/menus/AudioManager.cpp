@@ -1,24 +1,58 @@
 #include "menus/AudioManager.h"
 
+#include "core/StaticVAriables.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/Text.h"
 
 namespace sr {
 
 SR_REGISTER_COMPONENT(AudioManager)
 SR_STATIC_RESET(AudioManager::staticscript_audio.reset())
 
+namespace {
+// The caption names what a press will do, not the current state.
+constexpr const char* kTurnOff = "SOUND OFF";
+constexpr const char* kTurnOn = "SOUND ON";
+}  // namespace
+
 void AudioManager::Describe(TypeInfo<AudioManager>& t) {
-    // TODO(register when ui lands): mText_sound
-    t.method("SoundClick", &AudioManager::SoundClick);
+    t.field("mText_sound", &AudioManager::mText_sound)
+        .method("SoundClick", &AudioManager::SoundClick);
 }
 
-void AudioManager::OnEnable() {}
+void AudioManager::SetCaption(const char* text) {
+    if (mText_sound) mText_sound->setText(text);
+}
 
-void AudioManager::OnDisable() {}
+void AudioManager::OnEnable() {
+    if (!staticscript_audio) staticscript_audio = this;
+    SetCaption(StaticVAriables::sv_bsound ? kTurnOff : kTurnOn);
+}
 
-void AudioManager::Start() {}
+void AudioManager::OnDisable() { staticscript_audio.reset(); }
 
-void AudioManager::SoundClick() {}
+void AudioManager::Start() {
+    if (StaticVAriables::sv_bsound) {
+        SetCaption(kTurnOff);
+        AudioListener::setVolume(1.0f);
+    } else {
+        SetCaption(kTurnOn);
+        AudioListener::setVolume(0.0f);
+    }
+}
+
+void AudioManager::SoundClick() {
+    if (StaticVAriables::sv_bsound) {
+        StaticVAriables::sv_bsound = false;
+        SetCaption(kTurnOn);
+        AudioListener::setVolume(0.0f);
+    } else {
+        StaticVAriables::sv_bsound = true;
+        SetCaption(kTurnOff);
+        AudioListener::setVolume(1.0f);
+    }
+}
 
 }  // namespace sr

@@ -24,6 +24,9 @@ class AudioManager : public Behaviour {
     void Start() override;
 
     void SoundClick();
+
+  private:
+    void SetCaption(const char* text);
 };
 
 }  // namespace sr

@@ -1,6 +1,9 @@
 #include "menus/ButtonAnims.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/Graphic.h"
 
 namespace sr {
 
@@ -14,10 +17,31 @@ void ButtonAnims::Describe(TypeInfo<ButtonAnims>& t) {
         .method("ReverseAll", &ButtonAnims::ReverseAll);
 }
 
-void ButtonAnims::Start() {}
+namespace {
+void ShowOverlay(const ObjPtr<GameObject>& go, bool on) {
+    if (!go) return;
+    if (auto* g = go->GetComponent<Graphic>()) g->setEnabled(on);
+}
+}  // namespace
 
-void ButtonAnims::CallAllAnims() {}
+void ButtonAnims::Start() {
+    _buttons.clear();
+    for (MoveUIBase* m : gameObject()->GetComponentsInChildren<MoveUIBase>(true))
+        _buttons.emplace_back(m);
+    if (mb_IsOnStart) CallAllAnims();
+}
 
-void ButtonAnims::ReverseAll() {}
+void ButtonAnims::CallAllAnims() {
+    Log::Info("showanims");
+    if (blackScreen) ShowOverlay(_blackTexture, true);
+    for (auto& b : _buttons)
+        if (b) b->CallStart();
+}
+
+void ButtonAnims::ReverseAll() {
+    if (blackScreen) ShowOverlay(_blackTexture, false);
+    for (auto& b : _buttons)
+        if (b) b->Reverse();
+}
 
 }  // namespace sr

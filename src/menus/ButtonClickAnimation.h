@@ -2,16 +2,16 @@
 // Makes a button dip when pressed, with the click sound.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace sr {
 
 template <class T>
 class TypeInfo;
 class GameObject;
-class Image;  // ui
-struct PointerEventData;
+class Image;
 
-class ButtonClickAnimation : public Behaviour {
+class ButtonClickAnimation : public Behaviour, public IPointerDownHandler {
   public:
     static void Describe(TypeInfo<ButtonClickAnimation>& t);
 
@@ -20,8 +20,7 @@ class ButtonClickAnimation : public Behaviour {
     void Start() override;
     void OnDisable() override;
 
-    // TODO(ui): becomes the IPointerDownHandler override
-    void OnPointerDown(PointerEventData* eventData);
+    void OnPointerDown(PointerEventData& eventData) override;
 };
 
 }  // namespace sr

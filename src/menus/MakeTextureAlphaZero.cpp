@@ -1,20 +1,30 @@
 #include "menus/MakeTextureAlphaZero.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 
 namespace sr {
 
 SR_REGISTER_COMPONENT(MakeTextureAlphaZero)
 
 void MakeTextureAlphaZero::Describe(TypeInfo<MakeTextureAlphaZero>& t) {
-    // TODO(register when ui lands): mImg_FadeImage
-    t.field("mf_fadeSpeed", &MakeTextureAlphaZero::mf_fadeSpeed)
+    t.field("mImg_FadeImage", &MakeTextureAlphaZero::mImg_FadeImage)
+        .field("mf_fadeSpeed", &MakeTextureAlphaZero::mf_fadeSpeed)
         .field("mf_fadeDelay", &MakeTextureAlphaZero::mf_fadeDelay)
         .method("FadeOut", &MakeTextureAlphaZero::FadeOut);
 }
 
-void MakeTextureAlphaZero::Start() {}
+void MakeTextureAlphaZero::Start() {
+    Tween::ValueTo(gameObject(), 1.0f, 0.0f)
+        .time(mf_fadeSpeed)
+        .delay(mf_fadeDelay)
+        .onUpdate("FadeOut");
+}
 
-void MakeTextureAlphaZero::FadeOut(float /*alpha*/) {}
+void MakeTextureAlphaZero::FadeOut(float alpha) {
+    if (mImg_FadeImage) mImg_FadeImage->setAlpha(alpha);
+}
 
 }  // namespace sr

@@ -1,6 +1,10 @@
 #include "menus/MenuPopupAnimationEffect.h"
 
+#include "core/StaticVAriables.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 
 namespace sr {
 
@@ -12,10 +16,45 @@ void MenuPopupAnimationEffect::Describe(TypeInfo<MenuPopupAnimationEffect>& t) {
         .method("OnPanelFade", &MenuPopupAnimationEffect::OnPanelFade);
 }
 
-Routine MenuPopupAnimationEffect::OnEntryAnimation(eMENU_STATE /*next*/) { co_return; }
+namespace {
+Image* PanelImage(const ObjPtr<GameObject>& panel) {
+    return panel ? panel->GetComponent<Image>() : nullptr;
+}
+}  // namespace
 
-Routine MenuPopupAnimationEffect::OnExitAnimation() { co_return; }
+// The state is handed over while the last elements are still growing, so the page's
+// buttons come alive as soon as they can be seen.
+Routine MenuPopupAnimationEffect::OnEntryAnimation(eMENU_STATE next) {
+    // The caller owns this routine: stop quietly if the page goes away meanwhile.
+    const ObjPtr<MenuPopupAnimationEffect> self(this);
+    for (auto& el : PouUpobjects)
+        if (el) el->transform()->setLocalScale(Vector3(0.0f));
+    if (Image* img = PanelImage(go_BGpanel)) img->setColor(Color(1, 1, 1, 0));
 
-void MenuPopupAnimationEffect::OnPanelFade(float /*value*/) {}
+    co_await WaitForSeconds(0.05f);
+    if (!self) co_return;
+
+    gameObject()->transform()->setLocalPosition(Vector3(0.0f));
+    if (go_BGpanel) Tween::ValueTo(gameObject(), 0.0f, 1.0f).time(0.5f).onUpdate("OnPanelFade");
+
+    for (auto& el : PouUpobjects) {
+        if (el) Tween::ScaleTo(el.get(), Vector3(1.0f)).time(0.65f).ease(EaseType::spring);
+        co_await WaitForSeconds(0.1f);
+        if (!self) co_return;
+    }
+    StaticVAriables::mMenuState = next;
+}
+
+Routine MenuPopupAnimationEffect::OnExitAnimation() {
+    // The caller owns this routine: stop quietly if the page goes away meanwhile.
+    const ObjPtr<MenuPopupAnimationEffect> self(this);
+    co_await WaitForSeconds(0.1f);
+    if (!self) co_return;
+    gameObject()->SetActive(false);
+}
+
+void MenuPopupAnimationEffect::OnPanelFade(float value) {
+    if (Image* img = PanelImage(go_BGpanel)) img->setAlpha(value);
+}
 
 }  // namespace sr

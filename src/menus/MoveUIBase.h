@@ -6,14 +6,14 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "platform/tween/Easing.h"
 
 namespace sr {
 
 template <class T>
 class TypeInfo;
 class GameObject;
-enum class EaseType : int32_t;  // tween
-enum class LoopType : int32_t;  // tween
+class Graphic;
 
 class MoveUIBase : public Behaviour {
   public:
@@ -36,8 +36,8 @@ class MoveUIBase : public Behaviour {
     float _val = 0.0f;      // popup start scale, or the home coordinate
     int addValue = 0;       // world units; 0 becomes 1
     Vector3 _pos = Vector3{0.0f};
-    EaseType effectType = EaseType{};
-    LoopType loopType = LoopType{};
+    EaseType effectType = Easing::kDefault;
+    LoopType loopType = LoopType::none;
     Color _textColor = Color::White();
 
     void Awake() override;
@@ -52,6 +52,12 @@ class MoveUIBase : public Behaviour {
     void OnSpriteFadeComplete();
     void OnTextFadeReverseComplete();
     void OnSpriteFadeReverseComplete();
+
+  private:
+    // The text label (IsText) or the image whose alpha the fades drive; null if missing.
+    Graphic* FadeTarget() const;
+    void SetAlpha(float a);
+    float Alpha() const;
 };
 
 }  // namespace sr

@@ -1,6 +1,10 @@
 #include "menus/PopUpAnimationEffects.h"
 
+#include "core/StaticVAriables.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 
 namespace sr {
 
@@ -12,10 +16,48 @@ void PopUpAnimationEffects::Describe(TypeInfo<PopUpAnimationEffects>& t) {
         .method("OnPanelFade", &PopUpAnimationEffects::OnPanelFade);
 }
 
-Routine PopUpAnimationEffects::OnEntryAnimation(eGAME_STATE /*next*/) { co_return; }
+namespace {
+Image* PanelImage(const ObjPtr<GameObject>& panel) {
+    return panel ? panel->GetComponent<Image>() : nullptr;
+}
+}  // namespace
 
-Routine PopUpAnimationEffects::OnExitAnimation() { co_return; }
+// The game state changes only once the page is up; until then the HUD keeps it at None
+// so nothing in play reacts to the half-open page.
+Routine PopUpAnimationEffects::OnEntryAnimation(eGAME_STATE next) {
+    // The caller owns this routine: stop quietly if the page goes away meanwhile.
+    const ObjPtr<PopUpAnimationEffects> self(this);
+    Tween::Stop(gameObject());
+    for (auto& el : PopUpObjects)
+        if (el) el->transform()->setLocalScale(Vector3(0.0f));
+    if (Image* img = PanelImage(BG_panel)) img->setColor(Color(1, 1, 1, 0));
 
-void PopUpAnimationEffects::OnPanelFade(float /*value*/) {}
+    co_await WaitForSeconds(0.1f);
+    if (!self) co_return;
+    if (BG_panel) Tween::ValueTo(gameObject(), 0.0f, 1.0f).time(0.1f).onUpdate("OnPanelFade");
+    co_await WaitForSeconds(0.15f);
+    if (!self) co_return;
+
+    for (auto& el : PopUpObjects) {
+        if (el) Tween::ScaleTo(el.get(), Vector3(1.0f)).time(0.05f).ease(EaseType::spring);
+        co_await WaitForSeconds(0.035f);
+        if (!self) co_return;
+    }
+    co_await WaitForSeconds(0.05f);
+    if (!self) co_return;
+    StaticVAriables::mGameState = next;
+}
+
+Routine PopUpAnimationEffects::OnExitAnimation() {
+    // The caller owns this routine: stop quietly if the page goes away meanwhile.
+    const ObjPtr<PopUpAnimationEffects> self(this);
+    co_await WaitForSeconds(0.3f);
+    if (!self) co_return;
+    gameObject()->SetActive(false);
+}
+
+void PopUpAnimationEffects::OnPanelFade(float value) {
+    if (Image* img = PanelImage(BG_panel)) img->setAlpha(value);
+}
 
 }  // namespace sr

@@ -1,7 +1,12 @@
 #include "menus/SoundHandler.h"
 
+#include "core/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
 
 namespace sr {
 
@@ -14,8 +19,19 @@ void SoundHandler::Describe(TypeInfo<SoundHandler>& t) {
         .method("SoundButtonFunction", &SoundHandler::SoundButtonFunction);
 }
 
-void SoundHandler::Awake() {}
+void SoundHandler::Awake() {
+    DontDestroyOnLoad(gameObject());
+    Instance = this;
+    if (!Prefs::HasKey(PrefKeys::GameSound)) Prefs::SetInt(PrefKeys::GameSound, 1);
+}
 
-void SoundHandler::SoundButtonFunction() {}
+// Only the stored flag and the icons change; no volume follows this switch.
+void SoundHandler::SoundButtonFunction() {
+    Log::Info("Sound Function");
+    const bool on = Prefs::GetInt(PrefKeys::GameSound) != 0;
+    Prefs::SetInt(PrefKeys::GameSound, on ? 0 : 1);
+    if (_goSoundOn) _goSoundOn->SetActive(on);
+    if (_goSoundOff) _goSoundOff->SetActive(!on);
+}
 
 }  // namespace sr

@@ -39,6 +39,9 @@ class SoundManager : public Behaviour {
     void LevelSelectionPage();
     void LevelWin();
     void LevelFail();
+
+  private:
+    void PlaySource(ObjPtr<AudioSource>& src, const char* field);
 };
 
 }  // namespace sr

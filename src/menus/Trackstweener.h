@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/math/Math.h"
 
 namespace sr {
 
@@ -23,6 +24,18 @@ class Trackstweener : public Behaviour {
     int val = 1000;  // fly-in distance, world units
 
     void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    // Where each element stands when the fly-in starts, so that a page hidden mid-flight
+    // opens the next time with its elements at home rather than where they were caught.
+    struct Home {
+        ObjPtr<GameObject> go;
+        Vector3 position{0.0f};
+        Vector3 scale{1.0f};
+    };
+    void Remember(GameObject* go);
+    std::vector<Home> homes_;
 };
 
 }  // namespace sr

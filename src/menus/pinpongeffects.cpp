@@ -1,6 +1,8 @@
 #include "menus/pinpongeffects.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/tween/Tween.h"
 
 namespace sr {
 
@@ -8,6 +10,13 @@ SR_REGISTER_COMPONENT(pinpongeffects)
 
 void pinpongeffects::Describe(TypeInfo<pinpongeffects>&) {}
 
-void pinpongeffects::Start() {}
+void pinpongeffects::Start() {
+    Tween::ScaleTo(gameObject())
+        .x(0.8f)
+        .y(0.8f)
+        .time(0.5f)
+        .ease(EaseType::linear)
+        .loop(LoopType::pingPong);
+}
 
 }  // namespace sr

@@ -1,0 +1,61 @@
+#pragma once
+// A level fixture scene in the harness, with the handles the level tests reach for and a
+// way to put the bus where a test needs it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/GAmeplayScript.h"
+#include "core/LevelManagerScript.h"
+#include "core/StaticVAriables.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+#include "support/Harness.h"
+
+namespace sr::test {
+
+class LevelPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HarnessOptions o;
+        o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
+        h = std::make_unique<Harness>(o);
+    }
+    void TearDown() override { h.reset(); }
+
+    // Loads a fixture scene as the menus would leave the store: the level and bus chosen.
+    void Load(const std::string& scene, int level = 1, int car = 1) {
+        h->prefs().SetInt("SelectedLevel", level);
+        h->prefs().SetInt("SelectedCar", car);
+        ASSERT_EQ(h->LoadSceneByName(scene), "");
+        ASSERT_NE(lm(), nullptr);
+        ASSERT_NE(bus(), nullptr);
+    }
+    LevelManagerScript* lm() const { return LevelManagerScript::Instance.get(); }
+    GameObject* bus() const { return lm() ? lm()->_goPlayerCar.get() : nullptr; }
+    GAmeplayScript* triggers() const { return bus()->GetComponent<GAmeplayScript>(); }
+    VehicleController* vehicle() const { return bus()->GetComponent<VehicleController>(); }
+    GameObject* level(const std::string& rest = "") const {
+        return h->Get("Levels/Level1" + (rest.empty() ? "" : "/" + rest));
+    }
+
+    // Puts the bus down at a point, standing still, facing along +z.
+    void Place(const Vector3& p) {
+        GameObject* b = bus();
+        b->transform()->setPosition(p);
+        b->transform()->setRotation(Quaternion(1, 0, 0, 0));
+        if (auto* rb = b->GetComponent<Rigidbody>()) {
+            rb->MovePosition(p);
+            rb->MoveRotation(Quaternion(1, 0, 0, 0));
+            rb->setVelocity(Vector3(0.0f));
+            rb->setAngularVelocity(Vector3(0.0f));
+        }
+    }
+    float TimeLeft(size_t i = 0) const { return lm()->_LevelTargetsobjects.at(i)->_iTimeforLevel; }
+
+    std::unique_ptr<Harness> h;
+};
+
+}  // namespace sr::test
