@@ -27,10 +27,21 @@ bool AI_behaviourCar::CastAhead(const Vector3& from, const Vector3& dir) {
     // Trigger volumes (light zones, checkpoints) never stop traffic, whatever the project's
     // query default; and a ray origin placed inside the car's own body must not halt it.
     Transform* self = transform();
+    auto own = [self](const RaycastHit& h) {
+        return h.collider && h.collider->transform()->IsChildOf(self);
+    };
+    RaycastHit hit;
+    if (!Physics::Raycast(from, dir, &hit, kRayLength, kDefaultRaycastLayers,
+                          QueryTriggerInteraction::Ignore))
+        return false;
+    if (!own(hit)) {
+        _hit = hit;
+        return true;
+    }
+    // The nearest hit was the car itself: look past it.
     for (const RaycastHit& h : Physics::RaycastAll(from, dir, kRayLength, kDefaultRaycastLayers,
                                                    QueryTriggerInteraction::Ignore)) {
-        Transform* t = h.collider ? h.collider->transform() : nullptr;
-        if (t && t->IsChildOf(self)) continue;  // the car itself or a part of it
+        if (own(h)) continue;
         _hit = h;
         return true;
     }

@@ -147,6 +147,19 @@ TEST_F(TrafficCar, ObstacleBesideTheRaysDoesNotHalt) {
     EXPECT_GT(car->transform()->position().z, 45.0f);
 }
 
+TEST_F(TrafficCar, RaysThroughItsOwnBodyDoNotHoldIt) {
+    auto doc = FixtureWith("TrafficCar");
+    doc["objects"][1]["components"][0]["Mypos"] = 1;
+    // A ray origin set just behind the car: its rays run through the car's own body.
+    doc["objects"][2]["children"][2]["position"] = {0, 0.3, -2.1};
+    StaticVAriables::mGameState = eGAME_STATE::GamePlay;
+    ASSERT_EQ(h->LoadSceneDoc(doc), "");
+    car = h->Get<AI_behaviourCar>("TrafficCar");
+    StepToTime(3);
+    EXPECT_FALSE(car->mbPause);
+    EXPECT_GT(car->transform()->position().z, 14.0f);
+}
+
 TEST_F(TrafficCar, HaltsAtTheBusAndTouchesReachTheBus) {
     Load(nlohmann::json::array({Bus(12.0f)}));  // the bus waits before the light
     StepToTime(4);
