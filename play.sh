@@ -9,4 +9,8 @@ cmake --build build -j "$(nproc)"
 if [ $# -gt 0 ]; then
   exec ./build/schoolrun "$@"
 fi
-exec ./build/schoolrun --headless --seconds 3 --dump -
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: playing the first scene headless for 3 seconds instead."
+  exec ./build/schoolrun --headless --seconds 3 --dump -
+fi
+exec ./build/schoolrun

@@ -1,7 +1,9 @@
 #include "app/Host.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -13,12 +15,15 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderHost.h"
 
 namespace sr {
 
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// A long hitch (a breakpoint, a dragged window) must not become one giant step.
+constexpr float kMaxWindowedDt = 0.1f;
 
 nlohmann::json PrefsJson(PrefStore& store) {
     nlohmann::json p = nlohmann::json::object();
@@ -41,6 +46,65 @@ void ReadSettings(const std::string& dataDir) {
         Application::setIdentifier(s["applicationIdentifier"].get<std::string>());
 }
 
+void ApplyPrefs(PrefStore& store, const std::vector<PrefAssignment>& prefs) {
+    for (auto& a : prefs) {
+        if (auto* i = std::get_if<int>(&a.value))
+            store.SetInt(a.key, *i);
+        else if (auto* f = std::get_if<float>(&a.value))
+            store.SetFloat(a.key, *f);
+        else
+            store.SetString(a.key, std::get<std::string>(a.value));
+    }
+}
+
+bool WriteDump(World& world, long frames, const std::string& file) {
+    std::string text = BuildDump(world, frames).dump(2);
+    if (file == "-") {
+        std::cout << text << std::endl;
+        return true;
+    }
+    std::ofstream out(file);
+    out << text << "\n";
+    if (!out) std::cerr << "schoolrun: cannot write the dump to " << file << "\n";
+    return static_cast<bool>(out);
+}
+
+// Steps the world until the run's end: the frame or time limit, a quit request, or the
+// window closing. Returns the number of frames run.
+long RunFrames(World& world, const HostOptions& o, RenderHost* window) {
+    long frames = 0;
+    // A screenshot run without other limits ends with its picture.
+    bool stopAtShot = window && !o.screenshotFile.empty() && !o.frames && !o.seconds;
+    double limitSeconds = o.seconds.value_or(o.frames || window ? 0.0 : kDefaultHeadlessSeconds);
+    auto done = [&] {
+        if (Application::quitRequested()) return true;
+        if (o.frames) return frames >= *o.frames;
+        if (limitSeconds > 0.0) return Time::unscaledTimeAsDouble() + 1e-9 >= limitSeconds;
+        return false;
+    };
+    auto last = std::chrono::steady_clock::now();
+    while (!done()) {
+        float dt = static_cast<float>(o.dt);
+        if (window) {
+            if (!window->PumpEvents()) break;
+            auto now = std::chrono::steady_clock::now();
+            dt = std::min(kMaxWindowedDt, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        world.Step(dt);
+        ++frames;
+        if (window) {
+            if (!o.screenshotFile.empty() && frames == o.screenshotFrame) {
+                if (!window->SaveScreenshot(o.screenshotFile))
+                    Log::Error("Could not write the screenshot {}", o.screenshotFile);
+                if (stopAtShot) break;
+            }
+            window->Present();
+        }
+    }
+    return frames;
+}
+
 }  // namespace
 
 nlohmann::json BuildDump(World& world, long frames) {
@@ -58,25 +122,14 @@ int RunHost(const HostOptions& o) {
     Log::ParseLevel(o.logLevel, level);
     Log::SetConsoleLevel(level);
     if (o.seed) Random::InitState(*o.seed);
-
-    if (!o.headless) {
-        // The window comes with the renderer; until then a plain run plays headless.
-        Log::Warning("No window support in this build: running headless");
-    }
-    Application::setHeadless(true);
+    Application::setHeadless(o.headless);
     Screen::SetSize(o.width, o.height);
+    Screen::setFullScreen(o.fullscreen);
 
     std::unique_ptr<PrefStore> store =
         PrefStore::Open(o.prefsFile.empty() ? PrefStore::DefaultPath() : o.prefsFile);
     Prefs::SetStore(store.get());
-    for (auto& a : o.setPrefs) {
-        if (auto* i = std::get_if<int>(&a.value))
-            store->SetInt(a.key, *i);
-        else if (auto* f = std::get_if<float>(&a.value))
-            store->SetFloat(a.key, *f);
-        else
-            store->SetString(a.key, std::get<std::string>(a.value));
-    }
+    ApplyPrefs(*store, o.setPrefs);
 
     WorldOptions wo;
     wo.dataDir = o.dataDir;
@@ -86,6 +139,24 @@ int RunHost(const HostOptions& o) {
         World world(wo);
         World::setCurrent(&world);
         ReadSettings(world.dataDir());
+        std::unique_ptr<RenderHost> window;
+        if (!o.headless) {
+            window = std::make_unique<RenderHost>();
+            WindowOptions wopt;
+            wopt.width = o.width;
+            wopt.height = o.height;
+            wopt.fullScreen = o.fullscreen;
+            if (!window->StartWindowed(world, wopt)) {
+                std::cerr << "schoolrun: cannot open the game window (see the log above); "
+                             "--headless runs without one\n";
+                World::setCurrent(nullptr);
+                Prefs::SetStore(nullptr);
+                return 1;
+            }
+            InputSystem& input = world.system<InputSystem>();
+            input.StartSdl();
+            window->SetEventCallback([&input](const SDL_Event& e) { input.HandleSdlEvent(e); });
+        }
         std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;
         std::string err = scene.empty() ? "the build lists no scenes (data/build.json)"
                                         : world.sceneManager().LoadSceneNow(scene);
@@ -95,31 +166,11 @@ int RunHost(const HostOptions& o) {
         } else {
             // A script that cannot be read is logged and the run goes on without it.
             if (!o.scriptFile.empty()) world.system<InputSystem>().LoadScript(o.scriptFile);
-            double limitSeconds = o.seconds.value_or(o.frames ? 0.0 : kDefaultHeadlessSeconds);
-            auto done = [&] {
-                if (Application::quitRequested()) return true;
-                if (o.frames) return frames >= *o.frames;
-                return Time::unscaledTimeAsDouble() + 1e-9 >= limitSeconds;
-            };
-            while (!done()) {
-                world.Step(static_cast<float>(o.dt));
-                ++frames;
-            }
+            frames = RunFrames(world, o, window.get());
             world.NotifyApplicationQuit();
         }
-        if (!o.dumpFile.empty()) {
-            std::string text = BuildDump(world, frames).dump(2);
-            if (o.dumpFile == "-") {
-                std::cout << text << std::endl;
-            } else {
-                std::ofstream out(o.dumpFile);
-                out << text << "\n";
-                if (!out) {
-                    std::cerr << "schoolrun: cannot write the dump to " << o.dumpFile << "\n";
-                    code = code ? code : 1;
-                }
-            }
-        }
+        if (!o.dumpFile.empty() && !WriteDump(world, frames, o.dumpFile)) code = code ? code : 1;
+        if (window) window->Shutdown();
         World::setCurrent(nullptr);
     }
     Prefs::SetStore(nullptr);

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <regex>
 
+#include "platform/render/Window.h"
+
 namespace sr {
 
 bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::string& error) {
@@ -36,19 +38,6 @@ bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::stri
     }
     return true;
 }
-
-namespace {
-bool ParseSize(const std::string& s, int& w, int& h) {
-    unsigned a = 0, b = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(s.c_str(), "%u%c%u%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X'))
-        return false;
-    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
-    w = static_cast<int>(a);
-    h = static_cast<int>(b);
-    return true;
-}
-}  // namespace
 
 int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     CLI::App app{"Schoolrun: drive the school bus through 25 levels in the city and the village.",
@@ -97,7 +86,7 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     if (frames >= 0) o.frames = frames;
     if (seconds >= 0) o.seconds = seconds;
     if (seed >= 0) o.seed = static_cast<unsigned long long>(seed);
-    if (!size.empty() && !ParseSize(size, o.width, o.height)) {
+    if (!size.empty() && !ParseWindowSize(size, o.width, o.height)) {
         std::cerr << "schoolrun: --size expects WxH, for example 1280x720, got \"" << size
                   << "\"\n";
         return 2;

@@ -143,7 +143,7 @@ void UI_handlerScript::Start() {
 void UI_handlerScript::Update() {
     float timer = LevelManagerScript::GamePlayTimer;
     if (!(timer > 0.0f)) return;
-    // A broken timer value must not overflow the clock; a day and more is shown as is.
+    // A runaway timer value must not overflow the minutes.
     double whole = std::ceil(static_cast<double>(timer));
     if (whole > 1e9) whole = 1e9;
     int t = static_cast<int>(whole);
@@ -164,11 +164,11 @@ void UI_handlerScript::SetCarControl(bool on) {
     if (mscript_RCCref) mscript_RCCref->setCanControl(on);
 }
 
-// Pages animate on routines of the HUD itself, so a page that hides (or a routine
-// that outlives its page) never strands the state hand-over.
+// Pages animate on routines of the HUD itself. A scene without the page (or without
+// its animation) still gets the state, or the level would wait in None for good.
 void UI_handlerScript::StartPageEntry(GameObject* page, eGAME_STATE next) {
-    if (!page) return;
-    if (auto* anim = page->GetComponent<PopUpAnimationEffects>())
+    auto* anim = page ? page->GetComponent<PopUpAnimationEffects>() : nullptr;
+    if (anim)
         StartCoroutine(anim->OnEntryAnimation(next));
     else
         SetState(next);
@@ -425,6 +425,8 @@ void UI_handlerScript::LevelFailedSequence() {
 void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     if (BtnName == "Close") {
         Show(mg_LifeObj, false);
+        // A stop still pending from the gauge would freeze time with no popup to leave by.
+        CancelInvoke("StopTime");
         Time::setTimeScale(1.0f);
         if (State() != GS::LevelFailed) LevelFailedSequence();
     }
@@ -449,12 +451,14 @@ void UI_handlerScript::Respawn() {
     }
     Time::setTimeScale(1.0f);
     Show(mg_LifeObj, false);
+    CancelInvoke("StopTime");
     if (lm) lm->Call_AddLifeAfterVideoSuccess();
     if (body) body->setVelocity(Vector3(0.0f));
 }
 
 void UI_handlerScript::ResetAfterVidoe() {
     Show(mg_LifeObj, false);
+    CancelInvoke("StopTime");
     if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
 }
 

@@ -8,6 +8,8 @@
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/DriverInputHub.h"
@@ -124,6 +126,25 @@ TEST_F(HudTest, TheTutorialRunsBetweenPanelAndPlayOnAFirstRunOnly) {
     EXPECT_FALSE(Active("HUD/TutorialPanel"));
 }
 
+TEST_F(HudTest, TheTailingGaugeBarShowsOnTailingLevelsOnly) {
+    for (eLEVEL_TYPE kind : {eLEVEL_TYPE::Tailing, eLEVEL_TYPE::Parking}) {
+        Boot({.level = 21});
+        StaticVAriables::mLevelstate = kind;
+        ASSERT_TRUE(WaitForState(GS::Instruction));
+        EXPECT_FALSE(Active("HUD/AIfollowBar"));
+        ASSERT_TRUE(Press("HUD/InstructionPage/Close"));
+        ASSERT_TRUE(WaitForState(GS::GamePlay));
+        h->StepSeconds(0.3f);
+        EXPECT_EQ(Active("HUD/AIfollowBar"), kind == eLEVEL_TYPE::Tailing) << EnumName(kind);
+        // The camera views hide and show the driving controls alone.
+        hud()->DisableControl();
+        EXPECT_FALSE(Active("HUD/CarControls"));
+        EXPECT_TRUE(Active("HUD/HUDbuttons"));
+        hud()->Enablecontrol();
+        EXPECT_TRUE(Active("HUD/CarControls"));
+    }
+}
+
 // ---- pause and resume ----
 
 TEST_F(HudTest, PauseTakesTheBusAwayAndResumeGivesItBack) {
@@ -169,7 +190,7 @@ TEST_F(HudTest, ButtonsOfAnotherStateAreIgnored) {
     EXPECT_EQ(State(), GS::Instruction);
     EXPECT_FALSE(Active("HUD/PausePage"));
     EXPECT_EQ(StaticVAriables::_SceneToLoad, "Menu");
-    EXPECT_FALSE(h->Logged("LoadingScene"));
+    EXPECT_EQ(h->world().sceneManager().GetActiveScene()->name(), "Test");
 }
 
 // ---- clock ----
@@ -238,6 +259,14 @@ TEST_F(HudTest, TimeOutWithoutARespawnPointOpensTheLevelFailedPageOnce) {
     // A second report only hides the popup: no second count.
     hud()->ShowLevelFailed();
     EXPECT_EQ(StaticVAriables::LevelfailedCount, 1);
+    EXPECT_EQ(State(), GS::LevelFailed);
+    // The same for "Close" on a popup that the tailing gauge opened meanwhile.
+    hud()->Call_AddLife();
+    ASSERT_TRUE(Press("HUD/AddLifePopup/Close"));
+    EXPECT_FALSE(Active("HUD/AddLifePopup"));
+    EXPECT_EQ(StaticVAriables::LevelfailedCount, 1);
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(State(), GS::LevelFailed);
 }
 
@@ -310,6 +339,12 @@ TEST_F(HudTest, TheTailingGaugeStopsTimeHalfASecondAfterItsCallAndOnlyOnce) {
     ASSERT_EQ(Time::timeScale(), 1.0f);
     h->StepSeconds(1.0f);
     EXPECT_EQ(Time::timeScale(), 1.0f) << "no stop left over from the calls while it was up";
+    // A video watched before the stop fell due takes the stop with it.
+    hud()->Call_AddLife();
+    h->StepSeconds(0.2f);
+    hud()->Respawn();
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 // ---- completing ----
@@ -368,9 +403,10 @@ TEST_P(Leave, PageButtonsGoThroughTheLoadingScene) {
     h->Step(2);
     EXPECT_EQ(StaticVAriables::_SceneToLoad, c.sceneToLoad);
     EXPECT_EQ(StaticVAriables::_iCurrentLevel, c.levelAfter);
-    // The loading scene is not part of these fixtures: the load is refused and logged.
-    EXPECT_TRUE(h->Logged("LoadingScene"));
-    EXPECT_NE(h->Get("HUD"), nullptr);
+    Scene* scene = h->world().sceneManager().GetActiveScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->name(), "LoadingScene");
+    EXPECT_EQ(h->Get("HUD"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -414,6 +450,26 @@ TEST(HudAlone, RunsWithoutLevelManagerOrBus) {
     u->OnBtn_Click("Continue");
     h.StepSeconds(2.0f);
     EXPECT_EQ(StaticVAriables::mGameState, GS::LevelComplete);
+}
+
+TEST(HudAlone, AHudWithoutPagesStillMovesTheLevelOn) {
+    Harness h;
+    h.prefs().SetInt(PrefKeys::Tutorial, 1);
+    ASSERT_EQ(h.LoadScene(R"({"objects": [{"name": "HUD", "components": [
+        {"type": "UI_handlerScript"}]}]})"),
+              "");
+    h.StepSeconds(0.3f);
+    EXPECT_EQ(StaticVAriables::mGameState, GS::Instruction);
+    auto* u = h.Get<UI_handlerScript>("HUD");
+    u->OnButtonclick("Close");
+    h.Step(3);
+    EXPECT_EQ(StaticVAriables::mGameState, GS::GamePlay);
+    u->OnButtonclick("Pause");
+    h.Step(2);
+    EXPECT_EQ(StaticVAriables::mGameState, GS::Pause);
+    LevelManagerScript::GamePlayTimer = 3e38f;
+    h.Step();
+    EXPECT_EQ(u->sec, 1000000000 % 60) << "a runaway timer is capped";
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+// Whole levels through the HUD: the level manager, the bus and its triggers, the
+// children and the pages, played in the harness.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/LevelManagerScript.h"
+#include "core/PrefKeys.h"
+#include "core/StaticVAriables.h"
+#include "ingame/UI_handlerScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+#include "support/Harness.h"
+#include "support/UiHarness.h"
+
+namespace sr::test {
+namespace {
+
+using GS = eGAME_STATE;
+
+class LevelFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HarnessOptions o;
+        o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
+        h = std::make_unique<Harness>(o);
+    }
+    void TearDown() override { h.reset(); }
+
+    void Load(int level, bool tutorialSeen = true) {
+        h->prefs().SetInt(PrefKeys::SelectedLevel, level);
+        h->prefs().SetInt(PrefKeys::SelectedCar, 1);
+        if (tutorialSeen) h->prefs().SetInt(PrefKeys::Tutorial, 1);
+        ASSERT_EQ(h->LoadSceneByName("LevelFlow"), "");
+        ASSERT_NE(lm(), nullptr);
+        ASSERT_NE(bus(), nullptr);
+    }
+    // Through the instruction panel into play, with the bus in the player's hands.
+    void IntoPlay(int level) {
+        Load(level);
+        ASSERT_TRUE(WaitFor(GS::Instruction));
+        ASSERT_TRUE(Press("HUD/InstructionPage/Close"));
+        ASSERT_TRUE(WaitFor(GS::GamePlay));
+        ASSERT_TRUE(h->StepUntil([&] { return vehicle()->canControl(); }, 20.0f));
+    }
+    bool WaitFor(GS s, float maxSeconds = 5.0f) {
+        return h->StepUntil([&] { return StaticVAriables::mGameState == s; }, maxSeconds);
+    }
+    ::testing::AssertionResult Press(const std::string& path) {
+        return test::Press(h->world(), path);
+    }
+    bool Active(const std::string& path) { return test::IsActive(h->world(), path); }
+    std::string TextOf(const std::string& path) { return test::TextOf(h->world(), path); }
+
+    LevelManagerScript* lm() const { return LevelManagerScript::Instance.get(); }
+    GameObject* bus() const { return lm() ? lm()->_goPlayerCar.get() : nullptr; }
+    VehicleController* vehicle() const { return bus()->GetComponent<VehicleController>(); }
+    void Place(const Vector3& p) {
+        GameObject* b = bus();
+        b->transform()->setPosition(p);
+        b->transform()->setRotation(Quaternion(1, 0, 0, 0));
+        if (auto* rb = b->GetComponent<Rigidbody>()) {
+            rb->MovePosition(p);
+            rb->MoveRotation(Quaternion(1, 0, 0, 0));
+            rb->setVelocity(Vector3(0.0f));
+            rb->setAngularVelocity(Vector3(0.0f));
+        }
+    }
+    // The clips are short: whether the source was started at all.
+    bool Played(const std::string& path) {
+        auto* src = h->Get<AudioSource>(path);
+        EXPECT_NE(src, nullptr) << path;
+        return src && src->voice() != 0;
+    }
+    float TimeLeft(size_t i) const { return lm()->_LevelTargetsobjects.at(i)->_iTimeforLevel; }
+
+    std::unique_ptr<Harness> h;
+};
+
+TEST_F(LevelFlow, FirstRunBoardsTheChildrenRunsTheTutorialAndCompletesTheLevel) {
+    Load(1, /*tutorialSeen=*/false);
+    h->Step();
+    EXPECT_EQ(TextOf("HUD/Gametask"),
+              "Find Parking spot and park your Truck without fail."
+              "Find Parking spot and park your Truck without fail.");
+    ASSERT_TRUE(WaitFor(GS::Instruction, 1.0f));
+    EXPECT_FALSE(vehicle()->canControl());
+    ASSERT_TRUE(Press("HUD/InstructionPage/Close"));
+    ASSERT_TRUE(h->StepUntil([&] { return Active("HUD/TutorialPanel"); }, 1.0f));
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(Press("HUD/TutorialPanel/OK"));
+    ASSERT_TRUE(WaitFor(GS::GamePlay, 0.5f));
+    // The children board and give the bus to the player.
+    ASSERT_TRUE(h->StepUntil([&] { return vehicle()->canControl(); }, 20.0f));
+
+    // The clock follows the level timer.
+    h->StepSeconds(0.5f);
+    const float left = LevelManagerScript::GamePlayTimer;
+    ASSERT_GT(left, 0.0f);
+    int whole = static_cast<int>(std::ceil(left));
+    EXPECT_EQ(TextOf("HUD/GameplayTimer"), fmt::format("{:02}:{:02}", whole / 60, whole % 60));
+
+    h->prefs().SetInt(PrefKeys::TotalMoney, 40);
+    Place(Vector3(0.0f, 0.05f, 40.0f));
+    ASSERT_TRUE(WaitFor(GS::LevelComplete, 10.0f));
+    EXPECT_TRUE(Active("HUD/LevelCompletePage"));
+    EXPECT_FALSE(vehicle()->canControl());
+    EXPECT_EQ(TextOf("HUD/LevelCompletePage/Score"), "100");
+    EXPECT_EQ(TextOf("HUD/LevelCompletePage/Coins"), "140");
+    EXPECT_EQ(StaticVAriables::LevelfailedCount, 0);
+    EXPECT_TRUE(Played("SoundManager/LevelWin"));
+    EXPECT_FALSE(Played("SoundManager/LevelFail"));
+}
+
+TEST_F(LevelFlow, TimeRunningOutOffersALifeAndAWatchedVideoRespawnsWithTwentySeconds) {
+    IntoPlay(21);
+    ASSERT_TRUE(h->StepUntil([] { return Time::timeScale() == 0.0f; }, 20.0f));
+    EXPECT_TRUE(Active("HUD/AddLifePopup"));
+    EXPECT_FALSE(Active("HUD/LevelFailedPage"));
+    const float second = TimeLeft(1);
+    EXPECT_GT(second, 20.0f);
+
+    // What a watched rewarded video runs.
+    UI_handlerScript::Instance->Respawn();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(StaticVAriables::mGameState, GS::GamePlay);
+    EXPECT_FALSE(Active("HUD/AddLifePopup"));
+    EXPECT_NEAR(TimeLeft(0), 20.0f, 0.1f);
+    EXPECT_NEAR(TimeLeft(1), second, 0.1f) << "more than 20 s left stays as it is";
+    h->Step(2);
+    Vector3 p = bus()->transform()->position();
+    EXPECT_NEAR(p.x, 20.0f, 0.5f);
+    EXPECT_NEAR(p.z, 20.0f, 0.5f);
+    // The level runs on: five seconds later the clock still counts.
+    h->StepSeconds(5.0f);
+    EXPECT_NEAR(TimeLeft(0), 15.0f, 0.2f);
+    EXPECT_EQ(StaticVAriables::mGameState, GS::GamePlay);
+}
+
+TEST_F(LevelFlow, TimeRunningOutWithoutARespawnPointFailsTheLevel) {
+    IntoPlay(21);
+    lm()->RespawnRef = nullptr;
+    ASSERT_TRUE(WaitFor(GS::LevelFailed, 20.0f));
+    EXPECT_TRUE(Active("HUD/LevelFailedPage"));
+    EXPECT_FALSE(Active("HUD/AddLifePopup"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(vehicle()->canControl());
+    EXPECT_EQ(StaticVAriables::LevelfailedCount, 1);
+    EXPECT_TRUE(h->Logged("Level failed"));
+    EXPECT_TRUE(Played("SoundManager/LevelFail"));
+    // The timer keeps reporting the time-out; the page, the counter and the sound stay
+    // as they are.
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(StaticVAriables::LevelfailedCount, 1);
+    ASSERT_TRUE(Press("HUD/LevelFailedPage/Home"));
+    h->Step(2);
+    EXPECT_EQ(StaticVAriables::_SceneToLoad, "Menu");
+}
+
+TEST_F(LevelFlow, CameraButtonTogglesTheViewInPlayOnlyAndReverseSwingsTheCameraRound) {
+    Load(21);
+    ASSERT_TRUE(WaitFor(GS::Instruction));
+    ASSERT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
+    ASSERT_TRUE(Press("HUD/InstructionPage/Close"));
+    ASSERT_TRUE(WaitFor(GS::GamePlay));
+    h->StepSeconds(0.3f);
+
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Camera"));
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::Cockpit);
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Camera"));
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
+
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Reverse"));
+    EXPECT_EQ(vehicle()->gear(), DriveGear::Reverse);
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::Reverse);
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Drive"));
+    EXPECT_EQ(vehicle()->gear(), DriveGear::Drive);
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
+
+    // Out of play the camera button does nothing.
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Pause"));
+    ASSERT_TRUE(WaitFor(GS::Pause));
+    UI_handlerScript::Instance->EnableHUDcomponents();
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Camera"));
+    EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
+}
+
+}  // namespace
+}  // namespace sr::test
