@@ -49,7 +49,15 @@ bool AI_behaviourCar::CastAhead(const Vector3& from, const Vector3& dir) {
 }
 
 void AI_behaviourCar::LineCastForColiision() {
-    GameObject* origin = _origin ? _origin.get() : gameObject();
+    GameObject* origin = _origin.get();
+    if (!origin) {
+        if (!warnedNoOrigin_) {
+            warnedNoOrigin_ = true;
+            Log::Warning("AI_behaviourCar on \"{}\": no _origin; the rays start at the car itself",
+                         gameObject()->path());
+        }
+        origin = gameObject();
+    }
     const Transform* o = origin->transform();
     const Vector3 O = o->position();
     const Vector3 R = o->right();

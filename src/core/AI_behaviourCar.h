@@ -36,6 +36,7 @@ class AI_behaviourCar : public Behaviour {
   private:
     bool CastAhead(const Vector3& from, const Vector3& dir);
     bool warnedNoMover_ = false;
+    bool warnedNoOrigin_ = false;
 };
 
 }  // namespace sr

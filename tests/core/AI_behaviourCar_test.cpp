@@ -236,7 +236,7 @@ TEST_F(TrafficCar, TyresSpinTenDegreesAFrameOnlyInPlay) {
     EXPECT_NEAR(Quat::Angle(paused, tyre->transform()->localRotation()), 0.0f, 1e-3f);
 }
 
-TEST_F(TrafficCar, CarWithoutPathMoverWarnsOnce) {
+TEST_F(TrafficCar, CarWithoutPathMoverOrRayOriginWarnsOnceEach) {
     ASSERT_EQ(h->LoadScene(R"({"objects": [
         {"name": "Wall", "position": [0, 0, 2], "components": [
           {"type": "BoxCollider", "size": [4, 4, 1]}]},
@@ -244,7 +244,8 @@ TEST_F(TrafficCar, CarWithoutPathMoverWarnsOnce) {
               "");
     h->StepSeconds(1);
     EXPECT_TRUE(h->Logged("no path mover on the car"));
-    EXPECT_EQ(h->CountLogged(LogLevel::Warning), 1);
+    EXPECT_TRUE(h->Logged("no _origin; the rays start at the car itself"));
+    EXPECT_EQ(h->CountLogged(LogLevel::Warning), 2);
     EXPECT_FALSE(h->Get<AI_behaviourCar>("Parked")->mbPause);
 }
 
