@@ -25,7 +25,7 @@ void AI_behaviourCar::FixedUpdate() { LineCastForColiision(); }
 
 bool AI_behaviourCar::CastAhead(const Vector3& from, const Vector3& dir) {
     // Trigger volumes (light zones, checkpoints) never stop traffic, whatever the project's
-    // query default; and a ray origin placed inside the car's own body must not halt it.
+    // query default; and a ray that runs through the car's own body must not halt it.
     Transform* self = transform();
     auto own = [self](const RaycastHit& h) {
         return h.collider && h.collider->transform()->IsChildOf(self);
@@ -49,6 +49,15 @@ bool AI_behaviourCar::CastAhead(const Vector3& from, const Vector3& dir) {
 }
 
 void AI_behaviourCar::LineCastForColiision() {
+    auto* mover = GetComponent<PathMover>();
+    if (!mover) {
+        if (!warnedNoMover_) {
+            warnedNoMover_ = true;
+            Log::Warning("AI_behaviourCar on \"{}\": no path mover on the car; it cannot halt",
+                         gameObject()->path());
+        }
+        return;
+    }
     GameObject* origin = _origin.get();
     if (!origin) {
         if (!warnedNoOrigin_) {
@@ -66,15 +75,6 @@ void AI_behaviourCar::LineCastForColiision() {
     bool blocked = CastAhead(O, F) || CastAhead(O - kRaySideOffset * R, F) ||
                    CastAhead(O + kRaySideOffset * R, F);
 
-    auto* mover = GetComponent<PathMover>();
-    if (!mover) {
-        if (!warnedNoMover_) {
-            warnedNoMover_ = true;
-            Log::Warning("AI_behaviourCar on \"{}\": no path mover on the car; it cannot halt",
-                         gameObject()->path());
-        }
-        return;
-    }
     if (blocked) {
         mover->Pause();
         mbPause = true;
