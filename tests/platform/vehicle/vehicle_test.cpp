@@ -9,9 +9,10 @@
 namespace sr::test {
 namespace {
 
+// One ground box for the whole town, as a level's base plate is.
 const char* kFlatRoad = R"({"objects": [
   {"name": "Ground", "position": [0, -0.5, 0], "components": [
-    {"type": "BoxCollider", "size": [600, 1, 600]}]},
+    {"type": "BoxCollider", "size": [2000, 1, 2000]}]},
   {"name": "Bus", "prefab": "TestBus", "position": [0, 0.05, 0]}
 ]})";
 
@@ -89,6 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"NoControl", DriveGear::Drive, false, -0.1f, 0.1f},
                       DriveCase{"NoControlReverse", DriveGear::Reverse, false, -0.1f, 0.1f}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Bus, PullsAsHardAsItsMotorAndKeepsAllWheelsDown) {
+    // 14000 N on 4000 kg: 3.5 m/s2, about 25 km/h after two seconds.
+    DriverInput in;
+    in.throttle = 1.0f;
+    hub->Set("test", in);
+    int lifted = 0;
+    for (int i = 0; i < 120; ++i) {
+        h->Step();
+        lifted += bus->wheelsOnGround() < 4;
+    }
+    EXPECT_GT(bus->speed(), 20.0f);
+    EXPECT_LT(bus->speed(), 27.0f);
+    in.steer = 1.0f;
+    in.throttle = 0.4f;
+    hub->Set("test", in);
+    float maxTilt = 0;
+    for (int i = 0; i < 180; ++i) {
+        h->Step();
+        lifted += bus->wheelsOnGround() < 4;
+        maxTilt = std::max(maxTilt, std::acos(std::min(1.0f, t()->up().y)) * Mathf::Rad2Deg);
+    }
+    EXPECT_EQ(lifted, 0);
+    EXPECT_LT(maxTilt, 5.0f);
+}
 
 TEST_F(Bus, KeepsToItsTopSpeeds) {
     Drive(1.0f, 0.0f, 15.0f);
