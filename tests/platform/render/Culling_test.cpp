@@ -191,3 +191,26 @@ TEST_F(RenderFixture, MirroredAndSeeThroughObjectsDraw) {
 
 }  // namespace
 }  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+TEST_F(RenderFixture, MaterialTextureIsDrawnAndAMissingOneIsWhite) {
+    LoadJson(kWallScene());
+    auto* mr = world_->Find("Box")->GetComponent<MeshRenderer>();
+    mr->mesh = MeshKind::Quad;
+    mr->material.color = Color::White();
+    mr->material.texture = "sprites/icons/coin.png";
+    Rgb coin = At(Frames(), 0.536f, 0.5f);  // the coin face, right of its sign
+    EXPECT_TRUE(coin.r > 200 && coin.g > 100 && coin.g < 200 && coin.b < 60) << RgbText(coin);
+    mr->material.texture = "sprites/none/such.png";
+    EXPECT_TRUE(Near(At(Frames(), 0.5f, 0.5f), (Rgb{255, 255, 255}), 8));
+    Frames();
+    int warnings = 0;
+    for (const auto& l : Log::Captured())
+        warnings += l.text.find("none/such.png") != std::string::npos;
+    EXPECT_EQ(warnings, 1);  // once, not every frame
+}
+
+}  // namespace
+}  // namespace sr::test
