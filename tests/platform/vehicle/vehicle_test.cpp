@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/DriverInputHub.h"
 #include "platform/vehicle/FollowCameraRig.h"
@@ -234,9 +235,9 @@ TEST_F(Bus, GearComesFromTheGearControlByName) {
     bus->CallMethod("SetReverse");
     EXPECT_EQ(bus->gear(), DriveGear::Reverse);
     float z0 = t()->position().z;
-    DriverInput in;  // a keyboard that starts writing now does not undo the reverse gear
+    DriverInput in;  // a source that starts writing now does not undo the reverse gear
     in.throttle = 1.0f;
-    hub->Set("keyboard", in);
+    hub->Set("pedals", in);
     h->StepSeconds(2.0f);
     EXPECT_LT(t()->position().z, z0 - 1.0f);
     bus->CallMethod("SetDrive");
@@ -273,7 +274,7 @@ TEST(BusSetup, WheelsFoundByNameAndMissingPartsAreReported) {
     auto& hub = h.world().system<DriverInputHub>();
     DriverInput in;
     in.throttle = 1;
-    hub.Set("script", in);
+    hub.Set("pedals", in);
     h.StepSeconds(2.0f);
     auto* van = h.Get<VehicleController>("Van");
     EXPECT_EQ(van->wheelCount(), 4);
@@ -281,6 +282,42 @@ TEST(BusSetup, WheelsFoundByNameAndMissingPartsAreReported) {
     EXPECT_TRUE(h.Logged("VehicleController on \"Cart\": the bus has no Rigidbody"));
     EXPECT_TRUE(h.Logged("VehicleController on \"Cart\": no wheels"));
     EXPECT_EQ(h.Get<VehicleController>("Cart")->wheelCount(), 0);
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// The keyboard and scripted controls reach the bus through the hub.
+TEST_F(Bus, KeyboardAndScriptControlsDriveIt) {
+    InputSystem& in = h->world().system<InputSystem>();
+    in.KeyDown(KeyCode::UpArrow);
+    in.KeyDown(KeyCode::D);
+    h->Step();
+    const DriverInput* keys = hub->Get("keyboard");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_FLOAT_EQ(keys->throttle, 1.0f);
+    EXPECT_FLOAT_EQ(keys->steer, 1.0f);
+    h->StepSeconds(2.0f);
+    EXPECT_GT(bus->speed(), 5.0f);
+    EXPECT_GT(t()->position().x, 0.0f) << "D steers to the right";
+    in.KeyUp(KeyCode::UpArrow);
+    in.KeyUp(KeyCode::D);
+    in.KeyDown(KeyCode::R);
+    h->Step();
+    in.KeyUp(KeyCode::R);
+    h->Step();
+    EXPECT_EQ(hub->gear(), DriveGear::Reverse) << "R switches the gear";
+
+    in.SetControl("throttle", 0.5f);
+    in.SetControl("steer", -0.25f);
+    h->Step();
+    const DriverInput* script = hub->Get("script");
+    ASSERT_NE(script, nullptr);
+    EXPECT_FLOAT_EQ(script->throttle, 0.5f);
+    EXPECT_FLOAT_EQ(script->steer, -0.25f);
 }
 
 }  // namespace
