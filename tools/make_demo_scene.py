@@ -60,6 +60,10 @@ def school_bus():
             parts.append(box("Window%s%d" % (side, i), (x, 2.45, z), (0.04, 0.75, 1.1), glass))
     parts.append(box("Windshield", (0, 2.4, L / 2 + 0.01), (W - 0.3, 0.95, 0.04), glass))
     parts.append(box("RearWindow", (0, 2.45, -L / 2 - 0.01), (W - 0.6, 0.7, 0.04), glass))
+    # "SCHOOL BUS" plates above the windscreen and on the back, raised over the roof line.
+    sign = "sprites/bus/school_bus_sign.png"
+    parts.append(box("SignFront", (0, 3.22, L / 2 - 0.05), (2.0, 0.38, 0.06), "#ffffff", texture=sign))
+    parts.append(box("SignBack", (0, 3.22, -L / 2 + 0.05), (2.0, 0.38, 0.06), "#ffffff", texture=sign))
     parts.append(box("Grille", (0, 1.2, L / 2 + 1.21), (1.4, 0.6, 0.04), "#333333"))
     parts.append(box("Bumper", (0, 0.75, L / 2 + 1.25), (W, 0.25, 0.2), black))
     parts.append(box("RearBumper", (0, 0.75, -L / 2 - 0.1), (W, 0.25, 0.2), black))
