@@ -103,8 +103,8 @@ def city(rng):
                         box("Roof", (0, h / 2 + 0.2, 0), (sc[0] + 0.3, 0.4, sc[2] + 0.3), ROOF)]
                 # One band of glass round each floor: far fewer boxes than one per window.
                 for f in range(floors):
-                    kids.append(box("Glass%d" % f, (0, -h / 2 + 4.2 + f * 3, 0),
-                                    (sc[0] + 0.08, 1.4, sc[2] + 0.08), WINDOW))
+                    kids.append(box("Glass%d" % f, (0, -h / 2 + 4.4 + f * 3, 0),
+                                    (sc[0] + 0.08, 1.1, sc[2] + 0.08), "#5b7690"))
                 objs.append(obj("Building%d" % n, p, children=kids))
                 n += 1
                 pos += w

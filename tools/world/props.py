@@ -89,23 +89,25 @@ def bus_prefab(spec, index):
             z = side_z0 + 0.6 + i * 1.35
             parts.append(shape("Box", "Window%s%d" % (side, i), (x, H - 0.75, z), (0.04, 0.72, 1.08), GLASS))
         parts.append(shape("Box", "Name" + side, (x, floor + 0.95, -0.3), (0.035, 0.22, 3.2), BLACK))
-    parts.append(shape("Box", "Windshield", (0, H - 0.8, half - 1.61), (W - 0.3, 1.0, 0.04), GLASS))
-    parts.append(shape("Box", "RearWindow", (0, H - 0.8, -half + 0.79), (W - 0.6, 0.7, 0.04), GLASS))
+    zf, zr = half - 1.1, -half + 0.5  # the body's front and rear faces
+    parts.append(shape("Box", "Windshield", (0, H - 0.85, zf + 0.02), (W - 0.3, 1.0, 0.04), GLASS))
+    parts.append(shape("Box", "RearWindow", (0, H - 0.85, zr - 0.02), (W - 0.6, 0.7, 0.04), GLASS))
+    parts.append(shape("Box", "RearDoor", (0, floor + 0.95, zr - 0.02), (1.0, 1.3, 0.03), "#e0a000"))
     parts.append(shape("Box", "Door", (W / 2 + 0.02, floor + 0.95, half - 2.3), (0.03, 1.9, 0.9), GLASS))
     parts.append(shape("Box", "Grille", (0, floor + 0.5, half + 0.01), (1.3, 0.55, 0.04), "#333333"))
     parts.append(shape("Box", "Bumper", (0, floor - 0.05, half + 0.08), (W, 0.25, 0.18), BLACK))
     parts.append(shape("Box", "RearBumper", (0, floor - 0.05, -half - 0.08), (W, 0.25, 0.18), BLACK))
-    parts.append(shape("Box", "SchoolSign", (0, H + 0.05, half - 1.7), (1.6, 0.35, 0.06), "#f7e26b"))
+    parts.append(shape("Box", "SchoolSign", (0, H + 0.05, zf - 0.1), (1.6, 0.35, 0.06), "#f7e26b"))
     for side, x in (("L", -0.8), ("R", 0.8)):
         parts.append(shape("Box", "Headlight" + side, (x, floor + 0.7, half + 0.02), (0.32, 0.24, 0.04),
                            "#fffbe0", emissive="#c8c090"))
-        parts.append(shape("Box", "Taillight" + side, (x * 1.1, floor + 0.55, -half - 0.02), (0.3, 0.32, 0.04),
+        parts.append(shape("Box", "Taillight" + side, (x * 1.1, floor + 0.7, zr - 0.03), (0.3, 0.32, 0.04),
                            "#c0392b", emissive="#601010"))
-        parts.append(shape("Box", "Warning" + side, (x * 1.1, H - 0.25, half - 1.58), (0.26, 0.2, 0.06),
+        parts.append(shape("Box", "Warning" + side, (x * 1.1, H - 0.25, zf + 0.03), (0.26, 0.2, 0.06),
                            "#e74c3c", emissive="#902020"))
-        parts.append(shape("Box", "RearWarning" + side, (x * 1.1, H - 0.25, -half + 0.78), (0.26, 0.2, 0.06),
+        parts.append(shape("Box", "RearWarning" + side, (x * 1.1, H - 0.25, zr - 0.03), (0.26, 0.2, 0.06),
                            "#e74c3c", emissive="#902020"))
-        parts.append(shape("Box", "Mirror" + side, (x * 1.7, H - 1.2, half - 1.3), (0.08, 0.45, 0.2), BLACK))
+        parts.append(shape("Box", "Mirror" + side, (x * 1.75, H - 1.2, zf - 0.2), (0.08, 0.45, 0.2), BLACK))
     # The stop-sign arm folded against the driver's side.
     parts.append(obj("StopArm", (-W / 2 - 0.06, floor + 1.2, half - 2.6), rot=(0, 0, 90), children=[
         shape("Cylinder", "Sign", (0, 0, 0), (0.55, 0.04, 0.55), "#c0392b"),

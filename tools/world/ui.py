@@ -61,6 +61,13 @@ def hud_button(name, pos, size, arg, icon, color=None, label=None):
                   label=label)
 
 
+def gear_button(name, pos, icon, color, sprite):
+    call = {"target": ref("."), "component": "UI_handlerScript", "method": "OnButtonclick", "arg": name}
+    return image(name, pos, (130, 130), sprite=sprite, color=[1, 1, 1, 0.95], raycast=True,
+                 children=[image("Icon", (0, 0), (80, 80), sprite=icon, color=color)],
+                 extra=[{"type": "Button", "onClick": [call]}])
+
+
 def page(name, title, size, content, bg_color=PANEL):
     """A popup page: a dark veil, a panel and its content, animated in by the page
     behaviour (panel first, then each element)."""
@@ -103,8 +110,7 @@ def hud_prefab():
         hud_button("More", (240, -130), (160, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
     ])
     instruction = page("InstructionPage", "Your Task", (1150, 660), [
-        image("BusIcon", (-420, 150), (120, 120), sprite="icons/drive", color=GOLD),
-        text("Message", (40, 40), (940, 300), "Drive the children safely.", font=40),
+        text("Message", (0, 40), (1000, 300), "Drive the children safely.", font=40),
         button("Close", (0, -220), (320, 120), "UI_handlerScript", "OnButtonclick", arg="Close",
                label="Let's go!", color=[0.15, 0.7, 0.3, 1]),
     ])
@@ -123,10 +129,10 @@ def hud_prefab():
                ]}
     # Tutorial arrows point at: steering, accelerator, brake, gear buttons, the control
     # switch (instruction button), camera, clock, pause.
-    arrow_at = [((-700, -130), "icons/arrow_down"), ((720, -170), "icons/arrow_down"),
-                ((560, -170), "icons/arrow_down"), ((660, -190), "icons/arrow_right"),
-                ((-740, 330), "icons/arrow_up"), ((860, 330), "icons/arrow_up"),
-                ((0, 340), "icons/arrow_up"), ((-860, 330), "icons/arrow_up")]
+    arrow_at = [((-710, -30), "icons/arrow_down"), ((820, -150), "icons/arrow_down"),
+                ((630, -170), "icons/arrow_down"), ((460, -170), "icons/arrow_down"),
+                ((-870, 100), "icons/arrow_down"), ((860, 340), "icons/arrow_up"),
+                ((0, 360), "icons/arrow_up"), ((-860, 340), "icons/arrow_up")]
     arrows = [image("Arrow%d" % i, p, (110, 110), sprite=s, color=GOLD, active=(i == 0))
               for i, (p, s) in enumerate(arrow_at)]
     tutorial = {"name": "TutorialPanel", "active": False,
@@ -153,20 +159,18 @@ def hud_prefab():
         {"name": "HUDbuttons", "components": [rect((0, 0), (1920, 1080))], "children": [
             hud_button("Pause", (-860, 470), (130, 130), "Pause", "icons/pause"),
             hud_button("Instruction", (-710, 470), (130, 130), "Instruction", None, label="?"),
-            hud_button("Drive", (880, -120), (130, 110), "Drive", "icons/drive", color=[0.15, 0.7, 0.3, 1]),
-            hud_button("Reverse", (880, -250), (130, 110), "Reverse", "icons/reverse", color=[0.85, 0.3, 0.2, 1]),
+            # The HUD swaps these two buttons' own pictures: a filled disc when the gear
+            # is chosen, a ring when not; the letter on top keeps its colour.
+            gear_button("Drive", (860, 60), "icons/drive", [0.15, 0.75, 0.3, 1], "ui/circle"),
+            gear_button("Reverse", (860, -80), "icons/reverse", [0.9, 0.3, 0.2, 1], "ui/ring"),
             button("Camera", (860, 470), (130, 130), "CamaraSettings", "ChangeCamaraFunction", icon="icons/camera",
                    target="/CamaraParent"),
             image("RedSignal", (640, 470), (90, 90), sprite="ui/circle", color=[0.95, 0.15, 0.1, 1], active=False),
             image("Greensignal", (640, 470), (90, 90), sprite="ui/circle", color=[0.15, 0.85, 0.3, 1],
                   active=False),
         ]},
-        {"name": "CarControls", "components": [rect((0, 0), (1920, 1080)), {"type": "Canvas", "sortingOrder": 1}],
-         "children": [
-             image("Steering", (-700, -330), (320, 320), sprite="controls/steering_wheel", color=WHITE),
-             image("Brake", (560, -380), (150, 190), sprite="controls/pedal_brake", color=WHITE),
-             image("Gas", (720, -370), (150, 220), sprite="controls/pedal_gas", color=WHITE),
-         ]},
+        # The on-screen wheel or arrows, pedals and gear slider, with their own canvas.
+        {"prefab": "CarControls"},
         needle_bar, instruction, tutorial, pause, failed, complete, addlife,
     ]
     handler = {
@@ -176,8 +180,8 @@ def hud_prefab():
         "go_instruction": ref("InstructionPage"), "go_tutorial": ref("TutorialPanel"),
         "go_AIfollowBar": ref("AIfollowBar"),
         "_goDrive": ref("HUDbuttons/Drive"), "_goReverce": ref("HUDbuttons/Reverse"),
-        "SActivedrive": "icons/drive", "SActivereverse": "icons/reverse",
-        "SdisDrive": "ui/circle", "SdisReverse": "ui/circle",
+        "SActivedrive": "ui/circle", "SActivereverse": "ui/circle",
+        "SdisDrive": "ui/ring", "SdisReverse": "ui/ring",
         "RedSignal": ref("HUDbuttons/RedSignal"), "Greensignal": ref("HUDbuttons/Greensignal"),
         "_goPause": ref("PausePage"), "_SoundOn": ref("PausePage/SoundOn/Icon"),
         "soundButton": ["icons/sound_on", "icons/sound_off"], "sound": 1,
