@@ -5,7 +5,10 @@ import json
 import os
 import random
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "scenes", "Demo.json")
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+OUT = os.path.join(DATA, "scenes", "Demo.json")
+PREFAB = os.path.join(DATA, "prefabs", "CarControls.json")
+WITH_DRIVER = True
 
 
 def mesh(kind, color, emissive=None, texture=None, shadows=True, tiling=None):
@@ -157,6 +160,116 @@ def street(rng):
     return objs
 
 
+def rect(anchor, pos, size, pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def image(sprite, color="#ffffff", **extra):
+    c = {"type": "Image", "sprite": sprite, "color": color}
+    c.update(extra)
+    return c
+
+
+def text(value, size, color="#ffffff", align="MiddleCenter", bold=False):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    if bold:
+        c["fontStyle"] = "Bold"
+    return c
+
+
+def ui(name, anchor, pos, size, comps, children=None):
+    o = {"name": name, "components": [rect(anchor, pos, size)] + comps}
+    if children:
+        o["children"] = children
+    return o
+
+
+def round_button(name, anchor, pos, icon, tint, size=130):
+    return ui(name, anchor, pos, (size, size), [image("ui/circle", tint), {"type": "Button"}],
+              [ui("Icon", (0.5, 0.5), (0, 4), (size * 0.62, size * 0.62), [image("icons/" + icon)])])
+
+
+def hud():
+    """The driving HUD, laid out on the 1920x1080 reference."""
+    TL, TR, BL, BR, TC = (0, 1), (1, 1), (0, 0), (1, 0), (0.5, 1)
+    top = [
+        round_button("Pause", TL, (100, -95), "pause", "#f08c00"),
+        round_button("Sound", TL, (250, -95), "sound_on", "#1c7ed6"),
+        ui("Clock", TC, (0, -90), (380, 120), [image("ui/panel", imageType="Sliced")], [
+            ui("Time", (0.5, 0.5), (0, 0), (360, 110), [text("01:45", 64, bold=True)]),
+        ]),
+        ui("Level", TC, (0, -185), (600, 60), [text("Level 3 - Pick up the children", 36, "#ffffff")]),
+        ui("Coins", TR, (-190, -90), (300, 100), [image("ui/panel", imageType="Sliced")], [
+            ui("CoinIcon", (0, 0.5), (55, 0), (80, 80), [image("icons/coin")]),
+            ui("Amount", (0.5, 0.5), (40, 0), (180, 90), [text("1250", 52, "#ffe066", "MiddleLeft", True)]),
+        ]),
+        ui("Stars", TR, (-190, -185), (300, 80), [], [
+            ui("Star%d" % i, (0.5, 0.5), (-85 + i * 85, 0), (80, 80),
+               [image("icons/star" if i < 2 else "icons/star_empty")]) for i in range(3)]),
+        round_button("Camera", TR, (-95, -300), "camera", "#495057", 120),
+    ]
+    top += [
+        round_button("Drive", BR, (-670, 270), "drive", "#2f9e44", 120),
+        round_button("Reverse", BR, (-670, 130), "reverse", "#c92a2a", 120),
+        ui("Gauge", TC, (0, -255), (520, 44), [image("ui/bar_back", imageType="Sliced")], [
+            ui("Fill", (0.5, 0.5), (0, 0), (508, 32),
+               [image("ui/bar_fill", "#40c057", imageType="Filled", fillMethod="Horizontal", fillAmount=0.65)]),
+        ]),
+        ui("Hint", TC, (0, -330), (900, 70), [text("Drive to the bus stop", 44, "#ffffff", bold=True)]),
+    ]
+    return [
+        {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 0}], "children": top},
+        {"name": "CarControls", "prefab": "CarControls"},
+    ]
+
+
+def car_controls(with_driver=True):
+    """The on-screen driving controls prefab: wheel or arrows, pedals, gear slider and the
+    button that switches between wheel and arrows."""
+    BL, BR = (0, 0), (1, 0)
+
+    def drive_button(name, anchor, pos, size, role, comps):
+        return ui(name, anchor, pos, size, comps + [{"type": "DriveButton", "role": role}])
+
+    children = [
+        ui("SteeringWheel", BL, (250, 250), (380, 380), [], [
+            ui("Wheel", (0.5, 0.5), (0, 0), (380, 380),
+               [image("controls/steering_wheel"), {"type": "SteeringWheelControl", "maxAngle": 200}]),
+        ]),
+        {"name": "Arrows", "active": False, "components": [rect(BL, (250, 200), (420, 200))], "children": [
+            drive_button("Left", (0, 0.5), (90, 0), (170, 170), "SteerLeft",
+                         [image("ui/circle", "#495057")]),
+            drive_button("Right", (1, 0.5), (-90, 0), (170, 170), "SteerRight",
+                         [image("ui/circle", "#495057")]),
+        ]},
+        drive_button("Brake", BR, (-330, 190), (150, 260), "Brake", [image("controls/pedal_brake")]),
+        drive_button("Gas", BR, (-140, 210), (120, 300), "Gas", [image("controls/pedal_gas")]),
+        ui("Gear", BR, (-500, 190), (90, 240), [image("controls/gear_track"),
+                                                {"type": "GearSlider", "knob": {"ref": "Gear/Knob"}}], [
+            ui("Knob", (0.5, 0.5), (0, 80), (96, 96), [image("controls/gear_knob", raycastTarget=False)]),
+        ]),
+    ]
+    # Arrow icons sit on the round buttons.
+    for b in children[1]["children"]:
+        b["children"] = [ui("Icon", (0.5, 0.5), (0, 4), (100, 100),
+                            [image("icons/arrow_" + b["name"].lower(), raycastTarget=False)])]
+    change = round_button("ChangeControl", BL, (90, 520), "steering", "#1c7ed6", 110)
+    comps = [{"type": "Canvas", "sortingOrder": 1}]
+    if with_driver:
+        change["components"][-1]["onClick"] = [
+            {"target": {"ref": "."}, "component": "OnScreenDriveControls", "method": "ChangeControl"}]
+        comps.append({"type": "OnScreenDriveControls", "wheel": {"ref": "SteeringWheel/Wheel"},
+                      "gas": {"ref": "Gas"}, "brake": {"ref": "Brake"}, "left": {"ref": "Arrows/Left"},
+                      "right": {"ref": "Arrows/Right"}, "gearSlider": {"ref": "Gear"},
+                      "wheelGroup": {"ref": "SteeringWheel"}, "arrowGroup": {"ref": "Arrows"}})
+    children.append(change)
+    return {"name": "CarControls", "components": comps, "children": children}
+
+
 def main():
     rng = random.Random(7)
     objects = [
@@ -174,9 +287,13 @@ def main():
     objects[0]["tag"] = "MainCamera"
     objects += street(rng)
     objects.append(school_bus())
+    objects += hud()
     doc = {"objects": objects}
     with open(OUT, "w") as f:
         json.dump(doc, f, indent=1)
+        f.write("\n")
+    with open(PREFAB, "w") as f:
+        json.dump(car_controls(WITH_DRIVER), f, indent=1)
         f.write("\n")
 
 

@@ -247,6 +247,8 @@ def icons():
     glyph_icon("retry", union(retry, polygon([(tip[0] - 4, tip[1] - 24), (tip[0] + 20, tip[1] + 6),
                                               (tip[0] - 14, tip[1] + 14)])))
     glyph_icon("close", union(segment(34, 34, 94, 94, 16), segment(94, 34, 34, 94, 16)))
+    glyph_icon("steering", union(ring(64, 64, 42, 14), circle(64, 64, 12), segment(64, 64, 26, 58, 12),
+                                 segment(64, 64, 102, 58, 12), segment(64, 64, 64, 104, 12)))
     glyph_icon("check", polyline([(28, 66), (54, 92), (100, 38)], 16))
     # Coloured pictures.
     c = Canvas(S, S)
@@ -304,6 +306,22 @@ def controls():
             y = 52 + i * 30
             c.paint(rbox(64, y, w - 22, 5, 5), (0, 0, 0, 0.45))
         c.save("controls/" + name)
+    # Gear slider: a slot marked D at the top and R at the bottom, and its knob.
+    c = Canvas(96, 256)
+    track = rbox(48, 128, 26, 120, 26)
+    c.paint(track, (0, 0, 0, 0.35), soft=3, offset=(0, 4))
+    c.paint(track, hexc("#1e2126", 0.9))
+    c.paint(rbox(48, 128, 6, 88, 6), hexc("#000000", 0.8))
+    c.paint(circle(48, 26, 10), hexc("#40c057"))
+    c.paint(circle(48, 230, 10), hexc("#fa5252"))
+    c.save("controls/gear_track")
+    c = Canvas(96, 96)
+    knob = rbox(48, 48, 40, 26, 12)
+    c.paint(knob, (0, 0, 0, 0.4), soft=3, offset=(0, 4))
+    c.paint(knob, None, shade=vgrad(hexc("#f1f3f5"), hexc("#adb5bd"), 22, 74))
+    for dy in (-8, 0, 8):
+        c.paint(rbox(48, 48 + dy, 24, 2, 1), (0, 0, 0, 0.35))
+    c.save("controls/gear_knob")
     pedal("pedal_gas", 40, hexc("#d0d4da"), hexc("#7d848e"))
     pedal("pedal_brake", 54, hexc("#d0d4da"), hexc("#7d848e"))
 

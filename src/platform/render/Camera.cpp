@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -14,11 +16,11 @@ template <class T, size_t N>
 struct FieldCodec<std::array<T, N>> {
     static std::string Read(std::array<T, N>& out, const json& j, LoadContext& ctx) {
         if (!j.is_array() || j.size() > N)
-            return "expected an array of at most " + std::to_string(N) + " numbers";
+            return fmt::format("expected an array of at most {} numbers", N);
         out.fill(T{});
         for (size_t i = 0; i < j.size(); ++i) {
             auto err = FieldCodec<T>::Read(out[i], j[i], ctx);
-            if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+            if (!err.empty()) return fmt::format("[{}]: {}", i, err);
         }
         return {};
     }

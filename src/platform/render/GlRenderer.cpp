@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,6 +24,13 @@ namespace {
 constexpr int kMeshKinds = 8;
 
 void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+// CPU time of this thread: what submitting costs, whatever else the machine runs.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
 
 }  // namespace
 
@@ -127,19 +135,30 @@ void GlRenderer::BuildShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow) {
+void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye) {
+    const bool forShadow = pass == Pass::Shadow;
     sortKeys_.clear();
     for (uint32_t idx : chosen) {
         const MeshRenderer& mr = *items_[idx].renderer;
         GLuint tex = forShadow ? 0 : textures_->Get(mr.material.texture).id;
-        uint64_t key = (static_cast<uint64_t>(mr.mesh) << 32) | tex;
-        sortKeys_.emplace_back(key, idx);
+        uint64_t key = (static_cast<uint64_t>(items_[idx].mirrored && !forShadow) << 40) |
+                       (static_cast<uint64_t>(mr.mesh) << 32) | tex;
+        Vector3 d = items_[idx].center - eye;
+        sortKeys_.emplace_back(key, glm::dot(d, d), idx);
     }
-    std::sort(sortKeys_.begin(), sortKeys_.end());
+    if (pass == Pass::Transparent) {
+        // See-through objects blend over what lies behind them: far ones first.
+        std::sort(sortKeys_.begin(), sortKeys_.end(),
+                  [](const auto& a, const auto& b) { return std::get<1>(a) > std::get<1>(b); });
+    } else {
+        // Near objects first inside each batch, so hidden pixels fail the depth test
+        // before they are shaded.
+        std::sort(sortKeys_.begin(), sortKeys_.end());
+    }
     instances_.resize(sortKeys_.size());
     batches_.clear();
     for (size_t i = 0; i < sortKeys_.size(); ++i) {
-        const RenderItem& it = items_[sortKeys_[i].second];
+        const RenderItem& it = items_[std::get<2>(sortKeys_[i])];
         const Material& m = it.renderer->material;
         Instance& inst = instances_[i];
         std::memcpy(inst.model, glm::value_ptr(it.model), sizeof inst.model);
@@ -155,10 +174,11 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow
         inst.params[1] = m.tiling.y;
         inst.params[2] = it.renderer->receiveShadows ? 1.0f : 0.0f;
         inst.params[3] = 0;
-        uint64_t key = sortKeys_[i].first;
-        if (batches_.empty() || i == 0 || sortKeys_[i - 1].first != key)
-            batches_.push_back(
-                {static_cast<int>(key >> 32), static_cast<GLuint>(key & 0xffffffffu), i, 0});
+        uint64_t key = std::get<0>(sortKeys_[i]);
+        if (batches_.empty() || i == 0 || std::get<0>(sortKeys_[i - 1]) != key)
+            batches_.push_back({static_cast<int>((key >> 32) & 0xff),
+                                static_cast<GLuint>(key & 0xffffffffu), ((key >> 40) & 1) != 0, i,
+                                0});
         batches_.back().count++;
     }
 }
@@ -187,6 +207,9 @@ void GlRenderer::SubmitBatches(bool forShadow) {
                               reinterpret_cast<void*>(base + offsetof(Instance, emissive)));
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(base + offsetof(Instance, params)));
+        // The view matrix flips Z, which turns outward-facing triangles clockwise on
+        // screen; a mirrored object's turn the other way.
+        if (!forShadow) glFrontFace(b.mirrored ? GL_CCW : GL_CW);
         if (!forShadow && b.texture != boundTex) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, b.texture);
@@ -230,13 +253,17 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
         shadowRange = r * 6.0f;
         Vector3 center = view.position + view.forward * r;
         chosen_.clear();
+        // Only what lies inside the light's box can darken the map.
         for (uint32_t i = 0; i < items_.size(); ++i) {
             const RenderItem& it = items_[i];
             if (!it.renderer->castShadows || !cam.SeesLayer(it.layer)) continue;
-            if (glm::length(it.center - center) > r * 1.8f + it.radius) continue;
+            Vector4 p = lightVp * Vector4(it.center, 1.0f);
+            float rad = it.radius / r;
+            if (std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || p.z > 1.0f + rad)
+                continue;
             chosen_.push_back(i);
         }
-        MakeBatches(chosen_, true);
+        MakeBatches(chosen_, Pass::Shadow, center - sun->direction() * (r * 3.0f));
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glDisable(GL_SCISSOR_TEST);
@@ -270,11 +297,15 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
 
     CullForCamera(view, items_, chosen_);
     stats_.instances += static_cast<int>(chosen_.size());
-    MakeBatches(chosen_, false);
+    transparent_.clear();
+    std::erase_if(chosen_, [&](uint32_t i) {
+        bool seeThrough = items_[i].renderer->material.color.a < 0.999f;
+        if (seeThrough) transparent_.push_back(i);
+        return seeThrough;
+    });
+    MakeBatches(chosen_, Pass::Opaque, view.position);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    // The view matrix flips Z, which turns outward-facing triangles clockwise on screen.
-    glFrontFace(GL_CW);
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniformMatrix4fv(lit_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
@@ -294,11 +325,10 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
     if (sun && sun->shadows == LightShadows::Hard) strength = std::max(strength, 0.0f);
     glUniform4f(lit_.Uniform("uShadow"), shadows ? 1.0f : 0.0f, strength,
                 sun && sun->shadows == LightShadows::Soft ? 0.75f / kShadowMapSize : 0.0f,
-                0.04f / shadowRange);
+                0.1f / shadowRange);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     SubmitBatches(false);
-    glActiveTexture(GL_TEXTURE0);
 
     if (cam.clearFlags == CameraClearFlags::SolidColor && look.skyGradient) {
         glDepthFunc(GL_LEQUAL);
@@ -316,12 +346,26 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
     }
+    if (!transparent_.empty()) {
+        MakeBatches(transparent_, Pass::Transparent, view.position);
+        lit_.Use();
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        SubmitBatches(false);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glFrontFace(GL_CW);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawFrame(World& world) {
     if (released_) return;
     auto t0 = std::chrono::steady_clock::now();
+    double cpu0 = ThreadCpuMs();
     stats_ = {};
     const int sw = Screen::width(), sh = Screen::height();
     GatherRenderItems(world, items_);
@@ -343,8 +387,9 @@ void GlRenderer::DrawFrame(World& world) {
     }
     glViewport(0, 0, sw, sh);
     if (ui_) stats_.drawCalls += ui_->Draw(world, sw, sh);
-    stats_.submitMs =
+    stats_.submitWallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    stats_.submitMs = ThreadCpuMs() - cpu0;
 }
 
 }  // namespace sr

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/GlProgram.h"
@@ -36,7 +37,7 @@ class GlRenderer : public RenderBackend {
     void setDefaultLook(const RenderLook& l) { defaultLook_ = l; }
     TextureCache& textures() { return *textures_; }
 
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
 
   private:
     struct GpuMesh {
@@ -52,13 +53,15 @@ class GlRenderer : public RenderBackend {
     struct Batch {
         int mesh;
         GLuint texture;
+        bool mirrored;
         size_t first, count;
     };
+    enum class Pass { Shadow, Opaque, Transparent };
 
     void BuildMeshes();
     void BuildShadowMap();
     // Sorts the chosen items into batches and fills instances_ for them.
-    void MakeBatches(const std::vector<uint32_t>& chosen, bool forShadow);
+    void MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye);
     void SubmitBatches(bool forShadow);
     void DrawCamera(World& world, const CameraView& view, const RenderLook& look, Light* sun,
                     bool withShadows);
@@ -79,10 +82,10 @@ class GlRenderer : public RenderBackend {
     bool released_ = false;
 
     std::vector<RenderItem> items_;
-    std::vector<uint32_t> chosen_;
+    std::vector<uint32_t> chosen_, transparent_;
     std::vector<Instance> instances_;
     std::vector<Batch> batches_;
-    std::vector<std::pair<uint64_t, uint32_t>> sortKeys_;
+    std::vector<std::tuple<uint64_t, float, uint32_t>> sortKeys_;
 };
 
 }  // namespace sr

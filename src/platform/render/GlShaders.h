@@ -70,6 +70,7 @@ float ShadowFactor(vec3 n) {
     float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
     float ref = p.z - uShadow.w * (1.0 + 3.0 * slope);
     float t = uShadow.z;
+    if (t <= 0.0) return mix(1.0, texture(uShadowMap, vec3(p.xy, ref)), uShadow.y);
     float s = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(t, -t), ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(-t, t), ref));
@@ -136,7 +137,7 @@ void main() {
 
 // Interface quads in screen pixels, origin bottom-left, y up. aLocal is the point's
 // place inside its element (0..1, y up). aFill: (amount, method, origin, clockwise);
-// methods: 0 none, 1 horizontal, 2 vertical, 3 radial 360 (from the top).
+// methods: 0 none, 1 horizontal, 2 vertical, 3 radial 360 (origin: start angle).
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -175,10 +176,12 @@ void main() {
         float y = origin == 1 ? 1.0 - vLocal.y : vLocal.y;
         if (y > amount) discard;
     } else if (method == 3) {
+        // Angle from the starting direction (vFill.z radians clockwise from the top),
+        // growing the way the fill runs.
         vec2 d = vLocal - vec2(0.5);
-        float a = atan(d.x, d.y);
+        float a = atan(d.x, d.y) - vFill.z;
         if (vFill.w < 0.5) a = -a;
-        a = a < 0.0 ? a + 6.2831853 : a;
+        a = mod(a, 6.2831853);
         if (a > amount * 6.2831853) discard;
     }
     fragColor = texture(uTex, vUv) * vColor;

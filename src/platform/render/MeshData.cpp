@@ -6,8 +6,8 @@ namespace sr {
 
 namespace {
 
-constexpr int kSegments = 24;
-constexpr int kRings = 12;
+constexpr int kSegments = 16;
+constexpr int kRings = 10;
 
 struct Builder {
     MeshData m;

@@ -13,6 +13,8 @@
 
 namespace sr {
 
+using Matrix3 = glm::mat3;
+
 namespace {
 
 // Radius of each built-in mesh's bounding sphere in its unit box.
@@ -47,6 +49,7 @@ void Walk(GameObject* go, const Matrix4& parent, std::vector<RenderItem>& out) {
               sz = glm::length(Vector3(world[2]));
         it.radius = MeshRadius(mr->mesh) * std::max({sx, sy, sz});
         it.layer = go->layer();
+        it.mirrored = glm::determinant(Matrix3(world)) < 0.0f;
         out.push_back(it);
     }
     for (Transform* ch : t->children()) Walk(ch->gameObject(), world, out);

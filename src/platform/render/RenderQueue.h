@@ -21,6 +21,7 @@ struct RenderItem {
     Vector3 center{0};
     float radius = 0;  // bounding sphere in world units
     int layer = 0;
+    bool mirrored = false;  // a negative scale: the triangles wind the other way
 };
 
 struct CameraView {

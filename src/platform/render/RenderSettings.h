@@ -19,7 +19,7 @@ struct RenderLook {
     float fogEnd = 400.0f;
     // Draws a sky gradient (horizon to zenith) behind the world when the camera
     // clears to a solid colour: the clear colour is the zenith.
-    bool skyGradient = true;
+    bool skyGradient = false;
     Color horizonColor{0.85f, 0.9f, 0.95f, 1.0f};
 
     // Reads the fields present in `j`; a bad one is logged and keeps its default.

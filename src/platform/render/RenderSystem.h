@@ -14,7 +14,8 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;  // objects drawn (all cameras, without the shadow pass)
     int cameras = 0;
-    double submitMs = 0;  // CPU time spent building and submitting the frame
+    double submitMs = 0;      // CPU time of the drawing thread to build and submit the frame
+    double submitWallMs = 0;  // the same in real time (waits for the driver included)
 };
 
 class RenderBackend {

@@ -92,14 +92,27 @@ void TextCache::Layout(const std::string& text, const TextStyle& style, float bo
     out.clear();
     if (!ready() || text.empty()) return;
     int px = std::clamp(style.pixelSize, 4, 300);
-    TTF_Font* f = Font(px, style.bold);
-    if (!f) return;
-    auto measure = [&](const std::string& s) {
-        int w = 0;
-        if (!s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, nullptr);
-        return static_cast<float>(w);
-    };
-    std::vector<std::string> lines = WrapLines(text, style.wrap ? boxW : 0.0f, measure);
+    TTF_Font* f = nullptr;
+    std::vector<std::string> lines;
+    const int minPx = style.minPixelSize > 0 ? std::clamp(style.minPixelSize, 4, px) : px;
+    for (;;) {
+        f = Font(px, style.bold);
+        if (!f) return;
+        auto measure = [&](const std::string& s) {
+            int w = 0;
+            if (!s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, nullptr);
+            return static_cast<float>(w);
+        };
+        lines = WrapLines(text, style.wrap ? boxW : 0.0f, measure);
+        if (px <= minPx) break;
+        float height = static_cast<float>(TTF_FontLineSkip(f)) * style.lineSpacing *
+                           static_cast<float>(lines.size() - 1) +
+                       static_cast<float>(TTF_FontHeight(f));
+        bool fits = height <= boxH;
+        for (const auto& l : lines) fits = fits && measure(l) <= boxW;
+        if (fits) break;
+        px = std::max(minPx, std::min(px - 1, static_cast<int>(static_cast<float>(px) * 0.9f)));
+    }
     float lineH = static_cast<float>(TTF_FontLineSkip(f)) * style.lineSpacing;
     float glyphH = static_cast<float>(TTF_FontHeight(f));
     float total = lineH * static_cast<float>(lines.size() - 1) + glyphH;

@@ -24,6 +24,8 @@ struct TextStyle {
     bool wrap = true;
     bool bold = false;
     float lineSpacing = 1.0f;
+    // When above 0: shrink from pixelSize down to this until the text fits the box.
+    int minPixelSize = 0;
 };
 
 struct PlacedLine {

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureStore.h"
 
 namespace sr {
 
@@ -11,6 +12,31 @@ TextureCache::~TextureCache() {
     for (auto& [p, t] : byPath_)
         if (t.id && t.id != white_.id) glDeleteTextures(1, &t.id);
     if (white_.id) glDeleteTextures(1, &white_.id);
+    for (auto& [n, e] : runtime_)
+        if (e.texture.id) glDeleteTextures(1, &e.texture.id);
+}
+
+const GlTexture* TextureCache::Runtime(const std::string& name) {
+    auto pic = PictureStore::Get(name);
+    auto it = runtime_.find(name);
+    if (!pic) {
+        if (it != runtime_.end()) {
+            if (it->second.texture.id) glDeleteTextures(1, &it->second.texture.id);
+            runtime_.erase(it);
+        }
+        return nullptr;
+    }
+    if (it != runtime_.end() && it->second.version == pic->version) return &it->second.texture;
+    if (it == runtime_.end()) it = runtime_.emplace(name, RuntimeEntry{}).first;
+    RuntimeEntry& e = it->second;
+    if (e.texture.id) glDeleteTextures(1, &e.texture.id);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pic->rgba.data()),
+                                                        pic->width, pic->height, 32, pic->width * 4,
+                                                        SDL_PIXELFORMAT_ABGR8888);
+    e.texture = s ? Upload(s, true, false) : GlTexture{};
+    if (s) SDL_FreeSurface(s);
+    e.version = pic->version;
+    return e.texture.id ? &e.texture : nullptr;
 }
 
 GlTexture TextureCache::Upload(SDL_Surface* s, bool mipmaps, bool repeat) {

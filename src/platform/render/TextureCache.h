@@ -3,6 +3,7 @@
 // missing or broken file is logged once and drawn as plain white.
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +27,10 @@ class TextureCache {
     // The texture of a file relative to data/ ("sprites/coin.png"), or white.
     const GlTexture& Get(const std::string& relPath);
     const GlTexture& White();
+    // A picture of the PictureStore by name, uploaded on first use and again after it
+    // changed; null when the store has none under that name.
+    const GlTexture* Runtime(const std::string& name);
+    const std::string& dataDir() const { return dataDir_; }
     // Uploads a surface as RGBA (any pixel format SDL can convert).
     static GlTexture Upload(SDL_Surface* s, bool mipmaps, bool repeat);
 
@@ -33,6 +38,11 @@ class TextureCache {
     std::string dataDir_;
     std::unordered_map<std::string, GlTexture> byPath_;
     GlTexture white_;
+    struct RuntimeEntry {
+        GlTexture texture;
+        uint64_t version = 0;
+    };
+    std::unordered_map<std::string, RuntimeEntry> runtime_;
 };
 
 }  // namespace sr

@@ -1,6 +1,15 @@
 #include "platform/render/UiPainter.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/World.h"
 #include "platform/render/GlShaders.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace sr {
 
@@ -51,6 +60,12 @@ void UiPainter::Begin(int screenW, int screenH) {
 }
 
 GLuint UiPainter::SpriteTexture(const std::string& sprite, int* w, int* h) {
+    if (!sprite.empty())
+        if (const GlTexture* rt = textures_.Runtime(sprite)) {
+            if (w) *w = rt->width;
+            if (h) *h = rt->height;
+            return rt->id;
+        }
     std::string path = "sprites/" + sprite;
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) path += ".png";
     const GlTexture& t = sprite.empty() ? textures_.White() : textures_.Get(path);
@@ -66,8 +81,14 @@ void UiPainter::Quad(const std::array<Vector2, 4>& c, const Vector4& uv, const C
     if (!texture) texture = textures_.White().id;
     if (runs_.empty() || runs_.back().texture != texture)
         runs_.push_back({texture, vertices_.size(), 0});
-    const float f[4] = {Mathf::Clamp01(fill.amount), static_cast<float>(fill.method),
-                        static_cast<float>(fill.origin), fill.clockwise ? 1.0f : 0.0f};
+    float origin = static_cast<float>(fill.origin);
+    if (fill.method == UiFill::Radial360) {
+        // Start angles clockwise from the top for the bottom, right, top and left origins.
+        const float start[4] = {Mathf::PI, Mathf::PI * 0.5f, 0.0f, Mathf::PI * 1.5f};
+        origin = start[std::clamp(fill.origin, 0, 3)];
+    }
+    const float f[4] = {Mathf::Clamp01(fill.amount), static_cast<float>(fill.method), origin,
+                        fill.clockwise ? 1.0f : 0.0f};
     const Vector2 local[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     // Pictures are stored top row first, so texture v runs down the picture.
     const Vector2 uvs[4] = {{uv.x, 1 - uv.y}, {uv.z, 1 - uv.y}, {uv.z, 1 - uv.w}, {uv.x, 1 - uv.w}};
@@ -88,9 +109,9 @@ void UiPainter::Rect(float x, float y, float w, float h, const Color& color, GLu
          color, texture, fill);
 }
 
-void UiPainter::Sprite(const std::array<Vector2, 4>& c, const std::string& sprite,
-                       const Color& color, const UiFillSpec& fill, const Vector4& border,
-                       float pixelsPerUnit) {
+void UiPainter::PaintSprite(const std::array<Vector2, 4>& c, const std::string& sprite,
+                            const Color& color, const UiFillSpec& fill, const Vector4& border,
+                            float pixelsPerUnit) {
     int tw = 0, th = 0;
     GLuint tex = SpriteTexture(sprite, &tw, &th);
     bool sliced = fill.method == UiFill::None && tw > 0 && th > 0 &&
@@ -120,8 +141,8 @@ void UiPainter::Sprite(const std::array<Vector2, 4>& c, const std::string& sprit
         }
 }
 
-void UiPainter::Text(const std::array<Vector2, 4>& c, const std::string& text,
-                     const TextStyle& style, const Color& color) {
+void UiPainter::PaintText(const std::array<Vector2, 4>& c, const std::string& text,
+                          const TextStyle& style, const Color& color) {
     if (text.empty() || color.a <= 0.0f) return;
     float w = glm::length(c[1] - c[0]), h = glm::length(c[3] - c[0]);
     if (w <= 0 || h <= 0) return;
@@ -164,9 +185,106 @@ int UiPainter::Flush() {
     return calls;
 }
 
-int UiPainter::Draw(World& /*world*/, int screenW, int screenH) {
+void UiPainter::LoadSpriteBorders() {
+    bordersLoaded_ = true;
+    std::string file = textures_.dataDir() + "/sprites/sprites.json";
+    std::ifstream in(file);
+    if (!in) return;
+    auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object()) {
+        Log::Warning("{} is not a JSON object; pictures stretch without borders", file);
+        return;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const auto& b = it.value().is_object() ? it.value().value("border", nlohmann::json())
+                                               : nlohmann::json();
+        if (b.is_array() && b.size() == 4 && b[0].is_number() && b[1].is_number() &&
+            b[2].is_number() && b[3].is_number())
+            borders_[it.key()] = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(),
+                                  b[3].get<float>()};
+        else
+            Log::Warning("{}: \"{}\" needs \"border\": [left, bottom, right, top]", file, it.key());
+    }
+}
+
+void UiPainter::DrawElement(const UiElement& e) {
+    const Affine2D& m = e.toScreen;
+    const UiRect& r = e.rect;
+    auto corners = [&](const UiRect& q) {
+        return std::array<Vector2, 4>{m.Apply({q.x, q.y}), m.Apply({q.x + q.width, q.y}),
+                                      m.Apply({q.x + q.width, q.y + q.height}),
+                                      m.Apply({q.x, q.y + q.height})};
+    };
+    if (auto* img = dynamic_cast<const Image*>(e.graphic)) {
+        std::string name = img->sprite().name;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
+            name.resize(name.size() - 4);
+        UiRect q = r;
+        if (img->preserveAspect() && !name.empty()) {
+            int tw = 0, th = 0;
+            SpriteTexture(name, &tw, &th);
+            if (tw > 0 && th > 0 && q.width > 0 && q.height > 0) {
+                float want = static_cast<float>(tw) / static_cast<float>(th);
+                if (q.width / q.height > want) {
+                    float w = q.height * want;
+                    q.x += (q.width - w) * 0.5f;
+                    q.width = w;
+                } else {
+                    float h = q.width / want;
+                    q.y += (q.height - h) * 0.5f;
+                    q.height = h;
+                }
+            }
+        }
+        UiFillSpec fill;
+        if (img->type() == ImageType::Filled) {
+            switch (img->fillMethod()) {
+                case FillMethod::Horizontal:
+                    fill.method = UiFill::Horizontal;
+                    break;
+                case FillMethod::Vertical:
+                    fill.method = UiFill::Vertical;
+                    break;
+                default:
+                    fill.method = UiFill::Radial360;
+                    break;
+            }
+            fill.amount = img->fillAmount();
+            fill.origin = img->fillOrigin();
+            fill.clockwise = img->fillClockwise();
+        }
+        Vector4 border{0, 0, 0, 0};
+        if (img->type() == ImageType::Sliced) {
+            if (!bordersLoaded_) LoadSpriteBorders();
+            if (auto it = borders_.find(name); it != borders_.end()) border = it->second;
+        }
+        // Borders are in picture pixels, drawn at the canvas scale (1920x1080 reference).
+        float scale = std::sqrt(std::abs(m.determinant()));
+        PaintSprite(corners(q), name, img->color(), fill, border, scale > 0 ? 1.0f / scale : 1.0f);
+        return;
+    }
+    if (auto* txt = dynamic_cast<const Text*>(e.graphic)) {
+        if (txt->text().empty()) return;
+        float scale = std::sqrt(std::abs(m.determinant()));
+        TextStyle st;
+        st.pixelSize = std::max(1, static_cast<int>(std::lround(txt->fontSize() * scale)));
+        int a = static_cast<int>(txt->alignment());
+        st.alignH = static_cast<TextAlignH>(a % 3);
+        st.alignV = static_cast<TextAlignV>(a / 3);
+        st.bold =
+            txt->fontStyle() == FontStyle::Bold || txt->fontStyle() == FontStyle::BoldAndItalic;
+        st.lineSpacing = txt->lineSpacing();
+        if (txt->bestFit())
+            st.minPixelSize =
+                std::max(1, static_cast<int>(std::lround(txt->minFontSize() * scale)));
+        PaintText(corners(r), txt->text(), st, txt->color());
+    }
+}
+
+int UiPainter::Draw(World& world, int screenW, int screenH) {
     Begin(screenW, screenH);
-    // The interface components are walked here in canvas sorting order.
+    if (auto* es = world.findSystem<EventSystem>())
+        for (const UiElement& e : es->CollectElements()) DrawElement(e);
     int calls = Flush();
     text_.EndFrame();
     return calls;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -16,13 +17,16 @@
 namespace sr {
 
 class World;
+struct UiElement;
 
 enum class UiFill { None = 0, Horizontal = 1, Vertical = 2, Radial360 = 3 };
 
 struct UiFillSpec {
     UiFill method = UiFill::None;
     float amount = 1.0f;
-    int origin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
+    // Horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right,
+    // 2 top, 3 left.
+    int origin = 0;
     bool clockwise = true;
 };
 
@@ -48,18 +52,21 @@ class UiPainter {
     // A picture under data/sprites/ ("icons/pause"), stretched over the corners. When
     // `border` (left, bottom, right, top pixels of the picture) is non-zero, the
     // corners keep their size and only the middle stretches.
-    void Sprite(const std::array<Vector2, 4>& corners, const std::string& sprite,
-                const Color& color, const UiFillSpec& fill = {}, const Vector4& border = {},
-                float pixelsPerUnit = 1.0f);
+    void PaintSprite(const std::array<Vector2, 4>& corners, const std::string& sprite,
+                     const Color& color, const UiFillSpec& fill = {}, const Vector4& border = {},
+                     float pixelsPerUnit = 1.0f);
     // Text in the box given by its corners (rotation follows the box).
-    void Text(const std::array<Vector2, 4>& corners, const std::string& text,
-              const TextStyle& style, const Color& color);
+    void PaintText(const std::array<Vector2, 4>& corners, const std::string& text,
+                   const TextStyle& style, const Color& color);
     int Flush();
 
     TextCache& text() { return text_; }
     GLuint SpriteTexture(const std::string& sprite, int* w = nullptr, int* h = nullptr);
 
   private:
+    void DrawElement(const UiElement& e);
+    void LoadSpriteBorders();
+
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
@@ -79,6 +86,8 @@ class UiPainter {
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
     std::vector<PlacedLine> placed_;
+    std::unordered_map<std::string, Vector4> borders_;  // nine-slice borders by sprite
+    bool bordersLoaded_ = false;
 };
 
 }  // namespace sr

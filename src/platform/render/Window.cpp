@@ -47,10 +47,13 @@ bool Window::Open(const WindowOptions& opts) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_ || epoxy_gl_version() < 33) {
-        Log::Error("This game needs OpenGL 3.3, which this system does not provide ({})",
-                   context_ ? "version " + std::to_string(epoxy_gl_version() / 10) + "." +
-                                  std::to_string(epoxy_gl_version() % 10)
-                            : std::string(SDL_GetError()));
+        if (context_)
+            Log::Error(
+                "This game needs OpenGL 3.3, which this system does not provide (it has {}.{})",
+                epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        else
+            Log::Error("This game needs OpenGL 3.3, which this system does not provide ({})",
+                       SDL_GetError());
         Close();
         return false;
     }

@@ -124,8 +124,11 @@ TEST(CameraData, CullDistanceTableFromSceneAndBadTables) {
     World::setCurrent(nullptr);
 }
 
-// The same rules on screen: a red box in front of a white wall.
-constexpr const char* kWall = R"({"objects": [
+}  // namespace
+
+// The same rules on screen: a red box in front of a grey wall, all lit flat.
+const char* kWallScene() {
+    return R"({"objects": [
   {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 40,
      "clearColor": "#000000"}]},
   {"name": "Look", "components": [{"type": "RenderSettings", "fog": false, "skyGradient": false,
@@ -135,9 +138,12 @@ constexpr const char* kWall = R"({"objects": [
   {"name": "Box", "layer": 9, "position": [0, 0, 30], "scale": [6, 6, 6],
      "components": [{"type": "MeshRenderer", "material": {"color": "#ff0000"}}]}
 ]})";
+}
+
+namespace {
 
 TEST_F(RenderFixture, CulledAndInactiveObjectsAreNotDrawn) {
-    LoadJson(kWall);
+    LoadJson(kWallScene());
     auto centre = [&] { return At(Frames(), 0.5f, 0.5f); };
     Rgb red{255, 0, 0}, grey{128, 128, 128};
     struct Case {
@@ -158,6 +164,29 @@ TEST_F(RenderFixture, CulledAndInactiveObjectsAreNotDrawn) {
         Rgb got = centre();
         EXPECT_TRUE(Near(got, c.want, 12)) << c.what << ": " << RgbText(got);
     }
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+TEST_F(RenderFixture, MirroredAndSeeThroughObjectsDraw) {
+    LoadJson(kWallScene());
+    GameObject* box = world_->Find("Box");
+    ASSERT_NE(box, nullptr);
+    // A negative scale turns the triangles around; a one-sided quad facing the camera
+    // must still show.
+    box->GetComponent<MeshRenderer>()->mesh = MeshKind::Quad;
+    box->transform()->setLocalScale({-6, 6, 6});
+    EXPECT_TRUE(Near(At(Frames(), 0.5f, 0.5f), (Rgb{255, 0, 0}), 12));
+    // Half see-through red over the grey wall.
+    box->transform()->setLocalScale({6, 6, 6});
+    box->GetComponent<MeshRenderer>()->mesh = MeshKind::Box;
+    box->GetComponent<MeshRenderer>()->material.color = {1, 0, 0, 0.5f};
+    Rgb mixed = At(Frames(), 0.5f, 0.5f);
+    EXPECT_TRUE(Near(mixed, (Rgb{191, 64, 64}), 14)) << RgbText(mixed);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sr::test {
 namespace {
@@ -32,10 +33,29 @@ TEST_F(RenderFixture, DemoSceneShowsSkyRoadAndBus) {
     Rgb yellow = At(px, body.x, body.y);
     EXPECT_TRUE(yellow.r > 150 && yellow.g > 100 && yellow.b < 80) << "bus " << RgbText(yellow);
 
-    Vector2 road = Project(b + Vector3(-1.0f, 0.0f, -9.0f));  // the lane behind the bus
+    Vector2 road = Project(b + Vector3(0.0f, 0.0f, -6.5f));  // the road just behind the bus
     Rgb asphalt = At(px, road.x, road.y);
     EXPECT_TRUE(std::abs(asphalt.r - asphalt.b) < 20 && asphalt.r < 110 && asphalt.r > 20)
         << "road " << RgbText(asphalt);
+
+    // The hint text: white pixels where it stands, gone without it.
+    GameObject* hint = world_->Find("HUD/Hint");
+    ASSERT_NE(hint, nullptr);
+    UiRect box = RectTransform::Of(hint)->screenRect();
+    auto whiteIn = [&](const Pixels& p) {
+        int n = 0;
+        for (int y = p.height - static_cast<int>(box.yMax()); y < p.height - box.yMin(); ++y)
+            for (int x = static_cast<int>(box.xMin()); x < box.xMax(); ++x) {
+                uint8_t c[4];
+                p.At(x, y, c);
+                n += c[0] > 235 && c[1] > 235 && c[2] > 235;
+            }
+        return n;
+    };
+    int withText = whiteIn(px);
+    EXPECT_GT(withText, 400);
+    hint->SetActive(false);
+    EXPECT_LT(whiteIn(Frames(1)), withText / 4);
 }
 
 }  // namespace
