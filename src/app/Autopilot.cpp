@@ -8,6 +8,7 @@
 #include "core/AutopilotRoute.h"
 #include "core/LevelManagerScript.h"
 #include "core/StaticVAriables.h"
+#include "core/TrafficSignalController.h"
 #include "ingame/UI_handlerScript.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -54,6 +55,14 @@ float FlatDistance(const Vector3& a, const Vector3& b) { return V3::Magnitude(Fl
 
 bool StopsThere(const RouteWaypoint& p) {
     return p.action == RouteAction::Stop || p.action == RouteAction::Park;
+}
+
+// The light's trigger zones: its descendants tagged "SignalTrigger".
+std::vector<GameObject*> ZonesOf(TrafficSignalController* light) {
+    std::vector<GameObject*> out;
+    for (Collider* col : light->gameObject()->GetComponentsInChildren<Collider>())
+        if (col->gameObject()->CompareTag("SignalTrigger")) out.push_back(col->gameObject());
+    return out;
 }
 
 bool IsTraffic(GameObject* go) {
@@ -162,9 +171,25 @@ int Autopilot::OpenObjectiveEvents(LevelManagerScript* lm) const {
     return n;
 }
 
-bool Autopilot::RedLightAhead() const {
+bool Autopilot::RedLightAhead(const Vector3& pos) const {
     UI_handlerScript* hud = UI_handlerScript::Instance.get();
-    return hud && hud->RedSignal && hud->RedSignal->activeInHierarchy();
+    if (!hud || !hud->RedSignal || !hud->RedSignal->activeInHierarchy()) return false;
+    // The indicator only says which light owns the zone the bus is in and whether that
+    // light calls its phase red; a flashing light can call itself red for ever. What
+    // really stops the bus is the light's cross line, shown while the light is red.
+    const TrafficSignalController* nearest = nullptr;
+    float best = 40.0f;
+    for (TrafficSignalController* light : world_->FindObjectsOfType<TrafficSignalController>()) {
+        for (GameObject* zone : ZonesOf(light)) {
+            float d = FlatDistance(zone->transform()->position(), pos);
+            if (d < best) {
+                best = d;
+                nearest = light;
+            }
+        }
+    }
+    if (!nearest) return true;
+    return nearest->_goCrossLIne && nearest->_goCrossLIne->activeInHierarchy();
 }
 
 float Autopilot::TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3& dir,
@@ -352,8 +377,16 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
         }
     }
 
-    limit = std::min(limit, TrafficLimit(bus, pos, V3::Normalized(toAim), std::fabs(speed)));
-    if (RedLightAhead()) limit = 0.0f;
+    const char* reason = "the route";
+    if (float traffic = TrafficLimit(bus, pos, V3::Normalized(toAim), std::fabs(speed));
+        traffic < limit) {
+        limit = traffic;
+        reason = "traffic ahead";
+    }
+    if (RedLightAhead(pos)) {
+        limit = 0.0f;
+        reason = "a red light";
+    }
 
     DriverInput in;
     in.gear = reverse ? DriveGear::Reverse : DriveGear::Drive;
@@ -377,12 +410,13 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
     in.steer = reverse ? -steer : steer;
     Send(in);
 
-    if (limit > 1.0f && std::fabs(speed) < 0.2f) {
+    if (std::fabs(speed) < 0.2f) {
         stuckTime_ += dt;
-        if (stuckTime_ > 8.0f && !warnedStuck_) {
+        if (stuckTime_ > 15.0f && !warnedStuck_) {
             warnedStuck_ = true;
-            Log::Warning("Autopilot: stuck at ({:.1f}, {:.1f}) on leg \"{}\"", pos.x, pos.z,
-                         leg.label);
+            Log::Warning(
+                "Autopilot: standing for 15 s at ({:.1f}, {:.1f}) on leg \"{}\", held by {}", pos.x,
+                pos.z, leg.label, limit > 1.0f ? "something in the way" : reason);
         }
     } else {
         stuckTime_ = 0.0f;
@@ -413,6 +447,14 @@ void Autopilot::OnFrameStart() {
         if (quitWhenDone_ && finishTime_ >= kQuitDelay) Application::Quit();
         return;
     }
+    // The offer of extra time needs a watched video, which a driver cannot give; it can
+    // come up while the state still says play (the tailing gauge at its end).
+    if (hud && hud->mg_LifeObj && hud->mg_LifeObj->activeInHierarchy()) {
+        Send(DriverInput{});
+        if (PressOn(hud->mg_LifeObj.get(), "Close"))
+            Log::Info("Autopilot: declining the extra time");
+        return;
+    }
     switch (StaticVAriables::mGameState) {
         case eGAME_STATE::Instruction:
             Send(rest);
@@ -434,6 +476,12 @@ void Autopilot::OnFrameStart() {
         case eGAME_STATE::GamePlay: {
             GameObject* bus = lm->_goPlayerCar.get();
             VehicleController* vc = bus ? bus->GetComponent<VehicleController>() : nullptr;
+            Log::Info(
+                "DBG t={:.1f} z={:.1f} x={:.1f} v={:.1f} ctl={} leg={} pt={} hold={} {:.1f} in "
+                "t{:.2f} b{:.2f} s{:.2f}",
+                Time::time(), bus->transform()->position().z, bus->transform()->position().x,
+                vc->forwardSpeed(), vc->canControl(), leg_, point_, holding_, holdTime_,
+                input_.throttle, input_.brake, input_.steer);
             if (vc && vc->canControl()) {
                 Drive(lm, bus, vc, dt);
                 return;
@@ -461,10 +509,6 @@ void Autopilot::OnFrameStart() {
                 PressOn(hud->go_tutorial.get(), "OK", 0.3f);
                 return;
             }
-            // The offer of extra time needs a watched video, which a driver cannot give.
-            if (hud->mg_LifeObj && hud->mg_LifeObj->activeInHierarchy())
-                if (PressOn(hud->mg_LifeObj.get(), "Close"))
-                    Log::Info("Autopilot: declining the extra time");
             return;
     }
 }

@@ -52,7 +52,8 @@ class Autopilot : public WorldSystem {
     void AdvancePoint();
     // Target speed limits from the world around the bus (m/s).
     float TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3& fwd, float speed) const;
-    bool RedLightAhead() const;
+    // A red light holds the bus at its cross line.
+    bool RedLightAhead(const Vector3& pos) const;
     int OpenObjectiveEvents(LevelManagerScript* lm) const;
     // Finishes the current leg early when the level counted its step.
     void CheckProgress(LevelManagerScript* lm);
