@@ -383,7 +383,9 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
         limit = traffic;
         reason = "traffic ahead";
     }
-    if (RedLightAhead(pos)) {
+    // Behind a car to tail, losing it costs the level and the stop line holds only
+    // traffic: the bus keeps up with it, lights or not.
+    if (wp.action != RouteAction::Follow && RedLightAhead(pos)) {
         limit = 0.0f;
         reason = "a red light";
     }
@@ -476,12 +478,6 @@ void Autopilot::OnFrameStart() {
         case eGAME_STATE::GamePlay: {
             GameObject* bus = lm->_goPlayerCar.get();
             VehicleController* vc = bus ? bus->GetComponent<VehicleController>() : nullptr;
-            Log::Info(
-                "DBG t={:.1f} z={:.1f} x={:.1f} v={:.1f} ctl={} leg={} pt={} hold={} {:.1f} in "
-                "t{:.2f} b{:.2f} s{:.2f}",
-                Time::time(), bus->transform()->position().z, bus->transform()->position().x,
-                vc->forwardSpeed(), vc->canControl(), leg_, point_, holding_, holdTime_,
-                input_.throttle, input_.brake, input_.steer);
             if (vc && vc->canControl()) {
                 Drive(lm, bus, vc, dt);
                 return;
