@@ -19,6 +19,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/tween/PathMover.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/DriverInputHub.h"
 #include "platform/vehicle/VehicleController.h"
@@ -41,10 +42,15 @@ constexpr float kTrafficGap = 5.0f;    // bumper to bumper when stopped behind a
 constexpr float kDriveRadius = 4.0f;
 constexpr float kStopRadius = 1.5f;
 constexpr float kParkTimeout = 6.0f;
-constexpr float kMinStopHold = 3.5f;  // a stop's clock needs 3 s of the bus in its area     // a
-                                      // slot that never counts is left after this
-constexpr float kCrawl = 0.8f;        // the last metres into a stop
-constexpr float kQuitDelay = 0.5f;    // real seconds on the final page before the run ends
+constexpr float kMinStopHold = 3.5f;   // a stop's clock needs 3 s of the bus in its area     // a
+                                       // slot that never counts is left after this
+constexpr float kCrawl = 0.8f;         // the last metres into a stop
+constexpr float kDeadlockWait = 4.0f;  // seconds held by a standing car before backing off
+constexpr float kBackOffTime = 2.5f;
+constexpr float kYieldHorizon = 3.0f;  // seconds of the way ahead checked for crossing cars
+constexpr float kYieldGap = 3.0f;      // closest a crossing car may come to the bus's length
+constexpr float kBusHalfLength = 6.0f;
+constexpr float kQuitDelay = 0.5f;  // real seconds on the final page before the run ends
 
 Vector3 Flat(Vector3 v) {
     v.y = 0.0f;
@@ -111,10 +117,12 @@ void Autopilot::StartLevel(LevelManagerScript* lm) {
     legsDone_ = 0;
     holding_ = false;
     finished_ = won_ = false;
-    finishTime_ = stuckTime_ = 0.0f;
+    finishTime_ = stuckTime_ = trafficWait_ = backOff_ = 0.0f;
     warnedNoRoute_ = warnedStuck_ = false;
     followSeen_ = false;
     followSpeed_ = 0.0f;
+    cars_.clear();
+    refreshTraffic_ = 0.0f;
     if (GameObject* levelObject = lm->_goCurrentLevelObject.get())
         route_ = levelObject->GetComponent<AutopilotRoute>();
     if (GameObject* bus = lm->_goPlayerCar.get()) legStart_ = bus->transform()->position();
@@ -159,9 +167,11 @@ void Autopilot::Finish(bool won) {
     won_ = won;
     finishTime_ = 0.0f;
     LevelManagerScript* lm = level_.get();
-    Log::Info("Autopilot: level {} {} after {} of {} legs, {:.1f} s of play",
+    GameObject* bus = lm ? lm->_goPlayerCar.get() : nullptr;
+    Vector3 at = bus ? bus->transform()->position() : Vector3(0.0f);
+    Log::Info("Autopilot: level {} {} after {} of {} legs, {:.1f} s of play, at ({:.1f}, {:.1f})",
               lm ? lm->levelNumber() : 0, won ? "complete" : "failed", legsDone_,
-              route_ ? route_->legs.size() : size_t{0}, Time::time());
+              route_ ? route_->legs.size() : size_t{0}, Time::time(), at.x, at.z);
 }
 
 int Autopilot::OpenObjectiveEvents(LevelManagerScript* lm) const {
@@ -192,8 +202,8 @@ bool Autopilot::RedLightAhead(const Vector3& pos) const {
     return nearest->_goCrossLIne && nearest->_goCrossLIne->activeInHierarchy();
 }
 
-float Autopilot::TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3& dir,
-                              float speed) const {
+float Autopilot::TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3& dir, float speed,
+                              GameObject** blocker) const {
     float front = 5.5f;
     if (auto* box = bus->GetComponent<BoxCollider>()) front = box->size().z * 0.5f;
     float range = front + kTrafficGap + 4.0f + speed * speed / (2.0f * kTrafficBrake);
@@ -207,10 +217,60 @@ float Autopilot::TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3
             GameObject* go = hit.collider->gameObject();
             if (go->transform()->IsChildOf(bus->transform()) || !IsTraffic(go)) continue;
             float gap = hit.distance - front - kTrafficGap;
-            limit = std::min(limit, gap <= 0.0f ? 0.0f : std::sqrt(2.0f * kTrafficBrake * gap));
+            float v = gap <= 0.0f ? 0.0f : std::sqrt(2.0f * kTrafficBrake * gap);
+            if (v < limit) {
+                limit = v;
+                if (blocker) *blocker = go;
+            }
         }
     }
     return limit;
+}
+
+void Autopilot::TrackTraffic(float dt) {
+    refreshTraffic_ -= dt;
+    if (refreshTraffic_ <= 0.0f) {
+        refreshTraffic_ = 2.0f;
+        std::vector<MovingCar> next;
+        for (GameObject* go : world_->FindGameObjectsWithTag("AICARS")) {
+            MovingCar car{go, go->transform()->position(), Vector3(0.0f)};
+            for (const MovingCar& old : cars_)
+                if (old.car.get() == go) car = old;
+            next.push_back(car);
+        }
+        cars_ = std::move(next);
+    }
+    if (dt <= 0.0f) return;
+    for (MovingCar& m : cars_) {
+        GameObject* go = m.car.get();
+        if (!go) continue;
+        Vector3 at = go->transform()->position();
+        m.velocity = V3::Lerp(m.velocity, Flat(at - m.last) / dt, std::min(1.0f, dt * 4.0f));
+        m.last = at;
+    }
+}
+
+bool Autopilot::CrossingTraffic(const std::vector<Vector3>& path, const Vector3& pos,
+                                float speed) const {
+    const GameObject* follow = route_ ? route_->follow.get() : nullptr;
+    const float go = std::max(speed, 4.0f);  // how fast the bus would be on its way
+    for (const MovingCar& m : cars_) {
+        GameObject* car = m.car.get();
+        if (!car || car == follow || !car->activeInHierarchy()) continue;
+        if (V3::Magnitude(m.velocity) < 0.5f) continue;  // standing cars are for the rays
+        Vector3 from = Flat(car->transform()->position());
+        if (FlatDistance(from, pos) > 45.0f) continue;
+        for (float t = 0.0f; t <= kYieldHorizon; t += 0.25f) {
+            Vector3 centre = Lookahead(path, pos, go * t);
+            Vector3 dir = V3::Normalized(Lookahead(path, pos, go * t + 1.0f) - centre);
+            Vector3 carAt = from + m.velocity * t;
+            // The nearest point of the bus's length to the car.
+            float along =
+                Mathf::Clamp(glm::dot(carAt - centre, dir), -kBusHalfLength, kBusHalfLength);
+            if (FlatDistance(centre + dir * along, carAt) < kYieldGap) return true;
+        }
+    }
+    return false;
 }
 
 void Autopilot::AdvancePoint() {
@@ -378,10 +438,16 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
     }
 
     const char* reason = "the route";
-    if (float traffic = TrafficLimit(bus, pos, V3::Normalized(toAim), std::fabs(speed));
+    GameObject* blocker = nullptr;
+    if (float traffic = TrafficLimit(bus, pos, V3::Normalized(toAim), std::fabs(speed), &blocker);
         traffic < limit) {
         limit = traffic;
         reason = "traffic ahead";
+    }
+    // A car about to cross the way ahead goes first.
+    if (wp.action != RouteAction::Follow && CrossingTraffic(path, pos, std::fabs(speed))) {
+        limit = 0.0f;
+        reason = "crossing traffic";
     }
     // Behind a car to tail, losing it costs the level and the stop line holds only
     // traffic: the bus keeps up with it, lights or not.
@@ -390,9 +456,28 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
         reason = "a red light";
     }
 
+    // A traffic car that halts for the bus while the bus waits for it: back off a few
+    // metres so that it sees a free road and goes on.
+    bool drivenCar = blocker && blocker->GetComponentInParent<PathMover>();
+    if (limit < 0.05f && drivenCar && std::fabs(speed) < 0.2f) {
+        trafficWait_ += dt;
+        if (trafficWait_ > kDeadlockWait) {
+            trafficWait_ = 0.0f;
+            backOff_ = kBackOffTime;
+            Log::Info("Autopilot: backing off from the car ahead");
+        }
+    } else if (limit > 0.05f) {
+        trafficWait_ = 0.0f;
+    }
+
     DriverInput in;
     in.gear = reverse ? DriveGear::Reverse : DriveGear::Drive;
-    if (behind) {  // ran past the stop: back up onto it
+    if (backOff_ > 0.0f) {
+        backOff_ -= dt;
+        in.gear = reverse ? DriveGear::Drive : DriveGear::Reverse;
+        in.throttle = std::fabs(speed) < 1.5f ? 0.3f : 0.0f;
+        steer = 0.0f;
+    } else if (behind) {  // ran past the stop: back up onto it
         in.gear = reverse ? DriveGear::Drive : DriveGear::Reverse;
         in.throttle = std::fabs(speed) < 1.0f ? 0.25f : 0.0f;
         steer = 0.0f;
@@ -438,6 +523,7 @@ void Autopilot::OnFrameStart() {
         return;
     }
     if (lm != level_.get()) StartLevel(lm);
+    TrackTraffic(dt);
     CheckProgress(lm);
     UI_handlerScript* hud = UI_handlerScript::Instance.get();
     DriverInput rest;

@@ -8,6 +8,7 @@
 // One log line per finished leg; at the level-complete or level-failed page it lets go
 // of the controls and, when asked to, ends the run.
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/WorldSystem.h"
@@ -51,9 +52,14 @@ class Autopilot : public WorldSystem {
     void Send(const DriverInput& in);
     void AdvancePoint();
     // Target speed limits from the world around the bus (m/s).
-    float TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3& fwd, float speed) const;
+    float TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3& fwd, float speed,
+                       GameObject** blocker = nullptr) const;
     // A red light holds the bus at its cross line.
     bool RedLightAhead(const Vector3& pos) const;
+    // Follows the traffic cars' motion; a car whose course meets the bus's way within a
+    // few seconds makes the bus wait.
+    void TrackTraffic(float dt);
+    bool CrossingTraffic(const std::vector<Vector3>& path, const Vector3& pos, float speed) const;
     int OpenObjectiveEvents(LevelManagerScript* lm) const;
     // Finishes the current leg early when the level counted its step.
     void CheckProgress(LevelManagerScript* lm);
@@ -72,6 +78,7 @@ class Autopilot : public WorldSystem {
     Vector3 legStart_{0.0f};
     float pressCooldown_ = 0.0f;
     float stuckTime_ = 0.0f;
+    float trafficWait_ = 0.0f, backOff_ = 0.0f;
     bool warnedStuck_ = false;
     // The tailed car's last position and smoothed speed.
     Vector3 followLast_{0.0f};
@@ -79,6 +86,13 @@ class Autopilot : public WorldSystem {
     float followSpeed_ = 0.0f;
     bool finished_ = false, won_ = false;
     float finishTime_ = 0.0f;
+    struct MovingCar {
+        ObjPtr<GameObject> car;
+        Vector3 last{0.0f};
+        Vector3 velocity{0.0f};
+    };
+    std::vector<MovingCar> cars_;
+    float refreshTraffic_ = 0.0f;
     DriverInput input_;
     long nextFinger_ = 0;
 };
