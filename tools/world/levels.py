@@ -294,7 +294,7 @@ def build_level(L):
         drop_point = (0.0, 0.0, -36.0) if school else offset(dp, dh, fwd=3, right=10)
         stop = obj(name, (pp[0], 0, pp[2]), rot=(0, ph, 0), comps=[{
             "type": "PassengerScript", "PickPoint": ref(name + "/Kid"), "PickArea": ref(name + "/PickupArea"),
-            "DropArea": ref("DropArea%d" % (k + 1)), "DropPOint": ref("DropPoint%d" % (k + 1)),
+            "DropArea": ref("Drop%d/DropArea" % (k + 1)), "DropPOint": ref("DropPoint%d" % (k + 1)),
             "_goPassenger": ref(name + "/Kid")}], children=[
             obj("PickupArea", (0.8, 1.0, 0), layer="Trigger",
                 comps=[{"type": "BoxCollider", "size": [6.5, 2.0, 14.0], "isTrigger": True}],
@@ -305,10 +305,12 @@ def build_level(L):
             bus_stop_sign((8.2, 0.12, 3.5), 0),
         ])
         children.append(stop)
-        children.append(obj("DropArea%d" % (k + 1), (dp[0], 1.0, dp[2]), rot=(0, dh, 0), layer="Trigger",
-                            comps=[{"type": "BoxCollider", "size": [6.5, 2.0, 14.0], "isTrigger": True}],
-                            children=[shape("Box", "Paint", (0.8, -0.97, 0), (5.5, 0.02, 13.0), "#e67e22",
-                                            shadows=False, emissive="#301800")]))
+        # The trigger must be named exactly "DropArea"; each sits under its own group.
+        children.append(obj("Drop%d" % (k + 1), (dp[0], 0.0, dp[2]), rot=(0, dh, 0), children=[
+            obj("DropArea", (0, 1.0, 0), layer="Trigger",
+                comps=[{"type": "BoxCollider", "size": [6.5, 2.0, 14.0], "isTrigger": True}],
+                children=[shape("Box", "Paint", (0.8, -0.97, 0), (5.5, 0.02, 13.0), "#e67e22",
+                                shadows=False, emissive="#301800")])]))
         children.append(obj("DropPoint%d" % (k + 1), (drop_point[0], 0.12, drop_point[2])))
     if len(picks) != len(drops):
         raise SystemExit("level %d: %d stops but %d drop areas" % (n, len(picks), len(drops)))
