@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/Harness.h"
 #include "support/UiHarness.h"
@@ -115,6 +116,14 @@ TEST_P(LevelMarkers, RouteLegsCompleteTheLevel) {
            }();
     EXPECT_GE(h->prefs().GetInt(PrefKeys::LevelsUnlocked, 0), n + 1);
     EXPECT_EQ(h->prefs().GetInt(PrefKeys::TotalMoney, 0), lm->LevelReward[n - 1]);
+    // The page shows as many stars as were earned.
+    int shown = 0;
+    for (int i = 1; i <= 3; ++i)
+        if (h->Get<Image>("HUD/LevelCompletePage/Star" + std::to_string(i))->sprite().name ==
+            "icons/star")
+            ++shown;
+    EXPECT_EQ(shown, StaticVAriables::_iStarNo);
+    EXPECT_GE(shown, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelMarkers, ::testing::Range(1, 26),
