@@ -109,7 +109,7 @@ LEVELS = [
          reward=1100, respawn=True),
     dict(n=21, idea="After school: take three children home, no helpers on board.",
          route=[(1, 1), (2, 1), (2, 0), (3, 0), (3, 1), (3, 2)], past=25, before=20,
-         stations=[("pick", 10, -46.5), ("drop", 46.5, -110), ("pick", 100, -146.5), ("drop", 146.5, -90),
+         stations=[("pick", 10, -46.5), ("drop", 46.5, -110), ("pick", 112, -146.5), ("drop", 146.5, -90),
                    ("pick", 153.5, -20), ("drop", 146.5, 20)],
          objectives=[("Target_Based", 3, 1.0)], traffic=[(2, 0, 1), (2, 1, 1)], reward=1200, restore=True,
          respawn=True),
@@ -133,7 +133,7 @@ LEVELS = [
     dict(n=25, idea="Last day of term: four children from all over town to the school.",
          route=[(0, 3), (0, 2), (1, 2), (1, 3), (2, 3), (2, 2), (3, 2), (3, 1), (2, 1), (1, 1)], past=20,
          before=25,
-         stations=[("pick", -153.5, 100), ("drop", -100, 53.5), ("pick", -53.5, 100), ("drop", 0, 153.5),
+         stations=[("pick", -153.5, 100), ("drop", -85, 53.5), ("pick", -53.5, 100), ("drop", 0, 153.5),
                    ("pick", 46.5, 100), ("drop", 100, 46.5), ("pick", 146.5, 20), ("school",)],
          objectives=[("Target_Based", 4, 1.0)], traffic=[(0, 2, 1), (2, 2, 1), (2, 0, 1)], reward=1500,
          restore=True, respawn=True),
@@ -224,7 +224,7 @@ def build_level(L):
             s = project(path, xs + 30, -46.5)
             pts = [wp(p) for p in path.between(s_prev, s)]
             pts += lot_points(xs, (0, -46.5))
-            pts.append(wp((xs, 0, -22), "Park", speed=5, radius=1.2, heading=0))
+            pts.append(wp((xs, 0, -22), "Park", speed=5, radius=2.0, heading=0))
             n_bay += 1
             slot = parking_slot("Slot%d" % n_bay, (xs, 0.05, -22), 0)
             children.append(slot)
@@ -255,7 +255,7 @@ def build_level(L):
             pts = [wp(q) for q in path.between(s_prev, s - 20)]
             pts.append(wp(pa, speed=15))
             pts.append(wp(pb, speed=8))
-            pts.append(wp(bay, "Park", speed=5, radius=1.2, heading=h))
+            pts.append(wp(bay, "Park", speed=5, radius=2.0, heading=h))
             children.append(parking_slot("Slot%d" % n_bay, (bay[0], 0.0, bay[2]), h))
             legs.append({"label": "Park in bay %d" % n_bay, "points": pts})
             holds += 5
@@ -294,7 +294,7 @@ def build_level(L):
         drop_point = (0.0, 0.0, -36.0) if school else offset(dp, dh, fwd=3, right=10)
         stop = obj(name, (pp[0], 0, pp[2]), rot=(0, ph, 0), comps=[{
             "type": "PassengerScript", "PickPoint": ref(name + "/Kid"), "PickArea": ref(name + "/PickupArea"),
-            "DropArea": ref("DropArea%d" % (k + 1)), "DropPOint": ref("DropPoint%d" % (k + 1)),
+            "DropArea": ref("Drop%d/DropArea" % (k + 1)), "DropPOint": ref("DropPoint%d" % (k + 1)),
             "_goPassenger": ref(name + "/Kid")}], children=[
             obj("PickupArea", (0.8, 1.0, 0), layer="Trigger",
                 comps=[{"type": "BoxCollider", "size": [6.5, 2.0, 14.0], "isTrigger": True}],
@@ -305,10 +305,12 @@ def build_level(L):
             bus_stop_sign((8.2, 0.12, 3.5), 0),
         ])
         children.append(stop)
-        children.append(obj("DropArea%d" % (k + 1), (dp[0], 1.0, dp[2]), rot=(0, dh, 0), layer="Trigger",
-                            comps=[{"type": "BoxCollider", "size": [6.5, 2.0, 14.0], "isTrigger": True}],
-                            children=[shape("Box", "Paint", (0.8, -0.97, 0), (5.5, 0.02, 13.0), "#e67e22",
-                                            shadows=False, emissive="#301800")]))
+        # The trigger must be named exactly "DropArea"; each sits under its own group.
+        children.append(obj("Drop%d" % (k + 1), (dp[0], 0.0, dp[2]), rot=(0, dh, 0), children=[
+            obj("DropArea", (0, 1.0, 0), layer="Trigger",
+                comps=[{"type": "BoxCollider", "size": [6.5, 2.0, 14.0], "isTrigger": True}],
+                children=[shape("Box", "Paint", (0.8, -0.97, 0), (5.5, 0.02, 13.0), "#e67e22",
+                                shadows=False, emissive="#301800")])]))
         children.append(obj("DropPoint%d" % (k + 1), (drop_point[0], 0.12, drop_point[2])))
     if len(picks) != len(drops):
         raise SystemExit("level %d: %d stops but %d drop areas" % (n, len(picks), len(drops)))

@@ -77,7 +77,8 @@ def bus_prefab(spec, index):
     floor = 0.75
     parts = []
     parts.append(shape("Box", "Body", (0, floor + (H - floor) / 2 - 0.1, -0.3), (W, H - floor - 0.2, L - 1.6), body))
-    parts.append(shape("Box", "Roof", (0, H - 0.15, -0.3), (W - 0.15, 0.2, L - 1.9), "#f7d77a"))
+    parts.append(shape("Box", "Roof", (0, H - 0.15, -0.3), (W - 0.15, 0.2, L - 1.9), body))
+    parts.append(shape("Box", "RoofVent", (0, H - 0.02, -0.8), (0.9, 0.12, 1.1), "#d0d0d0"))
     parts.append(shape("Box", "Hood", (0, floor + 0.55, half - 0.8), (W - 0.25, 1.1, 1.6), body))
     parts.append(shape("Box", "Skirt", (0, floor, 0), (W + 0.02, 0.28, L), BLACK))
     side_z0 = -half + 1.0
@@ -93,6 +94,9 @@ def bus_prefab(spec, index):
     parts.append(shape("Box", "Windshield", (0, H - 0.85, zf + 0.02), (W - 0.3, 1.0, 0.04), GLASS))
     parts.append(shape("Box", "RearWindow", (0, H - 0.85, zr - 0.02), (W - 0.6, 0.7, 0.04), GLASS))
     parts.append(shape("Box", "RearDoor", (0, floor + 0.95, zr - 0.02), (1.0, 1.3, 0.03), "#e0a000"))
+    parts.append(shape("Box", "RearStripe", (0, floor + 0.75, zr - 0.025), (W, 0.12, 0.03), stripe))
+    parts.append(shape("Box", "RearSign", (0, H - 0.25, zr - 0.03), (1.3, 0.26, 0.03), BLACK))
+    parts.append(shape("Box", "RearSignText", (0, H - 0.25, zr - 0.045), (1.1, 0.1, 0.02), "#f7e26b"))
     parts.append(shape("Box", "Door", (W / 2 + 0.02, floor + 0.95, half - 2.3), (0.03, 1.9, 0.9), GLASS))
     parts.append(shape("Box", "Grille", (0, floor + 0.5, half + 0.01), (1.3, 0.55, 0.04), "#333333"))
     parts.append(shape("Box", "Bumper", (0, floor - 0.05, half + 0.08), (W, 0.25, 0.18), BLACK))

@@ -68,7 +68,7 @@ def gear_button(name, pos, icon, color, sprite):
                  extra=[{"type": "Button", "onClick": [call]}])
 
 
-def page(name, title, size, content, bg_color=PANEL):
+def page(name, title, size, content, bg_color=PANEL, extra=None):
     """A popup page: a dark veil, a panel and its content, animated in by the page
     behaviour (panel first, then each element)."""
     objs = [image("Veil", (0, 0), (1920, 1080), color=[0, 0, 0, 0.45]),
@@ -78,7 +78,8 @@ def page(name, title, size, content, bg_color=PANEL):
     pop = [ref(name + "/" + c["name"]) for c in objs[2:]]
     return {"name": name, "active": False,
             "components": [rect((0, 0), (1920, 1080)),
-                           {"type": "PopUpAnimationEffects", "BG_panel": ref(name + "/BG"), "PopUpObjects": pop}],
+                           {"type": "PopUpAnimationEffects", "BG_panel": ref(name + "/BG"), "PopUpObjects": pop}]
+            + (extra or []),
             "children": objs}
 
 
@@ -95,9 +96,10 @@ def hud_prefab():
         hud_button("Home", (-260, -250), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
         hud_button("Retry", (0, -250), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
         hud_button("Next", (260, -250), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1]),
-    ])
+    ], extra=[{"type": "LevelStars", "stars": [ref("%s/Star%d" % (lc, i), "Image") for i in (1, 2, 3)],
+               "earned": "icons/star", "empty": "icons/star_empty"}])
     failed = page("LevelFailedPage", "Level Failed", (900, 600), [
-        text("Reason", (0, 60), (800, 80), "The bus could not finish in time.", font=40),
+        text("Reason", (0, 60), (800, 80), "Mind the clock and the traffic, and try again.", font=40),
         hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
         hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1]),
         hud_button("More", (240, -170), (200, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
