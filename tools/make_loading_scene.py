@@ -38,6 +38,30 @@ def text(value, size, color=WHITE, style="Bold"):
             "fontStyle": style, "color": color}
 
 
+def bus_picture():
+    """A school bus drawn from a few rectangles, waiting above the bar."""
+    glass = [0.55, 0.75, 0.9, 1]
+    dark = [0.1, 0.1, 0.12, 1]
+    parts = [
+        ("Body", (0, 0), (560, 170), YELLOW, "ui/white", None),
+        ("Bumper", (0, -92), (600, 18), dark, "ui/white", None),
+        ("Door", (232, -10), (56, 120), [0.3, 0.4, 0.5, 1], "ui/white", None),
+        ("Sign", (-40, 62), (220, 30), dark, "ui/white", None),
+        ("WheelFront", (170, -95), (90, 90), dark, "ui/circle", None),
+        ("WheelBack", (-170, -95), (90, 90), dark, "ui/circle", None),
+    ]
+    for i in range(5):
+        parts.append((f"Window{i}", (-220 + i * 88, 10), (70, 58), glass, "ui/white", None))
+    children = []
+    for name, pos, size, color, sprite, kind in parts:
+        extra = {"imageType": kind} if kind else {}
+        children.append({"name": name, "components": [rect(pos, size), image(sprite, color,
+                                                                              **extra)]})
+    children.append({"name": "SignText", "components": [rect((-40, 62), (220, 30)),
+                                                        text("SCHOOL BUS", 24, YELLOW)]})
+    return {"name": "Bus", "components": [rect((0, -40), (600, 200))], "children": children}
+
+
 def scene():
     page = {
         "name": "LoadingCanvas",
@@ -49,13 +73,14 @@ def scene():
         ],
         "children": [
             {"name": "Background", "components": [full_screen(), image("ui/white", NAVY)]},
-            {"name": "Stripe", "components": [rect((0, 140), (1920, 24)),
+            {"name": "Stripe", "components": [rect((0, 110), (1920, 24)),
                                               image("ui/white", YELLOW)]},
             {"name": "Title", "components": [rect((0, 300), (1400, 200)),
                                              text("SCHOOL RUN", 150, YELLOW)]},
             {"name": "Subtitle", "components": [rect((0, 190), (1400, 70)),
                                                 text("Buckle up, the children are waiting",
                                                      44, WHITE, "Italic")]},
+            bus_picture(),
             {"name": "Bar", "components": [rect((0, -260), (1200, 64)),
                                            image("ui/bar_back", [1, 1, 1, 0.9],
                                                  imageType="Sliced")],
