@@ -7,6 +7,7 @@
 #include "core/AI_Followrscript.h"
 #include "core/AutopilotRoute.h"
 #include "core/LevelManagerScript.h"
+#include "core/PassengerScript.h"
 #include "core/StaticVAriables.h"
 #include "core/TrafficSignalController.h"
 #include "ingame/UI_handlerScript.h"
@@ -343,8 +344,11 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
     if (holding_) {
         Send(hold);
         holdTime_ += dt;
+        // With a child on board the stop is a drop, which the level counts: wait for that
+        // a while longer than the route says before giving up on it.
+        bool dropping = PassengerScript::mPassengerstate == ePassengerState::Oncar;
         bool done = wp.action == RouteAction::Stop
-                        ? holdTime_ >= std::max(wp.hold, kMinStopHold)
+                        ? holdTime_ >= std::max(wp.hold, kMinStopHold) + (dropping ? 8.0f : 0.0f)
                         : OpenObjectiveEvents(lm) < eventsAtHold_ ||
                               holdTime_ >= (wp.hold > 0.0f ? wp.hold : kParkTimeout);
         if (done) {
@@ -362,8 +366,9 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
             AdvancePoint();
             return;
         }
-    } else if ((dist < radius || (wp.action == RouteAction::Stop &&
-                                  glm::dot(target - prev, target - pos) < 0.0f && dist < 15.0f)) &&
+    } else if ((dist < radius ||
+                (wp.action == RouteAction::Stop && glm::dot(target - prev, target - pos) < 0.0f &&
+                 dist < 2.0f * radius)) &&
                std::fabs(speed) < 0.4f) {
         // A passenger stop only needs the bus somewhere in its area, so one that ran a
         // little past it waits where it stands.
