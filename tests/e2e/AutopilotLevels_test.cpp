@@ -92,6 +92,36 @@ TEST_P(AutopilotLevel, IsCompleted) {
     EXPECT_EQ(p.value("TotalMoney", 0), kCoinsBefore + reward);
 }
 
+// Nobody drives: the panel is closed by a scripted press and the clock runs out. A level
+// without extra time goes straight to the level-failed page and pays nothing.
+TEST(LevelWithoutADriver, FailsWhenTheClockRunsOut) {
+    const std::string scene = "Village1";
+    if (!fs::exists(DataDir() + "/scenes/" + scene + ".json")) GTEST_SKIP();
+    const std::string stem =
+        (fs::temp_directory_path() / ("schoolrun_e2e_timeout_" + std::to_string(getpid())))
+            .string();
+    const std::string prefs = stem + ".db", dump = stem + ".json", script = stem + ".script";
+    {
+        std::ofstream s(script);
+        s << R"([{"time": 1.5, "press": "HUD/InstructionPage/Close"}])";
+    }
+    std::string cmd = Quote(SR_BINARY) + " --headless --scene " + scene +
+                      " --set-pref SelectedLevel=1 --set-pref Tutorial=1 --set-pref TotalMoney=" +
+                      std::to_string(kCoinsBefore) + " --prefs " + Quote(prefs) + " --script " +
+                      Quote(script) + " --dt " + kDt + " --seconds 95 --dump " + Quote(dump) +
+                      " > /dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    std::ifstream in(dump);
+    json d = json::parse(in, nullptr, false);
+    for (const std::string& f : {prefs, prefs + "-wal", prefs + "-shm", dump, script})
+        fs::remove(f);
+    ASSERT_EQ(rc, 0) << cmd;
+    ASSERT_TRUE(d.is_object());
+    EXPECT_EQ(d["StaticVAriables"].value("mGameState", -1), 5);  // LevelFailed
+    EXPECT_EQ(d["prefs"].value("TotalMoney", 0), kCoinsBefore);
+    EXPECT_LT(d["prefs"].value("LevelsUnlocked", 0), 2);
+}
+
 std::vector<Case> AllLevels() {
     std::vector<Case> cases;
     for (const char* scene : {"Village1", "City1"})
