@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/Autopilot.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -166,6 +167,8 @@ int RunHost(const HostOptions& o) {
         } else {
             // A script that cannot be read is logged and the run goes on without it.
             if (!o.scriptFile.empty()) world.system<InputSystem>().LoadScript(o.scriptFile);
+            // A headless run has nothing left to show once the level is decided.
+            if (o.autopilot) world.system<Autopilot>().setQuitWhenDone(o.headless);
             frames = RunFrames(world, o, window.get());
             world.NotifyApplicationQuit();
         }

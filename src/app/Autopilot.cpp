@@ -1,0 +1,603 @@
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/AI_Followrscript.h"
+#include "core/AutopilotRoute.h"
+#include "core/LevelManagerScript.h"
+#include "core/PassengerScript.h"
+#include "core/StaticVAriables.h"
+#include "core/TrafficSignalController.h"
+#include "ingame/UI_handlerScript.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/PathMover.h"
+#include "platform/ui/Button.h"
+#include "platform/vehicle/DriverInputHub.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace sr {
+
+namespace {
+
+// Fingers of the autopilot's presses, far from the device's and the scripts' ids.
+constexpr int64_t kFingerBase = -2000000;
+
+// Driving style. Distances in metres, speeds in m/s, accelerations in m/s^2.
+constexpr float kWheelBase = 6.5f;  // a bus's, near enough for the steering geometry
+constexpr float kMaxSteerDegrees = 35.0f;
+constexpr float kComfortBrake = 1.4f;  // for corners
+constexpr float kStopBrake =
+    2.2f;  // for stops: the bus must stand before the stop's clock runs out
+constexpr float kTrafficBrake = 2.5f;  // for a car ahead
+constexpr float kTrafficGap = 5.0f;    // bumper to bumper when stopped behind a car
+constexpr float kDriveRadius = 4.0f;
+constexpr float kStopRadius = 1.5f;
+constexpr float kParkTimeout = 6.0f;
+constexpr float kMinStopHold = 3.5f;   // a stop's clock needs 3 s of the bus in its area     // a
+                                       // slot that never counts is left after this
+constexpr float kCrawl = 0.8f;         // the last metres into a stop
+constexpr float kDeadlockWait = 4.0f;  // seconds held by a standing car before backing off
+constexpr float kBackOffTime = 2.5f;
+constexpr float kYieldHorizon = 3.0f;  // seconds of the way ahead checked for crossing cars
+constexpr float kYieldGap = 3.0f;      // closest a crossing car may come to the bus's length
+constexpr float kBusHalfLength = 6.0f;
+constexpr float kQuitDelay = 0.5f;  // real seconds on the final page before the run ends
+
+Vector3 Flat(Vector3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+float FlatDistance(const Vector3& a, const Vector3& b) { return V3::Magnitude(Flat(a - b)); }
+
+bool StopsThere(const RouteWaypoint& p) {
+    return p.action == RouteAction::Stop || p.action == RouteAction::Park;
+}
+
+// The light's trigger zones: its descendants tagged "SignalTrigger".
+std::vector<GameObject*> ZonesOf(TrafficSignalController* light) {
+    std::vector<GameObject*> out;
+    for (Collider* col : light->gameObject()->GetComponentsInChildren<Collider>())
+        if (col->gameObject()->CompareTag("SignalTrigger")) out.push_back(col->gameObject());
+    return out;
+}
+
+bool IsTraffic(GameObject* go) {
+    for (Transform* t = go->transform(); t; t = t->parent())
+        if (t->gameObject()->CompareTag("AICARS")) return true;
+    return false;
+}
+
+// The point `ahead` metres further along the polyline from the point nearest to `pos` on
+// its first segment; past the end, the last segment goes on straight.
+Vector3 Lookahead(const std::vector<Vector3>& path, const Vector3& pos, float ahead) {
+    if (path.size() < 2) return path.empty() ? pos : path.back();
+    Vector3 a = path[0], b = path[1];
+    Vector3 ab = b - a;
+    float len = V3::Magnitude(ab);
+    float t = len > 1e-3f ? Mathf::Clamp(glm::dot(pos - a, ab) / (len * len), 0.0f, 1.0f) : 1.0f;
+    Vector3 from = a + ab * t;
+    float left = ahead;
+    for (size_t i = 1; i < path.size(); ++i) {
+        Vector3 to = path[i];
+        float seg = V3::Magnitude(to - from);
+        if (seg >= left) return from + (to - from) * (left / std::max(seg, 1e-3f));
+        left -= seg;
+        from = to;
+    }
+    Vector3 dir = V3::Normalized(path.back() - path[path.size() - 2]);
+    return path.back() + dir * left;
+}
+
+}  // namespace
+
+void Autopilot::OnSceneUnloading(Scene&) {
+    level_ = nullptr;
+    route_ = nullptr;
+}
+
+void Autopilot::Send(const DriverInput& in) {
+    input_ = in;
+    world_->system<DriverInputHub>().Set(kSource, in);
+}
+
+void Autopilot::StartLevel(LevelManagerScript* lm) {
+    level_ = lm;
+    route_ = nullptr;
+    leg_ = point_ = 0;
+    legsDone_ = 0;
+    holding_ = false;
+    finished_ = won_ = false;
+    finishTime_ = stuckTime_ = trafficWait_ = backOff_ = 0.0f;
+    warnedNoRoute_ = warnedStuck_ = false;
+    followSeen_ = false;
+    followSpeed_ = 0.0f;
+    cars_.clear();
+    refreshTraffic_ = 0.0f;
+    if (GameObject* levelObject = lm->_goCurrentLevelObject.get())
+        route_ = levelObject->GetComponent<AutopilotRoute>();
+    if (GameObject* bus = lm->_goPlayerCar.get()) legStart_ = bus->transform()->position();
+    lastEvents_ = OpenObjectiveEvents(lm);
+    Log::Info("Autopilot: level {}, {} legs", lm->levelNumber(),
+              route_ ? route_->legs.size() : size_t{0});
+}
+
+bool Autopilot::PressOn(GameObject* page, const std::string& name, float interval) {
+    if (!page || !page->activeInHierarchy() || pressCooldown_ > 0.0f) return false;
+    GameObject* target = nullptr;
+    for (Button* b : page->GetComponentsInChildren<Button>()) {
+        if (!b->enabled()) continue;
+        if (name.empty() || b->gameObject()->name() == name) {
+            target = b->gameObject();
+            break;
+        }
+    }
+    if (!target) return false;
+    const auto& locate = InputSystem::buttonLocator();
+    if (!locate) return false;
+    Vector2 centre;
+    std::string warning;
+    std::string path = target->path();
+    if (std::string err = locate(*world_, path, centre, warning); !err.empty()) {
+        Log::Warning("Autopilot: cannot press \"{}\": {}", path, err);
+        pressCooldown_ = interval;
+        return false;
+    }
+    InputSystem& in = world_->system<InputSystem>();
+    int64_t finger = kFingerBase - nextFinger_++;
+    in.TouchDown(finger, centre);
+    in.TouchUp(finger, centre);
+    pressCooldown_ = interval;
+    Log::Info("Autopilot: press {}", path);
+    return true;
+}
+
+void Autopilot::Finish(bool won) {
+    if (finished_) return;
+    finished_ = true;
+    won_ = won;
+    finishTime_ = 0.0f;
+    LevelManagerScript* lm = level_.get();
+    GameObject* bus = lm ? lm->_goPlayerCar.get() : nullptr;
+    Vector3 at = bus ? bus->transform()->position() : Vector3(0.0f);
+    Log::Info("Autopilot: level {} {} after {} of {} legs, {:.1f} s of play, at ({:.1f}, {:.1f})",
+              lm ? lm->levelNumber() : 0, won ? "complete" : "failed", legsDone_,
+              route_ ? route_->legs.size() : size_t{0}, Time::time(), at.x, at.z);
+}
+
+int Autopilot::OpenObjectiveEvents(LevelManagerScript* lm) const {
+    int n = 0;
+    for (const LevelObjects* o : lm->_LevelTargetsobjects)
+        if (o) n += 1 + std::max(0, o->_iTargetCount);
+    return n;
+}
+
+bool Autopilot::RedLightAhead(const Vector3& pos) const {
+    UI_handlerScript* hud = UI_handlerScript::Instance.get();
+    if (!hud || !hud->RedSignal || !hud->RedSignal->activeInHierarchy()) return false;
+    // The indicator only says which light owns the zone the bus is in and whether that
+    // light calls its phase red; a flashing light can call itself red for ever. What
+    // really stops the bus is the light's cross line, shown while the light is red.
+    const TrafficSignalController* nearest = nullptr;
+    float best = 40.0f;
+    for (TrafficSignalController* light : world_->FindObjectsOfType<TrafficSignalController>()) {
+        for (GameObject* zone : ZonesOf(light)) {
+            float d = FlatDistance(zone->transform()->position(), pos);
+            if (d < best) {
+                best = d;
+                nearest = light;
+            }
+        }
+    }
+    if (!nearest) return true;
+    return nearest->_goCrossLIne && nearest->_goCrossLIne->activeInHierarchy();
+}
+
+float Autopilot::TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3& dir, float speed,
+                              GameObject** blocker) const {
+    float front = 5.5f;
+    if (auto* box = bus->GetComponent<BoxCollider>()) front = box->size().z * 0.5f;
+    float range = front + kTrafficGap + 4.0f + speed * speed / (2.0f * kTrafficBrake);
+    Vector3 right(dir.z, 0.0f, -dir.x);
+    float limit = 1e9f;
+    for (float side : {-1.0f, 0.0f, 1.0f}) {
+        Vector3 origin = pos + Vector3(0.0f, 1.0f, 0.0f) + right * side;
+        for (const RaycastHit& hit : Physics::RaycastAll(origin, dir, range, kDefaultRaycastLayers,
+                                                         QueryTriggerInteraction::Collide)) {
+            if (!hit.collider) continue;
+            GameObject* go = hit.collider->gameObject();
+            if (go->transform()->IsChildOf(bus->transform()) || !IsTraffic(go)) continue;
+            float gap = hit.distance - front - kTrafficGap;
+            float v = gap <= 0.0f ? 0.0f : std::sqrt(2.0f * kTrafficBrake * gap);
+            if (v < limit) {
+                limit = v;
+                if (blocker) *blocker = go;
+            }
+        }
+    }
+    return limit;
+}
+
+void Autopilot::TrackTraffic(float dt) {
+    refreshTraffic_ -= dt;
+    if (refreshTraffic_ <= 0.0f) {
+        refreshTraffic_ = 2.0f;
+        std::vector<MovingCar> next;
+        for (GameObject* go : world_->FindGameObjectsWithTag("AICARS")) {
+            MovingCar car{go, go->transform()->position(), Vector3(0.0f)};
+            for (const MovingCar& old : cars_)
+                if (old.car.get() == go) car = old;
+            next.push_back(car);
+        }
+        cars_ = std::move(next);
+    }
+    if (dt <= 0.0f) return;
+    for (MovingCar& m : cars_) {
+        GameObject* go = m.car.get();
+        if (!go) continue;
+        Vector3 at = go->transform()->position();
+        m.velocity = V3::Lerp(m.velocity, Flat(at - m.last) / dt, std::min(1.0f, dt * 4.0f));
+        m.last = at;
+    }
+}
+
+bool Autopilot::CrossingTraffic(const std::vector<Vector3>& path, const Vector3& pos,
+                                float speed) const {
+    const GameObject* follow = route_ ? route_->follow.get() : nullptr;
+    const float go = std::max(speed, 4.0f);  // how fast the bus would be on its way
+    for (const MovingCar& m : cars_) {
+        GameObject* car = m.car.get();
+        if (!car || car == follow || !car->activeInHierarchy()) continue;
+        if (V3::Magnitude(m.velocity) < 0.5f) continue;  // standing cars are for the rays
+        Vector3 from = Flat(car->transform()->position());
+        if (FlatDistance(from, pos) > 45.0f) continue;
+        for (float t = 0.0f; t <= kYieldHorizon; t += 0.25f) {
+            Vector3 centre = Lookahead(path, pos, go * t);
+            Vector3 dir = V3::Normalized(Lookahead(path, pos, go * t + 1.0f) - centre);
+            Vector3 carAt = from + m.velocity * t;
+            // The nearest point of the bus's length to the car.
+            float along =
+                Mathf::Clamp(glm::dot(carAt - centre, dir), -kBusHalfLength, kBusHalfLength);
+            if (FlatDistance(centre + dir * along, carAt) < kYieldGap) return true;
+        }
+    }
+    return false;
+}
+
+void Autopilot::AdvancePoint() {
+    holding_ = false;
+    stuckTime_ = 0.0f;
+    const RouteLeg& leg = route_->legs[leg_];
+    if (++point_ < leg.points.size()) return;
+    ++legsDone_;
+    Log::Info("Autopilot: leg {}/{} \"{}\" done at {:.1f} s, {:.1f} s left", leg_ + 1,
+              route_->legs.size(), leg.label, Time::time(), LevelManagerScript::GamePlayTimer);
+    ++leg_;
+    point_ = 0;
+    if (LevelManagerScript* lm = level_.get())
+        if (GameObject* bus = lm->_goPlayerCar.get()) legStart_ = bus->transform()->position();
+}
+
+const RouteWaypoint* Autopilot::CurrentPoint() const {
+    if (!route_ || leg_ >= route_->legs.size()) return nullptr;
+    const RouteLeg& leg = route_->legs[leg_];
+    return point_ < leg.points.size() ? &leg.points[point_] : nullptr;
+}
+
+void Autopilot::CheckProgress(LevelManagerScript* lm) {
+    int events = OpenObjectiveEvents(lm);
+    if (events >= lastEvents_) return;
+    lastEvents_ = events;
+    // The level counted a step while the bus was on its way to the leg's last point: the
+    // trigger reached the bus's nose before the point reached its middle.
+    if (!route_ || leg_ >= route_->legs.size()) return;
+    const RouteLeg& leg = route_->legs[leg_];
+    if (point_ + 1 >= leg.points.size()) {
+        point_ = leg.points.size() - 1;
+        AdvancePoint();
+    }
+}
+
+void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController* vc, float dt) {
+    DriverInput hold;
+    hold.brake = 1.0f;
+    if (!route_) {
+        if (!warnedNoRoute_) {
+            warnedNoRoute_ = true;
+            Log::Warning("Autopilot: level {} has no route; the bus stays where it is",
+                         lm->levelNumber());
+        }
+        Send(hold);
+        return;
+    }
+    if (leg_ >= route_->legs.size()) {  // all done: wait for the level to end
+        Send(hold);
+        return;
+    }
+    const RouteLeg& leg = route_->legs[leg_];
+    if (point_ >= leg.points.size()) {
+        AdvancePoint();
+        return;
+    }
+    const RouteWaypoint& wp = leg.points[point_];
+    const Vector3 pos = Flat(bus->transform()->position());
+    const Vector3 forward = V3::Normalized(Flat(bus->transform()->forward()));
+    const bool reverse = wp.reverse;
+    const Vector3 heading = reverse ? -forward : forward;
+    const float speed = vc->forwardSpeed() * (reverse ? -1.0f : 1.0f);
+    const Vector3 target = Flat(wp.position);
+    const float dist = FlatDistance(pos, target);
+    const bool stopHere = StopsThere(wp);
+    const float radius = wp.radius > 0.0f ? wp.radius : (stopHere ? kStopRadius : kDriveRadius);
+    Vector3 prev = point_ > 0 ? Flat(leg.points[point_ - 1].position) : Flat(legStart_);
+
+    if (holding_) {
+        Send(hold);
+        holdTime_ += dt;
+        // With a child on board the stop is a drop, which the level counts: wait for that
+        // a while longer than the route says before giving up on it.
+        bool dropping = PassengerScript::mPassengerstate == ePassengerState::Oncar;
+        bool done = wp.action == RouteAction::Stop
+                        ? holdTime_ >= std::max(wp.hold, kMinStopHold) + (dropping ? 8.0f : 0.0f)
+                        : OpenObjectiveEvents(lm) < eventsAtHold_ ||
+                              holdTime_ >= (wp.hold > 0.0f ? wp.hold : kParkTimeout);
+        if (done) {
+            if (wp.action == RouteAction::Park && OpenObjectiveEvents(lm) >= eventsAtHold_)
+                Log::Warning("Autopilot: the slot of leg \"{}\" did not count; going on",
+                             leg.label);
+            AdvancePoint();
+        }
+        return;
+    }
+    if (!stopHere) {
+        Vector3 seg = target - prev;
+        bool passed = glm::dot(seg, target - pos) < 0.0f && dist < radius * 3.0f;
+        if (dist < radius || passed) {
+            AdvancePoint();
+            return;
+        }
+    } else if ((dist < radius ||
+                (wp.action == RouteAction::Stop && glm::dot(target - prev, target - pos) < 0.0f &&
+                 dist < 2.0f * radius)) &&
+               std::fabs(speed) < 0.4f) {
+        // A passenger stop only needs the bus somewhere in its area, so one that ran a
+        // little past it waits where it stands.
+        holding_ = true;
+        holdTime_ = 0.0f;
+        eventsAtHold_ = OpenObjectiveEvents(lm);
+        Send(hold);
+        return;
+    }
+
+    // The way ahead: from the last point through the next ones up to the next stop.
+    std::vector<Vector3> path{prev, target};
+    float toStop = stopHere ? dist : -1.0f;
+    float along = dist;
+    float limit = (wp.speed > 0.0f ? wp.speed : route_->cruiseSpeed) / 3.6f;
+    auto corner = [&](size_t i, float at) {  // slow for the turn at point i, `at` metres on
+        if (i + 1 >= leg.points.size()) return;
+        Vector3 in = Flat(leg.points[i].position) - (i == point_ ? prev : path[path.size() - 2]);
+        Vector3 out = Flat(leg.points[i + 1].position) - Flat(leg.points[i].position);
+        float turn = V3::Angle(in, out);
+        float v = turn > 70.0f ? 3.5f : turn > 40.0f ? 5.5f : turn > 20.0f ? 8.0f : 1e9f;
+        limit = std::min(limit, std::sqrt(v * v + 2.0f * kComfortBrake * at));
+    };
+    if (!stopHere) {
+        corner(point_, dist);
+        for (size_t i = point_ + 1; i < leg.points.size() && along < 60.0f; ++i) {
+            path.push_back(Flat(leg.points[i].position));
+            along += FlatDistance(path[path.size() - 2], path.back());
+            if (StopsThere(leg.points[i]) || leg.points[i].reverse != reverse) {
+                toStop = along;
+                break;
+            }
+            corner(i, along);
+        }
+    }
+    if (toStop >= 0.0f)
+        limit = std::min(
+            limit, std::max(kCrawl, std::sqrt(2.0f * kStopBrake * std::max(0.0f, toStop - 0.5f))));
+
+    // Pure pursuit: a circle through the bus and a point a little way down the path.
+    float ahead = Mathf::Clamp(std::fabs(speed) * 0.9f + 5.0f, 5.0f, 14.0f);
+    Vector3 aim = Lookahead(path, pos, ahead);
+    bool behind = stopHere && glm::dot(heading, target - pos) < 0.0f && dist < 15.0f;
+    if (stopHere && dist < ahead) aim = target + V3::Normalized(target - prev) * (ahead - dist);
+    Vector3 toAim = aim - pos;
+    float alpha = V3::SignedAngle(heading, toAim, Vector3(0, 1, 0)) * Mathf::Deg2Rad;
+    float ld = std::max(V3::Magnitude(toAim), 1.0f);
+    float wheel = std::atan(kWheelBase * 2.0f * std::sin(alpha) / ld) * Mathf::Rad2Deg;
+    float steer = Mathf::Clamp(wheel / kMaxSteerDegrees, -1.0f, 1.0f);
+    // A point behind the bus: turn round on full lock.
+    if (std::fabs(alpha) > Mathf::PI * 0.5f) steer = alpha > 0.0f ? 1.0f : -1.0f;
+    if (std::fabs(alpha) > 35.0f * Mathf::Deg2Rad) limit = std::min(limit, 3.0f);
+
+    // Tailing: keep the gauge's distance behind the car instead of the route's speed.
+    if (wp.action == RouteAction::Follow) {
+        GameObject* car = route_->follow.get();
+        auto* gauge = bus->GetComponent<AI_Followrscript>();
+        if (!car && gauge) car = gauge->T_targetAI.get();
+        if (car) {
+            Vector3 at = Flat(car->transform()->position());
+            if (followSeen_ && dt > 0.0f)
+                followSpeed_ = Mathf::Lerp(followSpeed_, FlatDistance(at, followLast_) / dt,
+                                           std::min(1.0f, dt * 2.0f));
+            followLast_ = at;
+            followSeen_ = true;
+            float ideal = route_->followDistance > 0.0f        ? route_->followDistance
+                          : gauge && gauge->mfmydistace > 0.0f ? gauge->mfmydistace
+                                                               : 20.0f;
+            float gap = FlatDistance(pos, at) - ideal;
+            limit = std::min(limit * 1.5f, std::max(0.0f, followSpeed_ + 0.35f * gap));
+        }
+    }
+
+    const char* reason = "the route";
+    GameObject* blocker = nullptr;
+    if (float traffic = TrafficLimit(bus, pos, V3::Normalized(toAim), std::fabs(speed), &blocker);
+        traffic < limit) {
+        limit = traffic;
+        reason = "traffic ahead";
+    }
+    // A car about to cross the way ahead goes first.
+    if (wp.action != RouteAction::Follow && CrossingTraffic(path, pos, std::fabs(speed))) {
+        limit = 0.0f;
+        reason = "crossing traffic";
+    }
+    // Behind a car to tail, losing it costs the level and the stop line holds only
+    // traffic: the bus keeps up with it, lights or not.
+    if (wp.action != RouteAction::Follow && RedLightAhead(pos)) {
+        limit = 0.0f;
+        reason = "a red light";
+    }
+
+    // A traffic car that halts for the bus while the bus waits for it: back off a few
+    // metres so that it sees a free road and goes on.
+    bool drivenCar = blocker && blocker->GetComponentInParent<PathMover>();
+    if (limit < 0.05f && drivenCar && std::fabs(speed) < 0.2f) {
+        trafficWait_ += dt;
+        if (trafficWait_ > kDeadlockWait) {
+            trafficWait_ = 0.0f;
+            backOff_ = kBackOffTime;
+            Log::Info("Autopilot: backing off from the car ahead");
+        }
+    } else if (limit > 0.05f) {
+        trafficWait_ = 0.0f;
+    }
+
+    DriverInput in;
+    in.gear = reverse ? DriveGear::Reverse : DriveGear::Drive;
+    if (backOff_ > 0.0f) {
+        backOff_ -= dt;
+        in.gear = reverse ? DriveGear::Drive : DriveGear::Reverse;
+        in.throttle = std::fabs(speed) < 1.5f ? 0.3f : 0.0f;
+        steer = 0.0f;
+    } else if (behind) {  // ran past the stop: back up onto it
+        in.gear = reverse ? DriveGear::Drive : DriveGear::Reverse;
+        in.throttle = std::fabs(speed) < 1.0f ? 0.25f : 0.0f;
+        steer = 0.0f;
+    } else {
+        float err = limit - speed;
+        if (limit < 0.05f) {
+            in.brake = 1.0f;
+        } else if (speed < -0.3f) {
+            in.brake = 1.0f;  // rolling the wrong way: stop first
+        } else if (err > 0.0f) {
+            in.throttle = Mathf::Clamp(0.25f + 0.35f * err, 0.0f, 1.0f);
+        } else if (err < -0.3f) {
+            in.brake = Mathf::Clamp(-0.4f * err, 0.1f, 1.0f);
+        }
+    }
+    // Backing up, the front wheels turn the tail the other way.
+    in.steer = reverse ? -steer : steer;
+    Send(in);
+
+    if (std::fabs(speed) < 0.2f) {
+        stuckTime_ += dt;
+        if (stuckTime_ > 15.0f && !warnedStuck_) {
+            warnedStuck_ = true;
+            Log::Warning(
+                "Autopilot: standing for 15 s at ({:.1f}, {:.1f}) on leg \"{}\", held by {}", pos.x,
+                pos.z, leg.label, limit > 1.0f ? "something in the way" : reason);
+        }
+    } else {
+        stuckTime_ = 0.0f;
+    }
+}
+
+void Autopilot::OnFrameStart() {
+    const float dt = Time::deltaTime();
+    pressCooldown_ = std::max(0.0f, pressCooldown_ - Time::unscaledDeltaTime());
+    LevelManagerScript* lm = LevelManagerScript::Instance.get();
+    if (!lm) {
+        if (level_ || input_ != DriverInput{}) {
+            world_->system<DriverInputHub>().Release(kSource);
+            input_ = {};
+            level_ = nullptr;
+        }
+        return;
+    }
+    if (lm != level_.get()) StartLevel(lm);
+    TrackTraffic(dt);
+    CheckProgress(lm);
+    UI_handlerScript* hud = UI_handlerScript::Instance.get();
+    DriverInput rest;
+    rest.brake = 1.0f;
+
+    if (finished_) {
+        Send(rest);
+        finishTime_ += Time::unscaledDeltaTime();
+        if (quitWhenDone_ && finishTime_ >= kQuitDelay) Application::Quit();
+        return;
+    }
+    // The offer of extra time needs a watched video, which a driver cannot give; it can
+    // come up while the state still says play (the tailing gauge at its end).
+    if (hud && hud->mg_LifeObj && hud->mg_LifeObj->activeInHierarchy()) {
+        Send(DriverInput{});
+        if (PressOn(hud->mg_LifeObj.get(), "Close"))
+            Log::Info("Autopilot: declining the extra time");
+        return;
+    }
+    switch (StaticVAriables::mGameState) {
+        case eGAME_STATE::Instruction:
+            Send(rest);
+            if (hud) PressOn(hud->go_instruction.get(), "Close");
+            return;
+        case eGAME_STATE::Tutorial:
+            Send(rest);
+            if (hud) PressOn(hud->go_tutorial.get(), "OK", 0.3f);
+            return;
+        case eGAME_STATE::Pause:
+            if (hud) PressOn(hud->_goPause.get(), "Resume");
+            return;
+        case eGAME_STATE::LevelComplete:
+            Finish(true);
+            return;
+        case eGAME_STATE::LevelFailed:
+            Finish(false);
+            return;
+        case eGAME_STATE::GamePlay: {
+            GameObject* bus = lm->_goPlayerCar.get();
+            VehicleController* vc = bus ? bus->GetComponent<VehicleController>() : nullptr;
+            if (vc && vc->canControl()) {
+                Drive(lm, bus, vc, dt);
+                return;
+            }
+            // The children are boarding or a passenger is walking: hands off. At a
+            // passenger stop that is the stop itself going on.
+            Send(DriverInput{});
+            if (const RouteWaypoint* wp = CurrentPoint();
+                wp && bus && wp->action == RouteAction::Stop &&
+                FlatDistance(bus->transform()->position(), wp->position) < 15.0f) {
+                if (!holding_) {
+                    holding_ = true;
+                    holdTime_ = 0.0f;
+                    eventsAtHold_ = OpenObjectiveEvents(lm);
+                }
+                holdTime_ += dt;
+            }
+            return;
+        }
+        default:
+            Send(DriverInput{});
+            if (!hud) return;
+            // The tutorial panel stays up, whatever the state, until its last "OK".
+            if (hud->go_tutorial && hud->go_tutorial->activeInHierarchy()) {
+                PressOn(hud->go_tutorial.get(), "OK", 0.3f);
+                return;
+            }
+            return;
+    }
+}
+
+}  // namespace sr

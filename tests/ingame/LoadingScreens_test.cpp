@@ -1,0 +1,207 @@
+// The loading scene every scene change passes through, the older timed loading screen,
+// the results screen and the frames-per-second readout, on the game's own data.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/StaticVAriables.h"
+#include "ingame/FPS_count.h"
+#include "ingame/Loading.h"
+#include "ingame/LoadingPage.h"
+#include "ingame/Results.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/Harness.h"
+
+namespace sr::test {
+namespace {
+
+int ErrorsMentioning(const std::string& text) {
+    int n = 0;
+    for (const LogLine& l : Log::Captured())
+        if (l.level == LogLevel::Error && l.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+class LoadingScene : public EngineTest {
+  protected:
+    void Open(const std::string& target) {
+        StaticVAriables::_SceneToLoad = target;
+        ASSERT_EQ(h->LoadSceneByName("LoadingScene"), "");
+        page = h->Get<LoadingPage>("LoadingCanvas");
+        ASSERT_NE(page, nullptr);
+    }
+    Image* bar() const { return page->_goProgressBar.get(); }
+    std::string text() const { return page->_goLoadingText->text(); }
+    std::string scene() { return h->world().activeScene().name(); }
+    LoadingPage* page = nullptr;
+};
+
+TEST_F(LoadingScene, ShowsAnEmptyBarAndItsOwnTextUntilTheLoadStarts) {
+    Open("Demo");
+    h->Step();
+    EXPECT_EQ(StaticVAriables::mCurrentScene, eSCENE_STATE::Loading);
+    EXPECT_TRUE(h->Logged("LoadscemeDemo"));
+    h->StepSeconds(1.9f);
+    EXPECT_EQ(page->_AsyncProcess, nullptr);
+    EXPECT_EQ(bar()->fillAmount(), 0.0f);
+    EXPECT_EQ(text(), "Loading...");
+    EXPECT_EQ(scene(), "LoadingScene");
+    auto* music = h->Get<AudioSource>("SoundManager/LoadingMusic");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(LoadingScene, LoadsTheWantedSceneAfterTwoSeconds) {
+    Open("Demo");
+    ASSERT_TRUE(h->StepUntil([&] { return page->_AsyncProcess != nullptr; }, 2.2f));
+    ASSERT_TRUE(h->StepUntilWall([&] { return scene() == "Demo"; }));
+    EXPECT_EQ(h->Get("LoadingCanvas"), nullptr);  // the loading scene went with it
+}
+
+TEST_F(LoadingScene, AFinishedLoadShowsAFullBarAndOneHundredPercent) {
+    Open("Demo");
+    h->Step();
+    // A load held back from activation stays at 0.9: what the page shows in the last
+    // frame before the new scene takes over.
+    auto op = h->world().sceneManager().LoadSceneAsync("Demo");
+    op->allowSceneActivation = false;
+    page->_AsyncProcess = op;
+    ASSERT_TRUE(h->StepUntilWall([&] { return op->progress() >= 0.9f; }));
+    h->Step();
+    EXPECT_EQ(bar()->fillAmount(), 1.0f);
+    EXPECT_EQ(text(), "Loading  100%");
+    EXPECT_EQ(scene(), "LoadingScene");
+}
+
+TEST_F(LoadingScene, ASceneThatDoesNotExistIsLoggedOnceAndNothingChanges) {
+    Open("Menu");  // the menus are not part of the build yet
+    h->StepSeconds(4.0f);
+    EXPECT_EQ(ErrorsMentioning("'Menu'"), 1);
+    EXPECT_EQ(scene(), "LoadingScene");
+    EXPECT_EQ(bar()->fillAmount(), 0.0f);
+    EXPECT_EQ(text(), "Loading...");
+}
+
+TEST(LoadingPageText, ShowsTheShareOfTheLoadUpToNinetyPercent) {
+    struct Case {
+        float progress;
+        const char* text;
+    };
+    const Case cases[] = {{0.0f, "Loading  0%"},
+                          {0.45f, "Loading  50%"},
+                          {0.8999f, "Loading  99%"},
+                          {0.9f, "Loading  100%"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadingPage::ProgressText(c.progress), c.text) << c.progress;
+}
+
+TEST_F(LoadingScene, TheBuildListsTheLoadingAndThemeScenesByIndex) {
+    SceneManager& sm = h->world().sceneManager();
+    const char* names[] = {"LoadingScene", "City1", "Village1"};
+    for (const char* n : names) EXPECT_GE(sm.BuildIndexOf(n), 0) << n;
+    EXPECT_EQ(sm.SceneNameAt(sm.BuildIndexOf("LoadingScene")), "LoadingScene");
+}
+
+// The timed screen, the results screen and the readout in one small scene each.
+constexpr const char* kTimedScene = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Bar", "components": [{"type": "RectTransform"},
+      {"type": "Image", "imageType": "Filled", "fillAmount": 0}]},
+    {"name": "Screen", "components": [{"type": "Loading",
+      "FillImage": {"ref": "Canvas/Bar", "component": "Image"}}]}]}]})";
+
+TEST_F(LoadingScene, TheTimedScreenFillsInTwoSecondsAndLoadsOnce) {
+    h->setDt(0.25f);
+    Loading::LevelToLoad = "Game";  // what the results screen's retry asks for; not built
+    ASSERT_EQ(h->LoadScene(kTimedScene), "");
+    auto* screen = h->Get<Loading>("Canvas/Screen");
+    auto* bar = h->Get<Image>("Canvas/Bar");
+    h->StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(screen->DummyStatus, 50.0f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
+    EXPECT_FALSE(screen->loading);
+    h->StepSeconds(3.0f);  // full, and full it stays
+    EXPECT_TRUE(screen->loading);
+    EXPECT_FLOAT_EQ(screen->DummyStatus, 100.0f);
+    EXPECT_EQ(ErrorsMentioning("'Game'"), 1);
+}
+
+TEST_F(LoadingScene, TheTimedScreenLoadsItsSceneAtOnce) {
+    Loading::LevelToLoad = "LoadingScene";
+    ASSERT_EQ(h->LoadScene(kTimedScene), "");
+    h->StepSeconds(1.9f);
+    EXPECT_EQ(scene(), "Test");
+    h->StepSeconds(0.2f);
+    EXPECT_EQ(scene(), "LoadingScene");
+}
+
+TEST(LoadingDefaults, TheTimedScreenStartsWithTheMenu) { EXPECT_EQ(Loading::LevelToLoad, "Menu"); }
+
+constexpr const char* kResultsScene = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas"},
+    {"type": "Results", "LCPanel": {"ref": "Canvas/LC"}, "LFPanel": {"ref": "Canvas/LF"},
+     "RewardMoney": [100, 200],
+     "TotalText": {"ref": "Canvas/LC/Total", "component": "Text"}}],
+   "children": [
+    {"name": "LC", "active": false, "children": [
+      {"name": "Total", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "-"}]}]},
+    {"name": "LF", "active": false}]}]})";
+
+TEST_F(LoadingScene, TheResultsScreenShowsTheSuccessPanelWithTheCoinTotal) {
+    h->prefs().SetInt("TotalMoney", 1250);
+    ASSERT_EQ(h->LoadScene(kResultsScene), "");
+    h->Step();
+    EXPECT_TRUE(h->Get("Canvas/LC")->activeSelf());
+    EXPECT_FALSE(h->Get("Canvas/LF")->activeSelf());
+    EXPECT_EQ(h->Get<Text>("Canvas/LC/Total")->text(), "1250");
+    EXPECT_TRUE(h->Logged("LevelCompleted"));
+    auto* results = h->Get<Results>("Canvas");
+    EXPECT_TRUE(results->IsInvoking("showAd"));
+    h->StepSeconds(0.25f);
+    EXPECT_FALSE(results->IsInvoking("showAd"));
+}
+
+TEST_F(LoadingScene, TheResultsButtonsAskForTheirScenes) {
+    struct Case {
+        const char* method;
+        const char* scene;
+        const char* timedTarget;
+    };
+    const Case cases[] = {
+        {"Retry", "'Loading'", "Game"}, {"Next", "'Menu'", "Menu"}, {"Home", "'Menu'", "Menu"}};
+    for (const Case& c : cases) {
+        Loading::LevelToLoad = "Menu";
+        Log::ClearCaptured();
+        ASSERT_EQ(h->LoadScene(kResultsScene), "");
+        h->Step();
+        ASSERT_TRUE(h->Get<Results>("Canvas")->CallMethod(c.method));
+        h->Step();
+        EXPECT_EQ(ErrorsMentioning(c.scene), 1) << c.method;
+        EXPECT_EQ(Loading::LevelToLoad, c.timedTarget) << c.method;
+        EXPECT_EQ(scene(), "Test") << c.method;
+    }
+}
+
+TEST_F(LoadingScene, TheReadoutCountsTheFramesOfEachSecond) {
+    h->setDt(0.25f);
+    ASSERT_EQ(h->LoadScene(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Fps", "components": [{"type": "RectTransform"}, {"type": "Text"},
+        {"type": "FPS_count", "mText_fpsDisplay": {"ref": "Canvas/Fps", "component": "Text"}}]}]}]})"),
+              "");
+    auto* text = h->Get<Text>("Canvas/Fps");
+    h->Step();
+    EXPECT_EQ(text->text(), "FPS: 1");  // the first window is empty
+    h->Step(3);
+    EXPECT_EQ(text->text(), "FPS: 1");
+    h->Step();
+    EXPECT_EQ(text->text(), "FPS: 4");
+    EXPECT_EQ(h->Get<FPS_count>("Canvas/Fps")->frames, 0);
+}
+
+}  // namespace
+}  // namespace sr::test

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Writes the game's world from the tables in tools/world/: the theme scenes City1 and
+Village1, the 25 level prefabs, the ten bus prefabs, the HUD, the child animator and
+docs/levels.md. Standard library only; run from anywhere. The output is committed."""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "world"))
+
+import dressing  # noqa: E402
+import levels  # noqa: E402
+import props  # noqa: E402
+import ui  # noqa: E402
+from common import obj, ref  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, ".."))
+DATA = os.path.join(ROOT, "data")
+
+CHILD_CONTROLLER = {
+    "parameters": [{"name": "IdleType", "type": "Int"}, {"name": "Idle", "type": "Trigger"},
+                   {"name": "WalkState", "type": "Trigger"}],
+    "states": [{"name": "Walking", "pose": "Walk"}, {"name": "Stand", "pose": "Idle"},
+               {"name": "Look", "pose": "Idle2"}, {"name": "Stretch", "pose": "Idle3"}],
+    "defaultState": "Walking",
+    "transitions": [
+        {"from": "Any", "to": "Stand", "conditions": [{"parameter": "Idle", "mode": "If"},
+                                                      {"parameter": "IdleType", "mode": "Equals", "threshold": 0}]},
+        {"from": "Any", "to": "Look", "conditions": [{"parameter": "Idle", "mode": "If"},
+                                                     {"parameter": "IdleType", "mode": "Equals", "threshold": 1}]},
+        {"from": "Any", "to": "Stretch", "conditions": [{"parameter": "Idle", "mode": "If"},
+                                                        {"parameter": "IdleType", "mode": "Equals", "threshold": 2}]},
+        {"from": "Any", "to": "Walking", "canTransitionToSelf": False,
+         "conditions": [{"parameter": "WalkState", "mode": "If"}]}],
+}
+
+THEMES = {
+    "City1": dict(theme="City", clear="#8fb8de", ground="#777a73", sky="#7d93ad", fog="#c9dcec", sun="#fff4e0",
+                  music="CityMusic"),
+    "Village1": dict(theme="Village", clear="#9cc7e8", ground="#6aa84f", sky="#88a7c4", fog="#d5e6c9",
+                     sun="#fff0d0", music="VillageMusic"),
+}
+
+
+def write(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1, separators=(",", ": "))
+        f.write("\n")
+
+
+def scene(name, level_names):
+    t = THEMES[name]
+    rng = dressing.seeded(11 if t["theme"] == "City" else 23)
+    theme = dressing.city(rng) if t["theme"] == "City" else dressing.village(rng)
+    if t["theme"] == "City":
+        theme["children"].append(dressing.outskirts_city(rng))
+    objects = [
+        obj("Sun", (0, 80, 0), rot=(50, -35, 0), comps=[
+            {"type": "Light", "color": t["sun"], "intensity": 0.85, "shadows": "Soft", "shadowStrength": 0.65,
+             "shadowDistance": 110}]),
+        obj("Look", comps=[{"type": "RenderSettings", "ambientSky": t["sky"], "ambientGround": "#4d4a42",
+                            "fog": True, "fogColor": t["fog"], "fogStart": 90, "fogEnd": 560,
+                            "skyGradient": True, "horizonColor": t["fog"]}]),
+        obj("Ground", (0, -0.5, 0), (900, 1, 900), layer="Road",
+            comps=[{"type": "MeshRenderer", "mesh": "Box", "material": {"color": t["ground"]},
+                    "castShadows": False},
+                   {"type": "BoxCollider"}]),
+        obj("Themes", children=[theme]),
+        obj("Levels", children=[dict({"prefab": ln, "name": ln.replace("Level0", "Level"), "active": False})
+                                for ln in level_names]),
+        {"name": "LevelManager", "components": [{
+            "type": "LevelManagerScript",
+            "LevelReward": [L["reward"] for L in levels.LEVELS],
+            "_goLevelData": [ref("Levels/Level%d" % L["n"]) for L in levels.LEVELS],
+            "_goCars": [{"prefab": b[0]} for b in props.BUSES],
+            "Themes": [ref("Themes/" + t["theme"])]}]},
+        {"name": "GameManager", "components": [{"type": "GameManagerScript"}]},
+        {"prefab": "Hud"},
+        ui.camera_rig(t["clear"]),
+        ui.cockpit_canvas(),
+        ui.sound_manager(),
+        {"name": "ListenerCheck", "components": [{"type": "AudioListenerCheck"}]},
+    ]
+    return {"objects": objects}
+
+
+def levels_doc(summaries):
+    lines = ["# The 25 levels", "",
+             "Written by `tools/gen_world.py` from its level table (`tools/world/levels.py`); both theme",
+             "scenes place the same level objects on the same road grid. Time is the level clock (the",
+             "first objective); a level finished within a third of it earns three stars, within half",
+             "two. Extra deadlines are the other objectives' times, counted from the start. Reward is",
+             "the score and the coins paid.", "",
+             "| Level | Kind(s) | Idea | Time (s) | Extra deadlines (s) | Reward | Route (m) | Extra time |",
+             "|---|---|---|---|---|---|---|---|"]
+    for s in summaries:
+        kinds = " + ".join(dict.fromkeys(s["kinds"]))
+        if len(s["kinds"]) > 1 and len(set(s["kinds"])) == 1:
+            kinds += " (%d objectives)" % len(s["kinds"])
+        extra = ", ".join("%g" % e for e in s["extra"]) or "-"
+        lines.append("| %d | %s | %s | %g | %s | %d | %d | %s |" % (
+            s["n"], kinds, s["idea"], s["time"], extra, s["reward"], s["length"], "yes" if s["respawn"] else "no"))
+    lines += ["", "Levels 1 to 20 start with children boarding the bus and end with them getting off; on",
+              "levels 21 to 25 the driver is alone and gets the wheel as soon as the panel closes.",
+              "\"Extra time\" levels offer a rewarded video and a respawn point when the clock runs out",
+              "or the bus touches a car; the others fail at once.", ""]
+    return "\n".join(lines)
+
+
+def main():
+    write(os.path.join(DATA, "animators", "Child.json"), CHILD_CONTROLLER)
+    for i, spec in enumerate(props.BUSES):
+        write(os.path.join(DATA, "prefabs", spec[0] + ".json"), props.bus_prefab(spec, i))
+    write(os.path.join(DATA, "prefabs", "Hud.json"), ui.hud_prefab())
+    names, summaries = [], []
+    for L in levels.LEVELS:
+        level, summary = levels.build_level(L)
+        pname = "Level%02d" % L["n"]
+        write(os.path.join(DATA, "prefabs", pname + ".json"), level)
+        names.append(pname)
+        summaries.append(summary)
+    for sname in THEMES:
+        write(os.path.join(DATA, "scenes", sname + ".json"), scene(sname, names))
+    with open(os.path.join(ROOT, "docs", "levels.md"), "w") as f:
+        f.write(levels_doc(summaries))
+
+
+if __name__ == "__main__":
+    main()

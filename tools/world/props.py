@@ -1,0 +1,285 @@
+"""Figures, buses, traffic cars, traffic lights and the level markers."""
+from common import (BLACK, CLOTHES, GLASS, SKIN, WHITE, YELLOW, box, mesh, obj, ref, shape, trigger)
+
+CHILD_ANIMATOR = {"type": "Animator", "controller": "Child"}
+
+
+def child_figure(name, pos, look, comps=None, active=None, rot=None):
+    """A child about 1.3 m tall. Limbs hang from their joints along -Y so the animator's
+    poses swing them; `look` picks skin and clothes from the palette."""
+    skin = SKIN[look % len(SKIN)]
+    shirt = CLOTHES[look % len(CLOTHES)]
+    trousers = CLOTHES[(look + 3) % len(CLOTHES)]
+    parts = [
+        obj("Hips", (0, 0.62, 0), children=[
+            obj("Body", (0, 0.0, 0), children=[
+                shape("Box", "Shirt", (0, 0.25, 0), (0.36, 0.46, 0.22), shirt),
+                shape("Box", "Bag", (0, 0.28, -0.16), (0.3, 0.34, 0.12), CLOTHES[(look + 1) % 6]),
+                obj("Head", (0, 0.5, 0), children=[
+                    shape("Sphere", "Face", (0, 0.13, 0), (0.26, 0.28, 0.26), skin),
+                    shape("Sphere", "Hair", (0, 0.2, -0.03), (0.27, 0.18, 0.26), "#3b2a1a")]),
+                obj("LeftArm", (-0.23, 0.45, 0), children=[
+                    shape("Box", "Sleeve", (0, -0.2, 0), (0.1, 0.42, 0.1), shirt)]),
+                obj("RightArm", (0.23, 0.45, 0), children=[
+                    shape("Box", "Sleeve", (0, -0.2, 0), (0.1, 0.42, 0.1), shirt)]),
+            ]),
+            obj("LeftLeg", (-0.09, 0, 0), children=[
+                shape("Box", "Leg", (0, -0.3, 0), (0.13, 0.6, 0.13), trousers)]),
+            obj("RightLeg", (0.09, 0, 0), children=[
+                shape("Box", "Leg", (0, -0.3, 0), (0.13, 0.6, 0.13), trousers)]),
+        ]),
+    ]
+    return obj(name, pos, rot=rot, comps=[dict(CHILD_ANIMATOR)] + (comps or []), children=parts,
+               active=active)
+
+
+# The ten buses: (name, body colour, stripe colour, length, width, height, wheelbase
+# fraction, tuning). Tuning: top speed km/h, motor force N, brake force N, steer angle,
+# mass kg.
+BUSES = [
+    ("Bus01", YELLOW, BLACK, 10.0, 2.45, 3.0, dict(top=55, motor=14000, brake=30000, steer=36, mass=4000)),
+    ("Bus02", "#f7c02a", BLACK, 8.0, 2.3, 2.8, dict(top=62, motor=12000, brake=26000, steer=40, mass=3000)),
+    ("Bus03", "#f0a500", BLACK, 12.0, 2.55, 3.2, dict(top=52, motor=17000, brake=34000, steer=33, mass=5200)),
+    ("Bus04", YELLOW, "#1f3a93", 10.5, 2.5, 3.1, dict(top=58, motor=15000, brake=31000, steer=35, mass=4300)),
+    ("Bus05", "#ffd23f", "#7b1e1e", 9.0, 2.4, 2.9, dict(top=60, motor=13500, brake=29000, steer=38, mass=3500)),
+    ("Bus06", "#e8a317", BLACK, 11.0, 2.5, 3.3, dict(top=56, motor=16500, brake=33000, steer=34, mass=4800)),
+    ("Bus07", "#f4b400", "#145a32", 9.5, 2.45, 3.0, dict(top=64, motor=15500, brake=30000, steer=37, mass=3800)),
+    ("Bus08", "#fcd116", BLACK, 12.5, 2.6, 3.4, dict(top=54, motor=19000, brake=36000, steer=32, mass=5600)),
+    ("Bus09", "#f5b82e", "#4a235a", 10.0, 2.5, 3.0, dict(top=66, motor=17500, brake=32000, steer=36, mass=4100)),
+    ("Bus10", "#ffc107", "#b03a2e", 11.5, 2.55, 3.2, dict(top=68, motor=20000, brake=36000, steer=35, mass=4600)),
+]
+
+
+def kids_group(name, n, from_side, to_target, look0, target_spots=None):
+    """A group of boarding (to_target = "Getpoint") or leaving children. Boarding kids
+    stand on the kerb side; leaving ones start at the door and walk to spots."""
+    kids = []
+    for i in range(n):
+        if target_spots is None:
+            pos = (from_side + 1.2 * (i % 2), 0, 2.5 - 1.3 * i)
+            kids.append(child_figure("Kid%d" % (i + 1), pos, look0 + i, rot=(0, -90, 0),
+                                     comps=[{"type": "Children", "target": ref(to_target)}]))
+        else:
+            kids.append(child_figure("Kid%d" % (i + 1), from_side, look0 + i, rot=(0, 90, 0),
+                                     comps=[{"type": "Children", "target": ref("%s/Spot%d" % (name, i + 1))}]))
+    if target_spots:
+        for i, p in enumerate(target_spots):
+            kids.append(obj("Spot%d" % (i + 1), p))
+    return obj(name, active=False, children=kids)
+
+
+def bus_prefab(spec, index):
+    name, body, stripe, L, W, H, tune = spec
+    half = L / 2
+    wheel_r = 0.5 if L < 9 else 0.55
+    front_axle = half - 1.5
+    rear_axle = -half + (2.0 if L < 10 else 2.6)
+    floor = 0.75
+    parts = []
+    parts.append(shape("Box", "Body", (0, floor + (H - floor) / 2 - 0.1, -0.3), (W, H - floor - 0.2, L - 1.6), body))
+    parts.append(shape("Box", "Roof", (0, H - 0.15, -0.3), (W - 0.15, 0.2, L - 1.9), body))
+    parts.append(shape("Box", "RoofVent", (0, H - 0.02, -0.8), (0.9, 0.12, 1.1), "#d0d0d0"))
+    parts.append(shape("Box", "Hood", (0, floor + 0.55, half - 0.8), (W - 0.25, 1.1, 1.6), body))
+    parts.append(shape("Box", "Skirt", (0, floor, 0), (W + 0.02, 0.28, L), BLACK))
+    side_z0 = -half + 1.0
+    n_win = max(4, int((L - 3.2) / 1.35))
+    for side, x in (("L", -W / 2 - 0.01), ("R", W / 2 + 0.01)):
+        parts.append(shape("Box", "Stripe" + side, (x, floor + 0.75, -0.3), (0.03, 0.12, L - 1.6), stripe))
+        parts.append(shape("Box", "StripeLow" + side, (x, floor + 1.15, -0.3), (0.03, 0.08, L - 1.6), stripe))
+        for i in range(n_win):
+            z = side_z0 + 0.6 + i * 1.35
+            parts.append(shape("Box", "Window%s%d" % (side, i), (x, H - 0.75, z), (0.04, 0.72, 1.08), GLASS))
+        parts.append(shape("Box", "Name" + side, (x, floor + 0.95, -0.3), (0.035, 0.22, 3.2), BLACK))
+    zf, zr = half - 1.1, -half + 0.5  # the body's front and rear faces
+    parts.append(shape("Box", "Windshield", (0, H - 0.85, zf + 0.02), (W - 0.3, 1.0, 0.04), GLASS))
+    parts.append(shape("Box", "RearWindow", (0, H - 0.85, zr - 0.02), (W - 0.6, 0.7, 0.04), GLASS))
+    parts.append(shape("Box", "RearDoor", (0, floor + 0.95, zr - 0.02), (1.0, 1.3, 0.03), "#e0a000"))
+    parts.append(shape("Box", "RearStripe", (0, floor + 0.75, zr - 0.025), (W, 0.12, 0.03), stripe))
+    parts.append(shape("Box", "RearSign", (0, H - 0.25, zr - 0.03), (1.3, 0.26, 0.03), BLACK))
+    parts.append(shape("Box", "RearSignText", (0, H - 0.25, zr - 0.045), (1.1, 0.1, 0.02), "#f7e26b"))
+    parts.append(shape("Box", "Door", (W / 2 + 0.02, floor + 0.95, half - 2.3), (0.03, 1.9, 0.9), GLASS))
+    parts.append(shape("Box", "Grille", (0, floor + 0.5, half + 0.01), (1.3, 0.55, 0.04), "#333333"))
+    parts.append(shape("Box", "Bumper", (0, floor - 0.05, half + 0.08), (W, 0.25, 0.18), BLACK))
+    parts.append(shape("Box", "RearBumper", (0, floor - 0.05, -half - 0.08), (W, 0.25, 0.18), BLACK))
+    parts.append(shape("Box", "SchoolSign", (0, H + 0.05, zf - 0.1), (1.6, 0.35, 0.06), "#f7e26b"))
+    for side, x in (("L", -0.8), ("R", 0.8)):
+        parts.append(shape("Box", "Headlight" + side, (x, floor + 0.7, half + 0.02), (0.32, 0.24, 0.04),
+                           "#fffbe0", emissive="#c8c090"))
+        parts.append(shape("Box", "Taillight" + side, (x * 1.1, floor + 0.7, zr - 0.03), (0.3, 0.32, 0.04),
+                           "#c0392b", emissive="#601010"))
+        parts.append(shape("Box", "Warning" + side, (x * 1.1, H - 0.25, zf + 0.03), (0.26, 0.2, 0.06),
+                           "#e74c3c", emissive="#902020"))
+        parts.append(shape("Box", "RearWarning" + side, (x * 1.1, H - 0.25, zr - 0.03), (0.26, 0.2, 0.06),
+                           "#e74c3c", emissive="#902020"))
+        parts.append(shape("Box", "Mirror" + side, (x * 1.75, H - 1.2, zf - 0.2), (0.08, 0.45, 0.2), BLACK))
+    # The stop-sign arm folded against the driver's side.
+    parts.append(obj("StopArm", (-W / 2 - 0.06, floor + 1.2, half - 2.6), rot=(0, 0, 90), children=[
+        shape("Cylinder", "Sign", (0, 0, 0), (0.55, 0.04, 0.55), "#c0392b"),
+        shape("Box", "Letters", (0, -0.03, 0), (0.35, 0.02, 0.1), WHITE)]))
+    wheels = []
+    for tag, z, steer in (("Front", front_axle, True), ("Rear", rear_axle, False)):
+        for side, x in (("Left", -W / 2 + 0.2), ("Right", W / 2 - 0.2)):
+            wheels.append(obj(tag + side, (x, wheel_r, z), children=[
+                obj("Tyre", rot=(0, 0, 90), scale=(wheel_r * 2, 0.42, wheel_r * 2),
+                    comps=[mesh("Cylinder", "#141414")], children=[
+                        shape("Cylinder", "Hub", (0, 0.03 if x > 0 else -0.03, 0), (0.55, 1.0, 0.55), "#9aa0a6")])]))
+    # Boarding children come from the kerb (+X) side to the door; leaving ones walk to
+    # the kerb. Odd and even levels use their own groups with different faces.
+    door = (W / 2 + 0.5, 0, half - 2.3)
+    groups = [
+        kids_group("StepinSet", 2, W / 2 + 4.0, "Getpoint", index),
+        kids_group("StepOutSet", 2, door, None, index + 2,
+                   target_spots=[(W / 2 + 6, 0, half - 1.0), (W / 2 + 6.5, 0, half - 3.5)]),
+        kids_group("StepinSet1", 3, W / 2 + 4.5, "Getpoint", index + 4),
+        kids_group("StepOutSet1", 3, door, None, index + 1,
+                   target_spots=[(W / 2 + 5.5, 0, half), (W / 2 + 6.5, 0, half - 2.2), (W / 2 + 6, 0, half - 4.4)]),
+    ]
+    col_h = H - 0.45
+    root = {
+        "name": name, "tag": "Player", "layer": "Player",
+        "components": [
+            {"type": "Rigidbody", "mass": tune["mass"], "centerOfMass": [0, 0.6, 0]},
+            {"type": "BoxCollider", "center": [0, 0.45 + col_h / 2, 0], "size": [W, col_h, L + 0.3]},
+            {"type": "VehicleController", "topSpeed": tune["top"], "reverseSpeed": 20,
+             "motorForce": tune["motor"], "brakeForce": tune["brake"], "maxSteerAngle": tune["steer"],
+             "wheelRadius": wheel_r,
+             "wheels": [
+                 {"object": ref("Wheels/FrontLeft"), "steer": True},
+                 {"object": ref("Wheels/FrontRight"), "steer": True},
+                 {"object": ref("Wheels/RearLeft"), "drive": True, "handbrake": True},
+                 {"object": ref("Wheels/RearRight"), "drive": True, "handbrake": True}]},
+            {"type": "GAmeplayScript", "StepinSet": ref("StepinSet"), "StepOutSet": ref("StepOutSet"),
+             "StepinSet1": ref("StepinSet1"), "StepOutSet1": ref("StepOutSet1")},
+            {"type": "AI_Followrscript", "mfMaxDistance": 25},
+        ],
+        "children": [obj("Model", children=parts), obj("Wheels", children=wheels),
+                     obj("Getpoint", door, tag="Getpoint")] + groups,
+    }
+    return root
+
+
+def car_body(color, length=4.2):
+    """A small car, origin on the road between its wheels."""
+    parts = [
+        shape("Box", "Shell", (0, 0.65, 0), (1.8, 0.7, length), color),
+        shape("Box", "Cabin", (0, 1.25, -0.2), (1.6, 0.55, length * 0.52), GLASS),
+        shape("Box", "Lights", (0, 0.7, length / 2 + 0.01), (1.5, 0.15, 0.04), "#fffbe0", emissive="#807850"),
+    ]
+    tyres = []
+    for k, (x, z) in enumerate(((-0.85, 1.35), (0.85, 1.35), (-0.85, -1.35), (0.85, -1.35))):
+        tyres.append(obj("Tyre%d" % k, (x, 0.35, z), tag="Tyre", children=[
+            shape("Cylinder", "Wheel", (0, 0, 0), (0.7, 0.25, 0.7), "#151515", rot=(0, 0, 90))]))
+    return parts, tyres
+
+
+CAR_COLORS = ["#c0392b", "#2980b9", "#27ae60", "#7f8c8d", "#ecf0f1", "#8e44ad", "#d35400"]
+
+
+def traffic_car(name, points, speed, color, base):
+    """A traffic car on a closed loop of points. `base` is its path from the level root,
+    for the references."""
+    parts, tyres = car_body(color)
+    return obj(name, points[0], tag="AICARS", layer="Traffic", comps=[
+        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"type": "PathMover", "points": [list(p) for p in points], "speed": speed, "closed": True,
+         "loopType": "loop", "orientToPath": True, "startAtFirstPoint": True},
+        {"type": "AI_behaviourCar", "_origin": ref(base + "/Origin")},
+        {"type": "TyreRotation"}],
+        children=parts + tyres + [
+            obj("Bodywork", (0, 0.8, 0), tag="AICARS", layer="Traffic",
+                comps=[{"type": "BoxCollider", "size": [1.9, 1.2, 4.3]}]),
+            obj("Touch", (0, 0.8, 0), tag="AICARS", layer="Traffic",
+                comps=[{"type": "BoxCollider", "size": [2.3, 1.5, 4.7], "isTrigger": True}]),
+            obj("Origin", (0, 0.7, 2.3))])
+
+
+def traffic_light(name, pos, heading, mypos, timer, yellow=False, lane_width=7.0, base=""):
+    """One approach of a junction: pole on the kerb, lamps facing the traffic, the stop
+    line across the incoming lane, and the zone before it. `pos` is the stop line's
+    centre on the lane; `heading` the traffic's direction."""
+    lamps = obj("Pole", (lane_width / 2 + 1.5, 0, 0), children=[
+        shape("Cylinder", "Post", (0, 2.0, 0), (0.18, 4.0, 0.18), "#4a4a4a"),
+        shape("Box", "Head", (0, 4.3, 0), (0.45, 1.35, 0.35), BLACK),
+        obj("Red", (0, 4.75, -0.19), active=(mypos == 1 and yellow),
+            comps=[mesh("Sphere", "#ff3b30", emissive="#ff2010", shadows=False)], scale=(0.32, 0.32, 0.1)),
+        obj("Yellow", (0, 4.3, -0.19), active=False,
+            comps=[mesh("Sphere", "#ffcc00", emissive="#ffb000", shadows=False)], scale=(0.32, 0.32, 0.1)),
+        obj("Green", (0, 3.85, -0.19), active=(mypos == 1 and not yellow),
+            comps=[mesh("Sphere", "#34c759", emissive="#10c040", shadows=False)], scale=(0.32, 0.32, 0.1)),
+    ])
+    return obj(name, pos, rot=(0, heading, 0), comps=[{
+        "type": "TrafficSignalController", "Mypos": mypos, "miLightTimer": timer,
+        "eSignalTypeState": {"eSignalType": "Yellow" if yellow else "Red"},
+        "_goRedLight": ref(base + name + "/Pole/Red"), "_goYellowLight": ref(base + name + "/Pole/Yellow"),
+        "_goGreenLight": ref(base + name + "/Pole/Green"), "_goCrossLIne": ref(base + name + "/CrossLine")}],
+        children=[
+            lamps,
+            obj("CrossLine", (0, 0.6, 0), layer="StopLine", active=False, comps=[
+                {"type": "BoxCollider", "size": [lane_width - 0.4, 1.2, 0.3]}, {"type": "Crossline"}],
+                children=[shape("Box", "Paint", (0, -0.58, 0), (lane_width - 0.4, 0.02, 0.5), "#e03030",
+                                shadows=False)]),
+            shape("Box", "StopPaint", (0, 0.025, -0.5), (lane_width - 0.4, 0.02, 0.4), WHITE, shadows=False),
+            trigger("Zone", (0, 1.0, -7.0), (lane_width - 0.4, 2.0, 12.0), tag="SignalTrigger"),
+        ])
+
+
+def checkpoint(name, pos, heading, width, base=""):
+    """An arch over the road with a trigger across it; passing hides the whole arch."""
+    half = width / 2
+    return obj(name, pos, rot=(0, heading, 0), comps=[{"type": "CheckpointEffect"}], children=[
+        shape("Cylinder", "PostL", (-half, 2.5, 0), (0.35, 5.0, 0.35), "#f39c12", emissive="#603000"),
+        shape("Cylinder", "PostR", (half, 2.5, 0), (0.35, 5.0, 0.35), "#f39c12", emissive="#603000"),
+        shape("Box", "Banner", (0, 5.2, 0), (width + 0.4, 0.9, 0.25), "#27ae60", emissive="#0c4020"),
+        shape("Box", "Strip", (0, 0.025, 0), (width, 0.02, 1.2), "#2ecc71", emissive="#105020", shadows=False),
+        obj("Arrow", (0, 6.8, 0), comps=[{"type": "ArrowMArk", "go_arrow": ref(base + name + "/Arrow/Cone"),
+                                          "Delay": 0.4}],
+            children=[shape("Cone", "Cone", (0, 0, 0), (1.0, 1.4, 1.0), "#2ecc71", rot=(180, 0, 0),
+                            emissive="#186030")]),
+        trigger("Gate", (0, 2.0, 0), (width, 4.0, 2.0), tag="Checkpoint"),
+    ])
+
+
+def parking_slot(name, pos, heading, length=14.0, width=4.0, base=""):
+    """A painted bay. Its two sensors sit 2.5 m either side of the centre, so every bus
+    from 8 m up covers both when it stands in the middle."""
+    lines = []
+    for x in (-width / 2, width / 2):
+        lines.append(shape("Box", "Line%+d" % int(x * 10), (x, 0.03, 0), (0.15, 0.02, length), WHITE, shadows=False))
+    lines.append(shape("Box", "EndLine", (0, 0.03, length / 2), (width, 0.02, 0.15), WHITE, shadows=False))
+    lines.append(shape("Box", "Fill", (0, 0.022, 0), (width - 0.3, 0.02, length - 0.3), "#3a6ea5", shadows=False))
+    lines.append(shape("Box", "P", (0, 0.035, length / 2 - 2.2), (1.2, 0.02, 1.6), "#f7e26b", shadows=False))
+    arrow = obj("Marker", (0, 4.5, 0), comps=[{"type": "ArrowMArk", "go_arrow": ref(base + name + "/Marker/Cone"),
+                                               "Delay": 0.35}],
+                children=[shape("Cone", "Cone", (0, 0, 0), (1.2, 1.6, 1.2), "#f7e26b", rot=(180, 0, 0),
+                                emissive="#605010")])
+    return obj(name, pos, rot=(0, heading, 0), children=lines + [
+        arrow,
+        trigger("Front", (0, 1.0, 2.5), (1.6, 1.5, 1.0)),
+        trigger("Back", (0, 1.0, -2.5), (1.6, 1.5, 1.0)),
+    ])
+
+
+def line_gate(name, pos, heading, width, tag, color):
+    """A start or finish line: a chequered strip and a banner, with its trigger."""
+    squares = []
+    n = int(width / 1.0)
+    for i in range(n):
+        for j in range(2):
+            c = BLACK if (i + j) % 2 else WHITE
+            squares.append(shape("Box", "Sq%d_%d" % (i, j), (-width / 2 + 0.5 + i, 0.03, -0.5 + j),
+                                 (1.0, 0.02, 1.0), c, shadows=False))
+    return obj(name, pos, rot=(0, heading, 0), children=squares + [
+        shape("Cylinder", "PostL", (-width / 2 - 0.3, 2.5, 0), (0.3, 5.0, 0.3), "#7f8c8d"),
+        shape("Cylinder", "PostR", (width / 2 + 0.3, 2.5, 0), (0.3, 5.0, 0.3), "#7f8c8d"),
+        shape("Box", "Banner", (0, 5.0, 0), (width + 0.6, 1.0, 0.2), color, emissive="#202020"),
+        trigger("Line", (0, 1.5, 0), (width, 3.0, 1.0), tag=tag),
+    ])
+
+
+def bus_stop_sign(pos, heading):
+    return obj("Sign", pos, rot=(0, heading, 0), children=[
+        shape("Cylinder", "Pole", (0, 1.4, 0), (0.12, 2.8, 0.12), "#555555"),
+        shape("Box", "Plate", (0, 2.9, 0), (0.06, 0.7, 0.7), "#2e86c1"),
+        shape("Box", "Shelter", (1.0, 1.2, 2.0), (1.2, 2.4, 3.0), "#aed6f1"),
+        shape("Box", "ShelterRoof", (1.0, 2.45, 2.0), (1.5, 0.1, 3.4), "#5d6d7e"),
+    ])

@@ -1,0 +1,244 @@
+"""The in-level interface (HUD prefab), the camera rig and the sound manager."""
+from common import obj, ref
+
+WHITE = [1, 1, 1, 1]
+INK = [0.13, 0.13, 0.18, 1]
+PANEL = [0.12, 0.2, 0.35, 0.92]
+GOLD = [1.0, 0.8, 0.15, 1]
+
+
+def rect(pos, size, anchor=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def image(name, pos, size, sprite=None, color=None, raycast=False, children=None, active=None, extra=None,
+          sliced=False, tag=None):
+    img = {"type": "Image", "raycastTarget": raycast}
+    if sprite:
+        img["sprite"] = sprite
+    if color:
+        img["color"] = color
+    if sliced:
+        img["imageType"] = "Sliced"
+    comps = [rect(pos, size), img] + (extra or [])
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    o["components"] = comps
+    if children:
+        o["children"] = children
+    if active is not None:
+        o["active"] = active
+    return o
+
+
+def text(name, pos, size, value, font=40, color=WHITE, bold=False, align="MiddleCenter"):
+    t = {"type": "Text", "text": value, "fontSize": font, "color": color, "alignment": align}
+    if bold:
+        t["fontStyle"] = "Bold"
+    return {"name": name, "components": [rect(pos, size), t]}
+
+
+def button(name, pos, size, handler, method, arg=None, icon=None, label=None, color=None, target="."):
+    call = {"target": ref(target), "component": handler, "method": method}
+    if arg is not None:
+        call["arg"] = arg
+    children = []
+    if icon:
+        s = min(size) * 0.62
+        children.append(image("Icon", (0, 0 if not label else 8), (s, s), sprite=icon, color=WHITE))
+    if label:
+        children.append(text("Label", (0, 0 if not icon else -size[1] * 0.36), (size[0], 40), label,
+                             font=30 if icon else 36, bold=True))
+    return image(name, pos, size, sprite="ui/button", color=color or [0.98, 0.7, 0.1, 1], raycast=True,
+                 sliced=True, children=children,
+                 extra=[{"type": "Button", "onClick": [call]}])
+
+
+def hud_button(name, pos, size, arg, icon, color=None, label=None):
+    return button(name, pos, size, "UI_handlerScript", "OnButtonclick", arg=arg, icon=icon, color=color,
+                  label=label)
+
+
+def gear_button(name, pos, icon, color, sprite):
+    call = {"target": ref("."), "component": "UI_handlerScript", "method": "OnButtonclick", "arg": name}
+    return image(name, pos, (130, 130), sprite=sprite, color=[1, 1, 1, 0.95], raycast=True,
+                 children=[image("Icon", (0, 0), (80, 80), sprite=icon, color=color)],
+                 extra=[{"type": "Button", "onClick": [call]}])
+
+
+def page(name, title, size, content, bg_color=PANEL, extra=None):
+    """A popup page: a dark veil, a panel and its content, animated in by the page
+    behaviour (panel first, then each element)."""
+    objs = [image("Veil", (0, 0), (1920, 1080), color=[0, 0, 0, 0.45]),
+            image("BG", (0, 0), size, sprite="ui/panel", color=bg_color, sliced=True),
+            text("Title", (0, size[1] / 2 - 70), (size[0] - 80, 90), title, font=64, color=GOLD, bold=True)]
+    objs += content
+    pop = [ref(name + "/" + c["name"]) for c in objs[2:]]
+    return {"name": name, "active": False,
+            "components": [rect((0, 0), (1920, 1080)),
+                           {"type": "PopUpAnimationEffects", "BG_panel": ref(name + "/BG"), "PopUpObjects": pop}]
+            + (extra or []),
+            "children": objs}
+
+
+def hud_prefab():
+    lc = "LevelCompletePage"
+    stars = [image("Star%d" % i, (-170 + 170 * (i - 1), 130 + (30 if i == 2 else 0)), (150, 150),
+                   sprite="icons/star", color=GOLD) for i in (1, 2, 3)]
+    complete = page(lc, "Level Complete!", (1000, 720), stars + [
+        text("ScoreLabel", (-150, -20), (300, 60), "Score", font=40),
+        text("Score", (150, -20), (300, 60), "0", font=48, color=GOLD, bold=True),
+        text("CoinsLabel", (-150, -90), (300, 60), "Coins", font=40),
+        text("Coins", (150, -90), (300, 60), "0", font=48, color=GOLD, bold=True),
+        image("CoinIcon", (330, -90), (60, 60), sprite="icons/coin", color=WHITE),
+        hud_button("Home", (-260, -250), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Retry", (0, -250), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Next", (260, -250), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1]),
+    ], extra=[{"type": "LevelStars", "stars": [ref("%s/Star%d" % (lc, i), "Image") for i in (1, 2, 3)],
+               "earned": "icons/star", "empty": "icons/star_empty"}])
+    failed = page("LevelFailedPage", "Level Failed", (900, 600), [
+        text("Reason", (0, 60), (800, 80), "Mind the clock and the traffic, and try again.", font=40),
+        hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1]),
+        hud_button("More", (240, -170), (200, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
+    ], bg_color=[0.35, 0.12, 0.12, 0.92])
+    pause = page("PausePage", "Paused", (900, 640), [
+        hud_button("Resume", (0, 70), (360, 130), "Resume", "icons/play", color=[0.15, 0.7, 0.3, 1]),
+        hud_button("Retry", (-240, -130), (160, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Home", (-80, -130), (160, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("SoundOn", (80, -130), (160, 130), "SoundOn", "icons/sound_on", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("More", (240, -130), (160, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
+    ])
+    instruction = page("InstructionPage", "Your Task", (1150, 660), [
+        text("Message", (0, 40), (1000, 300), "Drive the children safely.", font=40),
+        button("Close", (0, -220), (320, 120), "UI_handlerScript", "OnButtonclick", arg="Close",
+               label="Let's go!", color=[0.15, 0.7, 0.3, 1]),
+    ])
+    addlife = {"name": "AddLifePopup", "active": False,
+               "components": [rect((0, 0), (1920, 1080)), {"type": "Image", "color": [0, 0, 0, 0.55],
+                                                           "raycastTarget": True}],
+               "children": [
+                   image("Panel", (0, 0), (900, 520), sprite="ui/panel", color=[0.12, 0.3, 0.2, 0.95], sliced=True),
+                   text("Title", (0, 170), (800, 80), "Out of luck?", font=60, color=GOLD, bold=True),
+                   text("Message", (0, 50), (800, 120), "Watch a video and get more time\nat the last safe spot.",
+                        font=38),
+                   button("Close", (-200, -150), (280, 120), "UI_handlerScript", "OnBtn_Click", arg="Close",
+                          label="No thanks", color=[0.6, 0.25, 0.25, 1]),
+                   button("Continue", (200, -150), (280, 120), "UI_handlerScript", "OnBtn_Click",
+                          arg="Continue", label="Continue", color=[0.15, 0.7, 0.3, 1]),
+               ]}
+    # Tutorial arrows point at: steering, accelerator, brake, gear buttons, the control
+    # switch (instruction button), camera, clock, pause.
+    arrow_at = [((-710, -30), "icons/arrow_down"), ((820, -150), "icons/arrow_down"),
+                ((630, -170), "icons/arrow_down"), ((460, -170), "icons/arrow_down"),
+                ((-870, 100), "icons/arrow_down"), ((860, 340), "icons/arrow_up"),
+                ((0, 360), "icons/arrow_up"), ((-860, 340), "icons/arrow_up")]
+    arrows = [image("Arrow%d" % i, p, (110, 110), sprite=s, color=GOLD, active=(i == 0))
+              for i, (p, s) in enumerate(arrow_at)]
+    tutorial = {"name": "TutorialPanel", "active": False,
+                "components": [rect((0, 0), (1920, 1080)),
+                               {"type": "TutorialScript", "Arrows": [ref("TutorialPanel/Arrow%d" % i) for i in range(8)],
+                                "_Tutorialtext": ref("TutorialPanel/HintBox/Hint", "Text")},
+                               {"type": "PopUpAnimationEffects", "PopUpObjects": []}],
+                "children": arrows + [
+                    image("HintBox", (0, 120), (900, 150), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                        text("Hint", (0, 0), (860, 120), " Steer to Move Around", font=44, bold=True)]),
+                    button("OK", (0, -20), (220, 110), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
+                           color=[0.15, 0.7, 0.3, 1], target="TutorialPanel"),
+                ]}
+    needle_bar = image("AIfollowBar", (0, 300), (640, 44), sprite="ui/bar_back", color=WHITE, sliced=True,
+                       tag="NeedleBar", active=False, children=[
+                           image("Needle", (0, 0), (14, 66), color=[0.9, 0.15, 0.1, 1]),
+                           image("Ideal", (0, 0), (120, 30), color=[0.2, 0.8, 0.3, 0.6]),
+                           text("Near", (-380, 0), (120, 44), "Near", font=28),
+                           text("Far", (380, 0), (120, 44), "Far", font=28)])
+    hud_children = [
+        image("ClockBox", (0, 490), (300, 90), sprite="ui/panel", color=PANEL, sliced=True),
+        text("GameplayTimer", (0, 490), (300, 90), "00:00", font=60, color=GOLD, bold=True),
+        text("Gametask", (0, 410), (1300, 70), "", font=30),
+        {"name": "HUDbuttons", "components": [rect((0, 0), (1920, 1080))], "children": [
+            hud_button("Pause", (-860, 470), (130, 130), "Pause", "icons/pause"),
+            hud_button("Instruction", (-710, 470), (130, 130), "Instruction", None, label="?"),
+            # The HUD swaps these two buttons' own pictures: a filled disc when the gear
+            # is chosen, a ring when not; the letter on top keeps its colour.
+            gear_button("Drive", (860, 60), "icons/drive", [0.15, 0.75, 0.3, 1], "ui/circle"),
+            gear_button("Reverse", (860, -80), "icons/reverse", [0.9, 0.3, 0.2, 1], "ui/ring"),
+            button("Camera", (860, 470), (130, 130), "CamaraSettings", "ChangeCamaraFunction", icon="icons/camera",
+                   target="/CamaraParent"),
+            image("RedSignal", (640, 470), (90, 90), sprite="ui/circle", color=[0.95, 0.15, 0.1, 1], active=False),
+            image("Greensignal", (640, 470), (90, 90), sprite="ui/circle", color=[0.15, 0.85, 0.3, 1],
+                  active=False),
+        ]},
+        # The on-screen wheel or arrows, pedals and gear slider, with their own canvas.
+        {"prefab": "CarControls"},
+        needle_bar, instruction, tutorial, pause, failed, complete, addlife,
+    ]
+    handler = {
+        "type": "UI_handlerScript",
+        "GameplayTimer": ref("GameplayTimer", "Text"), "Gametask": ref("Gametask", "Text"),
+        "go_HUDbuttons": ref("HUDbuttons"), "go_CarControls": ref("CarControls"),
+        "go_instruction": ref("InstructionPage"), "go_tutorial": ref("TutorialPanel"),
+        "go_AIfollowBar": ref("AIfollowBar"),
+        "_goDrive": ref("HUDbuttons/Drive"), "_goReverce": ref("HUDbuttons/Reverse"),
+        "SActivedrive": "ui/circle", "SActivereverse": "ui/circle",
+        "SdisDrive": "ui/ring", "SdisReverse": "ui/ring",
+        "RedSignal": ref("HUDbuttons/RedSignal"), "Greensignal": ref("HUDbuttons/Greensignal"),
+        "_goPause": ref("PausePage"), "_SoundOn": ref("PausePage/SoundOn/Icon"),
+        "soundButton": ["icons/sound_on", "icons/sound_off"], "sound": 1,
+        "_goLevelfailed": ref("LevelFailedPage"), "mg_LifeObj": ref("AddLifePopup"),
+        "go_Levelcompleted": ref(lc), "mtMyscore": ref(lc + "/Score", "Text"),
+        "mtBestScore": ref(lc + "/Coins", "Text"),
+        "_goStar1": ref(lc + "/Star1"), "_goStar2": ref(lc + "/Star2"), "_goStar3": ref(lc + "/Star3"),
+    }
+    return {"name": "HUD", "components": [{"type": "Canvas"}, handler], "children": hud_children}
+
+
+def camera_rig(clear):
+    return {"name": "CamaraParent", "tag": "CamaraParent",
+            "components": [{"type": "CamaraSettings", "gPivot": ref("CamaraParent/Pivot"),
+                            "gParentCAm": ref("CamaraParent"), "CockpitView": ref("CockpitCanvas/CockpitView", "Image")},
+                           {"type": "FollowCameraRig", "positionDamping": 6, "headingDamping": 3}],
+            "children": [
+                obj("Pivot", (0, 5.5, -15), rot=(14, 0, 0), children=[
+                    obj("Main Camera", tag="MainCamera", comps=[
+                        {"type": "Camera", "fieldOfView": 58, "nearClipPlane": 0.3, "farClipPlane": 600,
+                         "clearColor": clear},
+                        {"type": "CameraRenderingScript"}, {"type": "AudioListener"}])]),
+                obj("gTPS", (0, 5.5, -15), rot=(14, 0, 0), tag="gTPS"),
+                obj("gFPS", (-0.55, 2.35, 3.4), rot=(6, 0, 0), tag="gFPS"),
+                obj("TopViewCamera", (0, 32, -4), rot=(80, 0, 0), tag="TopViewCamera"),
+                obj("PPC", (9, 3.5, 8), rot=(12, 235, 0), tag="PPC", active=False),
+                obj("RVC", (0, 5.0, 14), rot=(16, 180, 0), tag="RVC"),
+                obj("Mirror", (0, 3.2, 2.5), tag="gMirror", active=False),
+            ]}
+
+
+def cockpit_canvas():
+    return {"name": "CockpitCanvas", "components": [{"type": "Canvas", "sortingOrder": 2}], "children": [
+        {"name": "CockpitView", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+             "anchoredPosition": [0, 0], "sizeDelta": [0, 180]},
+            {"type": "Image", "color": [0.08, 0.08, 0.1, 0.9], "enabled": False, "raycastTarget": False}]}]}
+
+
+SOUNDS = [("audio_menu", "MenuMusic", "menu_music.wav", True, 0.7),
+          ("audio_City", "CityMusic", "city_music.wav", True, 0.7),
+          ("audio_Forest", "VillageMusic", "village_music.wav", True, 0.7),
+          ("audio_loading", "LoadingMusic", "loading_music.wav", True, 0.7),
+          ("audio_selectionPage", "SelectionPage", "selection_page.wav", False, 1.0),
+          ("audio_levelSelection", "LevelSelection", "level_selection.wav", False, 1.0),
+          ("audio_btn", "ButtonClick", "button_click.wav", False, 1.0),
+          ("audio_levelWin", "LevelWin", "level_win.wav", False, 1.0),
+          ("audio_levelFail", "LevelFail", "level_fail.wav", False, 1.0)]
+
+
+def sound_manager():
+    comp = {"type": "SoundManager"}
+    children = []
+    for field, name, clip, loop, vol in SOUNDS:
+        comp[field] = ref("SoundManager/" + name)
+        children.append({"name": name, "components": [
+            {"type": "AudioSource", "clip": clip, "loop": loop, "volume": vol}]})
+    return {"name": "SoundManager", "components": [comp], "children": children}
