@@ -151,6 +151,7 @@ void BM_CityFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = last.drawCalls;
     state.counters["objects_drawn"] = last.instances;
+    state.counters["shadow_casters"] = last.shadowCasters;
     state.counters["submit_cpu_ms"] = frames ? submit / frames : 0;
     state.counters["submit_wall_ms"] = frames ? submitWall / frames : 0;
 }

@@ -60,6 +60,10 @@ def school_bus():
             parts.append(box("Window%s%d" % (side, i), (x, 2.45, z), (0.04, 0.75, 1.1), glass))
     parts.append(box("Windshield", (0, 2.4, L / 2 + 0.01), (W - 0.3, 0.95, 0.04), glass))
     parts.append(box("RearWindow", (0, 2.45, -L / 2 - 0.01), (W - 0.6, 0.7, 0.04), glass))
+    # "SCHOOL BUS" plates above the windscreen and on the back, raised over the roof line.
+    sign = "sprites/bus/school_bus_sign.png"
+    parts.append(box("SignFront", (0, 3.22, L / 2 - 0.05), (2.0, 0.38, 0.06), "#ffffff", texture=sign))
+    parts.append(box("SignBack", (0, 3.22, -L / 2 + 0.05), (2.0, 0.38, 0.06), "#ffffff", texture=sign))
     parts.append(box("Grille", (0, 1.2, L / 2 + 1.21), (1.4, 0.6, 0.04), "#333333"))
     parts.append(box("Bumper", (0, 0.75, L / 2 + 1.25), (W, 0.25, 0.2), black))
     parts.append(box("RearBumper", (0, 0.75, -L / 2 - 0.1), (W, 0.25, 0.2), black))
@@ -79,12 +83,21 @@ def school_bus():
                              comps=[mesh("Cylinder", "#141414")],
                              children=[obj("Hub", (0, 0.02 if side == "R" else -0.02, 0), (0.5, 1.02, 0.5),
                                            comps=[mesh("Cylinder", "#9aa0a6")])]))
-    return obj("SchoolBus", (2.2, 0, 0), children=parts, layer="Player")
+    bus = obj("SchoolBus", (2.2, 0, 0), children=parts, layer="Player")
+    bus["tag"] = "Player"
+    bus["components"] = [
+        {"type": "Rigidbody", "mass": 4000, "centerOfMass": [0, 0.6, 0]},
+        {"type": "BoxCollider", "center": [0, 1.75, 0.5], "size": [2.5, 2.3, 12.2]},
+        {"type": "VehicleController", "topSpeed": 60, "reverseSpeed": 20, "motorForce": 14000,
+         "brakeForce": 30000, "maxSteerAngle": 35, "wheelRadius": 0.5},
+    ]
+    return bus
 
 
 def street(rng):
     objs = []
-    objs.append(obj("Ground", (0, -0.05, 0), (600, 0.1, 600), comps=[mesh("Box", "#6aa84f", shadows=False)]))
+    objs.append(obj("Ground", (0, -0.05, 0), (600, 0.1, 600),
+                    comps=[mesh("Box", "#6aa84f", shadows=False), {"type": "BoxCollider"}]))
     objs.append(box("Road", (0, 0.01, 60), (9, 0.02, 400), "#3d3d3d", shadows=False))
     objs.append(box("CrossRoad", (0, 0.011, 45), (400, 0.02, 9), "#3d3d3d", shadows=False))
     for i in range(40):
@@ -127,7 +140,7 @@ def street(rng):
                                         (0.04, 1.5, min(1.6, w / cols - 0.8)),
                                         comps=[mesh("Box", "#34495e", shadows=False)]))
             b = obj("Building%d" % n, (x, h / 2, z + w / 2), (1, 1, 1), children=[
-                obj("Block", (0, 0, 0), (d, h, w), comps=[mesh("Box", color)]),
+                obj("Block", (0, 0, 0), (d, h, w), comps=[mesh("Box", color), {"type": "BoxCollider"}]),
                 obj("Roof", (0, h / 2 + 0.15, 0), (d + 0.4, 0.3, w + 0.4), comps=[mesh("Box", "#7f7f7f")]),
             ] + [dict(c, position=[c["position"][0], c["position"][1], c["position"][2]]) for c in children])
             objs.append(b)
@@ -212,9 +225,18 @@ def hud():
                [image("icons/star" if i < 2 else "icons/star_empty")]) for i in range(3)]),
         round_button("Camera", TR, (-95, -300), "camera", "#495057", 120),
     ]
+    def gear_calls(reverse):
+        gear = {"ref": "CarControls/Gear"}
+        return [{"target": gear, "component": "GearSlider", "method": "SetReverse", "arg": reverse},
+                {"target": gear, "component": "GearSlider", "method": "ApplyGear"}]
+
+    drive = round_button("Drive", BR, (-670, 270), "drive", "#2f9e44", 120)
+    drive["components"][-1]["onClick"] = gear_calls(False)
+    reverse = round_button("Reverse", BR, (-670, 130), "reverse", "#c92a2a", 120)
+    reverse["components"][-1]["onClick"] = gear_calls(True)
     top += [
-        round_button("Drive", BR, (-670, 270), "drive", "#2f9e44", 120),
-        round_button("Reverse", BR, (-670, 130), "reverse", "#c92a2a", 120),
+        drive,
+        reverse,
         ui("Gauge", TC, (0, -255), (520, 44), [image("ui/bar_back", imageType="Sliced")], [
             ui("Fill", (0.5, 0.5), (0, 0), (508, 32),
                [image("ui/bar_fill", "#40c057", imageType="Filled", fillMethod="Horizontal", fillAmount=0.65)]),
@@ -273,9 +295,11 @@ def car_controls(with_driver=True):
 def main():
     rng = random.Random(7)
     objects = [
-        obj("Main Camera", (-2.0, 4.4, -15.5), rot=(10, 14, 0), comps=[
-            {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.3, "farClipPlane": 700,
-             "clearColor": "#5d9bd5"}]),
+        # The camera hangs behind the bus from a rig that follows it.
+        obj("CamaraParent", (2.2, 0, 0), comps=[{"type": "FollowCameraRig"}], children=[
+            obj("Main Camera", (-4.2, 4.4, -15.5), rot=(10, 14, 0), comps=[
+                {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.3, "farClipPlane": 700,
+                 "clearColor": "#5d9bd5"}])]),
         obj("Sun", (0, 50, 0), rot=(48, -35, 0), comps=[
             {"type": "Light", "color": "#fff4e0", "intensity": 0.85, "shadows": "Soft",
              "shadowStrength": 0.7, "shadowDistance": 90}]),
@@ -284,7 +308,8 @@ def main():
              "fog": True, "fogColor": "#c9dcec", "fogStart": 80, "fogEnd": 520,
              "skyGradient": True, "horizonColor": "#c9dcec"}]),
     ]
-    objects[0]["tag"] = "MainCamera"
+    objects[0]["tag"] = "CamaraParent"
+    objects[0]["children"][0]["tag"] = "MainCamera"
     objects += street(rng)
     objects.append(school_bus())
     objects += hud()

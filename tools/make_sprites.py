@@ -326,8 +326,54 @@ def controls():
     pedal("pedal_brake", 54, hexc("#d0d4da"), hexc("#7d848e"))
 
 
+def letter(ch, x0, y0, w=40, h=64, width=10):
+    """A capital drawn with strokes in a w x h box at (x0, y0)."""
+    r = w / 2
+    cx = x0 + r
+    top, bot = y0 + width / 2, y0 + h - width / 2
+    left, right = x0 + width / 2, x0 + w - width / 2
+    mid = (top + bot) / 2
+    q = (bot - top) / 4
+    if ch == "S":
+        return polyline(arc_points(cx, top + q, q, -10, -270, 16) + arc_points(cx, bot - q, q, -90, 170, 16)[1:], width)
+    if ch == "C":
+        return polyline(arc_points(cx, mid, (bot - top) / 2, -50, -310, 24), width)
+    if ch == "H":
+        return union(segment(left, top, left, bot, width), segment(right, top, right, bot, width),
+                     segment(left, mid, right, mid, width))
+    if ch == "O":
+        return ring(cx, mid, (bot - top) / 2, width) if False else polyline(
+            arc_points(cx, top + r - width / 2, r - width / 2, 180, 360, 12) +
+            arc_points(cx, bot - r + width / 2, r - width / 2, 0, 180, 12) +
+            [(left, top + r - width / 2)], width)
+    if ch == "L":
+        return polyline([(left, top), (left, bot), (right, bot)], width)
+    if ch == "B":
+        return union(segment(left, top, left, bot, width),
+                     polyline([(left, top), (cx, top)] + arc_points(cx, top + q, q, -90, 90, 10) + [(left, mid)], width),
+                     polyline([(left, mid), (cx, mid)] + arc_points(cx, bot - q, q, -90, 90, 10) + [(left, bot)], width))
+    if ch == "U":
+        return polyline([(left, top), (left, bot - r + width / 2)] +
+                        arc_points(cx, bot - r + width / 2, r - width / 2, 180, 0, 12) + [(right, top)], width)
+    return lambda x, y: 1e9
+
+
+def bus_sign():
+    """The "SCHOOL BUS" sign on the bus: black capitals on yellow."""
+    c = Canvas(512, 96)
+    c.paint(rbox(256, 48, 254, 46, 8), hexc("#111111"))
+    c.paint(rbox(256, 48, 248, 40, 6), hexc("#f4b400"))
+    x = 39
+    for ch in "SCHOOL BUS":
+        if ch != " ":
+            c.paint(letter(ch, x, 16), hexc("#111111"))
+        x += 46 if ch != " " else 26
+    c.save("bus/school_bus_sign")
+
+
 def main():
     borders = {}
+    bus_sign()
     interface_pieces(borders)
     icons()
     controls()

@@ -47,6 +47,10 @@ void AI_Followrscript::Update() {
 void AI_Followrscript::InitializeItems() {
     T_targetAI = GameObject::Find("FollowAI/AiCar");
     _goNeedleBar = GameObject::FindWithTag("NeedleBar");
+    if (!_goNeedleBar && !warnedNoBar_) {
+        warnedNoBar_ = true;
+        Log::Warning("AI_Followrscript: no active object tagged \"NeedleBar\"; no needle to move");
+    }
     Needle = nullptr;
     if (_goNeedleBar && _goNeedleBar->transform()->childCount() > 0)
         Needle = _goNeedleBar->transform()->GetChild(0)->gameObject();

@@ -40,6 +40,7 @@ class AI_Followrscript : public Behaviour {
     // Offers the add-life popup unless it is already up or its time stop is still pending.
     void OfferAddLife();
     bool warnedDistance_ = false;
+    bool warnedNoBar_ = false;
 };
 
 }  // namespace sr

@@ -25,12 +25,23 @@ void AI_behaviourCar::FixedUpdate() { LineCastForColiision(); }
 
 bool AI_behaviourCar::CastAhead(const Vector3& from, const Vector3& dir) {
     // Trigger volumes (light zones, checkpoints) never stop traffic, whatever the project's
-    // query default; and a ray origin placed inside the car's own body must not halt it.
+    // query default; and a ray that runs through the car's own body must not halt it.
     Transform* self = transform();
+    auto own = [self](const RaycastHit& h) {
+        return h.collider && h.collider->transform()->IsChildOf(self);
+    };
+    RaycastHit hit;
+    if (!Physics::Raycast(from, dir, &hit, kRayLength, kDefaultRaycastLayers,
+                          QueryTriggerInteraction::Ignore))
+        return false;
+    if (!own(hit)) {
+        _hit = hit;
+        return true;
+    }
+    // The nearest hit was the car itself: look past it.
     for (const RaycastHit& h : Physics::RaycastAll(from, dir, kRayLength, kDefaultRaycastLayers,
                                                    QueryTriggerInteraction::Ignore)) {
-        Transform* t = h.collider ? h.collider->transform() : nullptr;
-        if (t && t->IsChildOf(self)) continue;  // the car itself or a part of it
+        if (own(h)) continue;
         _hit = h;
         return true;
     }
@@ -38,15 +49,6 @@ bool AI_behaviourCar::CastAhead(const Vector3& from, const Vector3& dir) {
 }
 
 void AI_behaviourCar::LineCastForColiision() {
-    GameObject* origin = _origin ? _origin.get() : gameObject();
-    const Transform* o = origin->transform();
-    const Vector3 O = o->position();
-    const Vector3 R = o->right();
-    const Vector3 F = o->forward();
-
-    bool blocked = CastAhead(O, F) || CastAhead(O - kRaySideOffset * R, F) ||
-                   CastAhead(O + kRaySideOffset * R, F);
-
     auto* mover = GetComponent<PathMover>();
     if (!mover) {
         if (!warnedNoMover_) {
@@ -56,6 +58,23 @@ void AI_behaviourCar::LineCastForColiision() {
         }
         return;
     }
+    GameObject* origin = _origin.get();
+    if (!origin) {
+        if (!warnedNoOrigin_) {
+            warnedNoOrigin_ = true;
+            Log::Warning("AI_behaviourCar on \"{}\": no _origin; the rays start at the car itself",
+                         gameObject()->path());
+        }
+        origin = gameObject();
+    }
+    const Transform* o = origin->transform();
+    const Vector3 O = o->position();
+    const Vector3 R = o->right();
+    const Vector3 F = o->forward();
+
+    bool blocked = CastAhead(O, F) || CastAhead(O - kRaySideOffset * R, F) ||
+                   CastAhead(O + kRaySideOffset * R, F);
+
     if (blocked) {
         mover->Pause();
         mbPause = true;

@@ -2,7 +2,8 @@
 // A traffic car moved along its path by the path mover on the same object. It looks
 // ahead with three short rays every physics step and holds its mover while anything is
 // in front of it: another car, the bus, or a cross line shown at red. It only ever
-// resumes a mover it halted itself, so traffic the level manager paused stays paused.
+// resumes a mover it halted itself, and only in play, so traffic the level manager paused
+// stays paused.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
@@ -36,6 +37,7 @@ class AI_behaviourCar : public Behaviour {
   private:
     bool CastAhead(const Vector3& from, const Vector3& dir);
     bool warnedNoMover_ = false;
+    bool warnedNoOrigin_ = false;
 };
 
 }  // namespace sr

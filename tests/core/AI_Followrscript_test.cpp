@@ -162,6 +162,19 @@ TEST_F(Tailing, WithoutHudTheGaugeStillRuns) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
+TEST_F(Tailing, WithoutTheBarOneWarningAndThePopupStillComes) {
+    Load();
+    h->Get("Canvas/AIfollowBar")->SetActive(false);
+    gauge->InitializeItems();
+    gauge->InitializeItems();  // the HUD sets the gauge up again after every resume
+    EXPECT_FALSE(gauge->Needle);
+    EXPECT_EQ(h->CountLogged(LogLevel::Warning), 1);
+    EXPECT_TRUE(h->Logged("no active object tagged \"NeedleBar\""));
+    PlaceTarget({0, 0.6f, 80});
+    h->Step();
+    EXPECT_TRUE(PopupUp());
+}
+
 TEST_F(Tailing, IdealDistanceNotAboveZeroIsOneWarning) {
     Load();
     gauge->mfMaxDistance = 0.0f;

@@ -147,6 +147,19 @@ TEST_F(TrafficCar, ObstacleBesideTheRaysDoesNotHalt) {
     EXPECT_GT(car->transform()->position().z, 45.0f);
 }
 
+TEST_F(TrafficCar, RaysThroughItsOwnBodyDoNotHoldIt) {
+    auto doc = FixtureWith("TrafficCar");
+    doc["objects"][1]["components"][0]["Mypos"] = 1;
+    // A ray origin set just behind the car: its rays run through the car's own body.
+    doc["objects"][2]["children"][2]["position"] = {0, 0.3, -2.1};
+    StaticVAriables::mGameState = eGAME_STATE::GamePlay;
+    ASSERT_EQ(h->LoadSceneDoc(doc), "");
+    car = h->Get<AI_behaviourCar>("TrafficCar");
+    StepToTime(3);
+    EXPECT_FALSE(car->mbPause);
+    EXPECT_GT(car->transform()->position().z, 14.0f);
+}
+
 TEST_F(TrafficCar, HaltsAtTheBusAndTouchesReachTheBus) {
     Load(nlohmann::json::array({Bus(12.0f)}));  // the bus waits before the light
     StepToTime(4);
@@ -223,16 +236,33 @@ TEST_F(TrafficCar, TyresSpinTenDegreesAFrameOnlyInPlay) {
     EXPECT_NEAR(Quat::Angle(paused, tyre->transform()->localRotation()), 0.0f, 1e-3f);
 }
 
-TEST_F(TrafficCar, CarWithoutPathMoverWarnsOnce) {
-    ASSERT_EQ(h->LoadScene(R"({"objects": [
-        {"name": "Wall", "position": [0, 0, 2], "components": [
-          {"type": "BoxCollider", "size": [4, 4, 1]}]},
-        {"name": "Parked", "components": [{"type": "AI_behaviourCar"}]}]})"),
-              "");
-    h->StepSeconds(1);
-    EXPECT_TRUE(h->Logged("no path mover on the car"));
-    EXPECT_EQ(h->CountLogged(LogLevel::Warning), 1);
-    EXPECT_FALSE(h->Get<AI_behaviourCar>("Parked")->mbPause);
+TEST_F(TrafficCar, MissingSceneDataIsOneWarning) {
+    struct Row {
+        const char* name;
+        const char* car;  // the car's components
+        const char* warning;
+    };
+    const Row rows[] = {
+        {"NoPathMover", R"([{"type": "AI_behaviourCar"}])", "no path mover on the car"},
+        {"NoRayOrigin",
+         R"([{"type": "PathMover", "points": [[0, 0, 0], [0, 0, 50]], "speed": 5},
+             {"type": "AI_behaviourCar"}])",
+         "no _origin; the rays start at the car itself"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        StaticVAriables::mGameState = eGAME_STATE::GamePlay;
+        auto doc = nlohmann::json::parse(R"({"objects": [
+            {"name": "Wall", "position": [0, 0, 2], "components": [
+              {"type": "BoxCollider", "size": [4, 4, 1]}]},
+            {"name": "Parked"}]})");
+        doc["objects"][1]["components"] = nlohmann::json::parse(r.car);
+        ASSERT_EQ(h->LoadSceneDoc(doc), "");
+        h->StepSeconds(1);
+        EXPECT_TRUE(h->Logged(r.warning));
+        EXPECT_EQ(h->CountLogged(LogLevel::Warning), 1);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathMover.h"
 #include "platform/ui/RectTransform.h"
 #include "support/UiHarness.h"
@@ -82,6 +83,27 @@ TEST_F(TailingLevel, FallingBehindStopsTimeOnceAndAVideoGivesPlayBack) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(Popup());
     EXPECT_LT(LevelManagerScript::GamePlayTimer, clock);
+}
+
+TEST_F(TailingLevel, FollowingOverTheFinishLineCompletesTheLevel) {
+    Play();
+    auto* target = h->Get("Levels/Level1/FollowAI/AiCar");
+    auto* path = target->GetComponent<PathMover>();
+    auto place = [&](float busZ) {
+        // The bus 30 units behind the car ahead: the needle rests in the middle.
+        path->Pause();
+        target->transform()->setPosition({0, 0.6f, busZ + 30.0f});
+        bus->transform()->setPosition({0, 0.05f, busZ});
+        bus->GetComponent<Rigidbody>()->setVelocity(Vector3(0.0f));
+    };
+    place(8);  // over the start line
+    h->StepSeconds(0.3f);
+    place(450);  // over the finish line
+    ASSERT_TRUE(
+        h->StepUntil([] { return StaticVAriables::mGameState == eGAME_STATE::LevelComplete; }, 6));
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_NEAR(gauge->NeedleX, 0.0f, 1.0f);
 }
 
 }  // namespace

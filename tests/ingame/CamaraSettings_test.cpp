@@ -290,6 +290,25 @@ TEST_F(CameraViews, WithoutHudOrBusTheViewsStillWork) {
     EXPECT_EQ(h->CountLogged(LogLevel::Error), 0);
 }
 
+TEST_F(CameraViews, HiddenMarkerIsTakenFromTheSceneReference) {
+    // Found by tag only while active; a scene that starts with the passenger marker hidden
+    // names it instead.
+    auto doc = ReadFixtureScene("CameraRig");
+    auto& rig = doc["objects"][0];
+    for (auto& c : rig["children"])
+        if (c["name"] == "PPC") c["active"] = false;
+    rig["components"][0]["gParkPos"] = {{"ref", "CamaraParent/PPC"}};
+    ASSERT_EQ(h->LoadSceneDoc(doc), "");
+    StaticVAriables::mGameState = eGAME_STATE::GamePlay;
+    h->Step(2);
+    cam = CamaraSettings::Instance.get();
+    EXPECT_EQ(cam->gParkPos.get(), h->Get("CamaraParent/PPC"));
+    EXPECT_EQ(cam->gTPS.get(), h->Get("CamaraParent/gTPS"));
+    cam->PAssengerEntryCamara();
+    EXPECT_TRUE(h->Get("CamaraParent/PPC")->activeSelf());
+    ExpectPose("PPC");
+}
+
 TEST_F(CameraViews, InstanceClearsWithTheScene) {
     Load();
     h->Step();

@@ -15,7 +15,7 @@ namespace sr {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (physics_) physics_->RemoveCollider(this);
+    if (physics_) physics_->RemoveCollider(this, false);
 }
 
 void Collider::Describe(TypeInfo<Collider>& t) {

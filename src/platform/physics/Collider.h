@@ -56,8 +56,8 @@ class Collider : public Behaviour {
     Rigidbody* body_ = nullptr;
     int childIndex_ = -1;
     PhysicsTag tag_;
-    Vector3 lastPos_{0.0f};
-    Quaternion lastRot_{1, 0, 0, 0};
+    int staticIndex_ = -1;    // in PhysicsWorld::statics_
+    int registryIndex_ = -1;  // in PhysicsWorld::colliders_
     int layer_ = -1;
     bool pending_ = false;
 };

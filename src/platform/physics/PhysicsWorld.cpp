@@ -12,56 +12,14 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixedJoint.h"
+#include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace sr {
 
+using namespace physics_detail;
+
 namespace {
-
-constexpr float kFarAway = 1.0e6f;
-
-// The body's frame: the object's pose moved to the centre of mass.
-btTransform BodyFrame(const Rigidbody* rb) {
-    const Transform* t = rb->transform();
-    Vector3 p = t->position();
-    Quaternion q = t->rotation();
-    return ToBt(p + q * rb->centerOfMass(), q);
-}
-
-btTransform ColliderPose(const Collider* c) {
-    const Transform* t = c->transform();
-    Vector3 p = t->position();
-    Quaternion q = t->rotation();
-    Vector3 s = t->lossyScale();
-    return ToBt(p + q * (c->center() * s), q);
-}
-
-bool Moved(const Vector3& p, const Quaternion& q, const Vector3& lp, const Quaternion& lq) {
-    constexpr float e = 1e-5f;
-    Vector3 dp = glm::abs(p - lp);
-    if (dp.x > e || dp.y > e || dp.z > e) return true;
-    return std::fabs(q.x - lq.x) > e || std::fabs(q.y - lq.y) > e || std::fabs(q.z - lq.z) > e ||
-           std::fabs(q.w - lq.w) > e;
-}
-
-unsigned LayerBit(int layer) {
-    return layer >= 0 && layer < PhysicsSettings::kLayerCount ? 1u << layer : 0u;
-}
-
-const PhysicsTag* TagOf(const btCollisionObject* o) {
-    return static_cast<const PhysicsTag*>(o->getUserPointer());
-}
-
-// The collider behind a Bullet object; `child` picks the part of a body's compound.
-Collider* ColliderOf(const btCollisionObject* o, int child) {
-    const PhysicsTag* tag = TagOf(o);
-    if (!tag) return nullptr;
-    if (tag->kind == PhysicsTag::kCollider) return tag->collider;
-    const auto& solids = tag->body->solids();
-    if (child >= 0 && child < static_cast<int>(solids.size()))
-        return solids[static_cast<size_t>(child)];
-    return solids.empty() ? nullptr : solids.front();
-}
 
 // Pairs of objects the broadphase keeps: layers that collide, never two parts of one
 // body, never two static objects, and between two non-dynamic objects only when a
@@ -88,54 +46,6 @@ struct PoseMotionState : btMotionState {
     explicit PoseMotionState(const btTransform& t) : pose(t) {}
     void getWorldTransform(btTransform& t) const override { t = pose; }
     void setWorldTransform(const btTransform& t) override { pose = t; }
-};
-
-class RayCallback : public btCollisionWorld::RayResultCallback {
-  public:
-    RayCallback(int mask, bool triggers, const Rigidbody* ignore, bool all)
-        : mask_(mask), triggers_(triggers), ignore_(ignore), all_(all) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!triggers_ && !o->hasContactResponse()) return false;
-        const PhysicsTag* tag = TagOf(o);
-        if (!tag) return false;
-        if (ignore_ && tag->body == ignore_) return false;
-        return (static_cast<unsigned>(proxy->m_collisionFilterGroup) &
-                static_cast<unsigned>(mask_)) != 0;
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = ColliderOf(r.m_collisionObject, child);
-        if (!c || !(LayerBit(c->gameObject()->layer()) & static_cast<unsigned>(mask_)))
-            return m_closestHitFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() *
-                                          r.m_hitNormalLocal;
-        Hit h{c, static_cast<float>(r.m_hitFraction), FromBt(n)};
-        if (all_) {
-            hits.push_back(h);
-            return m_closestHitFraction;
-        }
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        hits.assign(1, h);
-        return r.m_hitFraction;
-    }
-
-    struct Hit {
-        Collider* collider;
-        float fraction;
-        Vector3 normal;
-    };
-    std::vector<Hit> hits;
-
-  private:
-    int mask_;
-    bool triggers_;
-    const Rigidbody* ignore_;
-    bool all_;
 };
 
 }  // namespace
@@ -192,6 +102,7 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& s) {
     setGravity(s.gravity);
     for (Rigidbody* rb : bodies_) rb->layer_ = -1;  // re-filtered at the next step
     for (Collider* c : colliders_) c->layer_ = -1;
+    for (StaticEntry& e : statics_) e.layer = -1;
 }
 
 Vector3 PhysicsWorld::gravity() {
@@ -213,19 +124,32 @@ void PhysicsWorld::AddCollider(Collider* c) {
     EnsureSettings();
     c->physics_ = this;
     c->pending_ = true;
+    c->registryIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
     pendingColliders_.push_back(c);
 }
 
-void PhysicsWorld::RemoveCollider(Collider* c) {
+void PhysicsWorld::RemoveCollider(Collider* c, bool sendExits) {
     if (c->physics_ != this) return;
     GameObject* ownerObj = c->body_ ? c->body_->gameObject() : nullptr;
     DetachCollider(c);
-    std::erase(colliders_, c);
-    std::erase(pendingColliders_, c);
+    // Swapped out rather than erased: unloading a city of colliders stays linear.
+    if (auto i = static_cast<size_t>(c->registryIndex_); i < colliders_.size()) {
+        colliders_[i] = colliders_.back();
+        colliders_[i]->registryIndex_ = static_cast<int>(i);
+        colliders_.pop_back();
+    }
+    c->registryIndex_ = -1;
+    if (c->pending_) std::erase(pendingColliders_, c);
     c->physics_ = nullptr;
     c->pending_ = false;
-    EndContactsOf(c, ownerObj);
+    if (sendExits) {
+        EndContactsOf(c, ownerObj);
+    } else {
+        uint64_t id = c->instanceId();
+        std::erase_if(pairs_,
+                      [id](const auto& p) { return p.first.first == id || p.first.second == id; });
+    }
 }
 
 void PhysicsWorld::ColliderShapeChanged(Collider* c) {
@@ -334,9 +258,13 @@ void PhysicsWorld::BuildBody(Rigidbody* rb) {
     }
     rb->compound_ = std::make_unique<btCompoundShape>(false);
     btTransform frame = BodyFrame(rb);
-    rb->motion_ = std::make_unique<PoseMotionState>(frame);
+    // Kinematic bodies are driven through a motion state, so Bullet sees how far they
+    // moved and pushes what they run into. Dynamic ones have none: Bullet's vehicle
+    // would read a stale pose from it right after a respawn.
+    if (rb->isKinematic_) rb->motion_ = std::make_unique<PoseMotionState>(frame);
     btRigidBody::btRigidBodyConstructionInfo info(rb->isKinematic_ ? 0.0f : rb->mass_,
                                                   rb->motion_.get(), rb->compound_.get());
+    info.m_startWorldTransform = frame;
     rb->body_ = std::make_unique<btRigidBody>(info);
     btRigidBody* body = rb->body_.get();
     rb->tag_ = {PhysicsTag::kBody, nullptr, rb};
@@ -348,8 +276,7 @@ void PhysicsWorld::BuildBody(Rigidbody* rb) {
         body->setActivationState(DISABLE_DEACTIVATION);
     }
     rb->layer_ = std::clamp(go->layer(), 0, PhysicsSettings::kLayerCount - 1);
-    rb->lastPos_ = rb->transform()->position();
-    rb->lastRot_ = rb->transform()->rotation();
+    rb->pose_.Capture(rb->transform());
     rb->shapeDirty_ = true;  // added to the Bullet world once its colliders are in
 }
 
@@ -393,8 +320,6 @@ void PhysicsWorld::BuildCollider(Collider* c) {
     GameObject* go = c->gameObject();
     c->shape_ = c->BuildShape(c->transform()->lossyScale());
     c->layer_ = std::clamp(go->layer(), 0, PhysicsSettings::kLayerCount - 1);
-    c->lastPos_ = c->transform()->position();
-    c->lastRot_ = c->transform()->rotation();
     Rigidbody* rb = FindOwnerBody(c);
     if (rb && !rb->body_) rb = nullptr;  // its body failed to build: act as static
     c->body_ = rb;
@@ -421,12 +346,35 @@ void PhysicsWorld::BuildCollider(Collider* c) {
     c->tag_ = {PhysicsTag::kCollider, c, rb};
     o->setUserPointer(&c->tag_);
     AddObject(o, c->layer_);
+    if (rb) {
+        riders_.push_back(c);
+    } else {
+        c->staticIndex_ = static_cast<int>(statics_.size());
+        statics_.push_back({c, c->gameObject(), c->layer_, {}});
+        statics_.back().pose.Capture(c->transform());
+    }
+}
+
+void PhysicsWorld::RemoveOwnObject(Collider* c) {
+    if (!c->object_) return;
+    dyn_->removeCollisionObject(c->object_.get());
+    c->object_.reset();
+    if (int i = c->staticIndex_; i >= 0) {
+        auto idx = static_cast<size_t>(i);
+        if (idx + 1 != statics_.size()) {
+            statics_[idx] = std::move(statics_.back());
+            statics_[idx].c->staticIndex_ = i;
+        }
+        statics_.pop_back();
+        c->staticIndex_ = -1;
+    } else {
+        std::erase(riders_, c);
+    }
 }
 
 void PhysicsWorld::DetachCollider(Collider* c) {
     if (c->object_) {
-        dyn_->removeCollisionObject(c->object_.get());
-        c->object_.reset();
+        RemoveOwnObject(c);
     } else if (Rigidbody* rb = c->body_) {
         auto it = std::find(rb->solids_.begin(), rb->solids_.end(), c);
         if (it != rb->solids_.end()) {
@@ -452,10 +400,7 @@ void PhysicsWorld::DestroyBody(Rigidbody* rb, bool rehomeColliders) {
     }
     for (Collider* c : colliders_) {
         if (c->body_ != rb) continue;
-        if (c->object_) {
-            dyn_->removeCollisionObject(c->object_.get());
-            c->object_.reset();
-        }
+        RemoveOwnObject(c);
         c->shape_.reset();
         c->body_ = nullptr;
         c->childIndex_ = -1;
@@ -497,43 +442,44 @@ void PhysicsWorld::SyncBeforeStep() {
             UpdateLayer(body, layer);
         }
         const Transform* t = rb->transform();
+        if (!rb->pose_.Moved()) continue;
+        rb->pose_.Capture(t);
         Vector3 p = t->position();
         Quaternion q = t->rotation();
+        btTransform frame = ToBt(p + q * rb->centerOfMass_, q);
         if (rb->isKinematic_) {
-            static_cast<PoseMotionState*>(rb->motion_.get())->pose =
-                ToBt(p + q * rb->centerOfMass_, q);
-        } else if (Moved(p, q, rb->lastPos_, rb->lastRot_)) {
+            static_cast<PoseMotionState*>(rb->motion_.get())->pose = frame;
+        } else {
             // Placed by hand (a respawn): jump there, keeping the velocity.
-            btTransform frame = ToBt(p + q * rb->centerOfMass_, q);
             body->setWorldTransform(frame);
             body->setInterpolationWorldTransform(frame);
             body->activate(true);
             dyn_->updateSingleAabb(body);
-            rb->lastPos_ = p;
-            rb->lastRot_ = q;
         }
     }
-    for (Collider* c : colliders_) {
+    for (StaticEntry& e : statics_) {
+        // Only the entry and the object are read unless something changed.
+        int layer = e.go->layer();
+        if (layer != e.layer && layer >= 0 && layer < PhysicsSettings::kLayerCount) {
+            e.layer = e.c->layer_ = layer;
+            UpdateLayer(e.c->object_.get(), layer);
+        }
+        if (e.pose.Moved()) {
+            Collider* c = e.c;
+            btCollisionObject* o = c->object_.get();
+            e.pose.Capture(c->transform());
+            o->setWorldTransform(ColliderPose(c));
+            dyn_->updateSingleAabb(o);
+        }
+    }
+    for (Collider* c : riders_) {
         btCollisionObject* o = c->object_.get();
-        if (!o) continue;
         int layer = c->gameObject()->layer();
         if (layer != c->layer_ && layer >= 0 && layer < PhysicsSettings::kLayerCount) {
             c->layer_ = layer;
             UpdateLayer(o, layer);
         }
-        const Transform* t = c->transform();
-        if (c->body_) {
-            o->setWorldTransform(ColliderPose(c));
-            continue;
-        }
-        Vector3 p = t->position();
-        Quaternion q = t->rotation();
-        if (Moved(p, q, c->lastPos_, c->lastRot_)) {
-            c->lastPos_ = p;
-            c->lastRot_ = q;
-            o->setWorldTransform(ColliderPose(c));
-            dyn_->updateSingleAabb(o);
-        }
+        o->setWorldTransform(ColliderPose(c));
     }
     if (jointsDirty_) {
         jointsDirty_ = false;
@@ -550,223 +496,8 @@ void PhysicsWorld::WriteBackAfterStep() {
         Vector3 p = FromBt(frame.getOrigin()) - q * rb->centerOfMass_;
         Transform* t = rb->transform();
         t->SetPositionAndRotation(p, q);
-        rb->lastPos_ = t->position();
-        rb->lastRot_ = t->rotation();
+        rb->pose_.Capture(t);
     }
-}
-
-// ---- triggers ----
-
-void PhysicsWorld::CollectTriggerPairs(std::vector<std::pair<Collider*, Collider*>>& out) const {
-    int n = dispatcher_->getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const btCollisionObject* o0 = m->getBody0();
-        const btCollisionObject* o1 = m->getBody1();
-        if (o0->hasContactResponse() && o1->hasContactResponse()) continue;
-        for (int k = 0; k < m->getNumContacts(); ++k) {
-            const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() > 0.0f) continue;
-            Collider* a = ColliderOf(o0, pt.m_index0);
-            Collider* b = ColliderOf(o1, pt.m_index1);
-            if (!a || !b || a == b) continue;
-            if (a->instanceId() > b->instanceId()) std::swap(a, b);
-            out.emplace_back(a, b);
-        }
-    }
-}
-
-void PhysicsWorld::DispatchTriggers() {
-    std::vector<std::pair<Collider*, Collider*>> now;
-    CollectTriggerPairs(now);
-    auto key = [](const std::pair<Collider*, Collider*>& p) {
-        return std::make_pair(p.first->instanceId(), p.second->instanceId());
-    };
-    std::sort(now.begin(), now.end(),
-              [&](const auto& x, const auto& y) { return key(x) < key(y); });
-    now.erase(std::unique(now.begin(), now.end()), now.end());
-
-    struct Pending {
-        Event e;
-        std::pair<uint64_t, uint64_t> key;
-        Pair pair;
-    };
-    std::vector<Pending> events;
-    auto it = pairs_.begin();
-    auto owner = [](Collider* c) -> ObjPtr<GameObject> {
-        return c->body_ ? ObjPtr<GameObject>(c->body_->gameObject()) : ObjPtr<GameObject>();
-    };
-    for (const auto& p : now) {
-        auto k = key(p);
-        while (it != pairs_.end() && it->first < k) {
-            events.push_back({Event::Exit, it->first, it->second});
-            it = pairs_.erase(it);
-        }
-        if (it != pairs_.end() && it->first == k) {
-            it->second.ownerA = owner(p.first);
-            it->second.ownerB = owner(p.second);
-            events.push_back({Event::Stay, k, it->second});
-            ++it;
-        } else {
-            Pair np{p.first, p.second, owner(p.first), owner(p.second)};
-            it = std::next(pairs_.emplace_hint(it, k, np));
-            events.push_back({Event::Enter, k, np});
-        }
-    }
-    while (it != pairs_.end()) {
-        events.push_back({Event::Exit, it->first, it->second});
-        it = pairs_.erase(it);
-    }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Pending& x, const Pending& y) { return x.key < y.key; });
-
-    for (const Pending& ev : events) {
-        // A hook may have ended this contact already (a collider disabled in a hook).
-        if (ev.e != Event::Exit && !pairs_.count(ev.key)) continue;
-        Collider* a = ev.pair.a.get();
-        Collider* b = ev.pair.b.get();
-        if (!a || !b) continue;
-        Deliver(ev.e, a, ev.pair.ownerA.get(), b);
-        if (ev.e != Event::Exit && !pairs_.count(ev.key)) continue;
-        a = ev.pair.a.get();
-        b = ev.pair.b.get();
-        if (!a || !b) continue;
-        Deliver(ev.e, b, ev.pair.ownerB.get(), a);
-    }
-}
-
-void PhysicsWorld::EndContactsOf(Collider* c, GameObject* cOwner) {
-    std::vector<Pair> ended;
-    uint64_t id = c->instanceId();
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->first.first == id || it->first.second == id) {
-            ended.push_back(it->second);
-            it = pairs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Pair& p : ended) {
-        if (p.a.get() == c && cOwner) p.ownerA = cOwner;
-        if (p.b.get() == c && cOwner) p.ownerB = cOwner;
-        Collider* a = p.a.get();
-        Collider* b = p.b.get();
-        if (a && b) Deliver(Event::Exit, a, p.ownerA.get(), b);
-        a = p.a.get();
-        b = p.b.get();
-        if (a && b) Deliver(Event::Exit, b, p.ownerB.get(), a);
-    }
-}
-
-void PhysicsWorld::Deliver(Event e, Collider* self, GameObject* ownerObj, Collider* other) {
-    // Sent to every behaviour of the object, enabled or not (one may enable itself in
-    // response), but never to objects that are inactive or on their way out.
-    auto receivers = [](GameObject* go, std::vector<ObjPtr<Behaviour>>& out) {
-        if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
-        for (const auto& comp : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
-                if (!b->destroyRequested()) out.emplace_back(b);
-    };
-    std::vector<ObjPtr<Behaviour>> targets;
-    receivers(self->gameObject(), targets);
-    if (ownerObj && ownerObj != self->gameObject()) receivers(ownerObj, targets);
-    ObjPtr<Collider> otherRef(other);
-    for (auto& t : targets) {
-        Behaviour* b = t.get();
-        Collider* o = otherRef.get();
-        if (!b || !o || b->destroyRequested()) continue;
-        switch (e) {
-            case Event::Enter:
-                b->OnTriggerEnter(o);
-                break;
-            case Event::Stay:
-                b->OnTriggerStay(o);
-                break;
-            case Event::Exit:
-                b->OnTriggerExit(o);
-                break;
-        }
-    }
-}
-
-bool PhysicsWorld::AreTouching(const Collider* a, const Collider* b) const {
-    if (!a || !b) return false;
-    auto k = std::minmax(a->instanceId(), b->instanceId());
-    return pairs_.count({k.first, k.second}) != 0;
-}
-
-// ---- queries ----
-
-bool PhysicsWorld::QueryHitsTriggers(QueryTriggerInteraction q) {
-    if (q == QueryTriggerInteraction::Collide) return true;
-    if (q == QueryTriggerInteraction::Ignore) return false;
-    return settings().queriesHitTriggers;
-}
-
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
-                           float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    float len = glm::length(direction);
-    if (!(len > 1e-8f) || !(maxDistance > 0.0f)) return false;
-    Flush();
-    float dist = std::min(maxDistance, kFarAway);
-    Vector3 dir = direction / len;
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
-    RayCallback cb(layerMask, QueryHitsTriggers(triggers), nullptr, false);
-    dyn_->rayTest(from, to, cb);
-    if (cb.hits.empty()) return false;
-    if (hit) {
-        const auto& h = cb.hits.front();
-        hit->collider = h.collider;
-        hit->distance = h.fraction * dist;
-        hit->point = origin + dir * hit->distance;
-        hit->normal = V3::Normalized(h.normal);
-    }
-    return true;
-}
-
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> out;
-    float len = glm::length(direction);
-    if (!(len > 1e-8f) || !(maxDistance > 0.0f)) return out;
-    Flush();
-    float dist = std::min(maxDistance, kFarAway);
-    Vector3 dir = direction / len;
-    RayCallback cb(layerMask, QueryHitsTriggers(triggers), nullptr, true);
-    dyn_->rayTest(ToBt(origin), ToBt(origin + dir * dist), cb);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(),
-                     [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
-    for (const auto& h : cb.hits) {
-        RaycastHit r;
-        r.collider = h.collider;
-        r.distance = h.fraction * dist;
-        r.point = origin + dir * r.distance;
-        r.normal = V3::Normalized(h.normal);
-        out.push_back(r);
-    }
-    return out;
-}
-
-bool PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit,
-                            int layerMask, QueryTriggerInteraction triggers) {
-    Vector3 d = end - start;
-    return Raycast(start, d, hit, glm::length(d), layerMask, triggers);
-}
-
-bool PhysicsWorld::RaycastIgnoring(const Rigidbody* ignore, const Vector3& from, const Vector3& to,
-                                   RaycastHit* hit, int layerMask) {
-    RayCallback cb(layerMask, false, ignore, false);
-    dyn_->rayTest(ToBt(from), ToBt(to), cb);
-    if (cb.hits.empty()) return false;
-    if (hit) {
-        const auto& h = cb.hits.front();
-        hit->collider = h.collider;
-        hit->distance = h.fraction * glm::length(to - from);
-        hit->point = from + (to - from) * h.fraction;
-        hit->normal = V3::Normalized(h.normal);
-    }
-    return true;
 }
 
 }  // namespace sr

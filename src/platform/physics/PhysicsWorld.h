@@ -14,6 +14,7 @@
 #include "platform/core/WorldSystem.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PoseWatch.h"
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
@@ -70,7 +71,9 @@ class PhysicsWorld : public WorldSystem {
 
     // ---- used by the components ----
     void AddCollider(Collider* c);
-    void RemoveCollider(Collider* c);
+    // A collider that is being destroyed outside the lifecycle (no OnDisable first)
+    // leaves quietly: nobody should hear about a half-destroyed object.
+    void RemoveCollider(Collider* c, bool sendExits = true);
     void ColliderShapeChanged(Collider* c);
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
@@ -90,6 +93,16 @@ class PhysicsWorld : public WorldSystem {
         ObjPtr<GameObject> ownerA, ownerB;
     };
     enum class Event { Enter, Stay, Exit };
+    using Key = std::pair<uint64_t, uint64_t>;  // the two colliders' ids, lower first
+    struct Found {
+        Key key;
+        Collider *a, *b;
+    };
+    struct Pending {
+        Event e;
+        Key key;
+        Pair pair;  // exits only: the contact is already closed
+    };
 
     void EnsureSettings();
     void BuildBody(Rigidbody* rb);
@@ -97,11 +110,12 @@ class PhysicsWorld : public WorldSystem {
     void RebuildCompound(Rigidbody* rb);
     void BuildCollider(Collider* c);
     void DetachCollider(Collider* c);
+    void RemoveOwnObject(Collider* c);
     void AddObject(btCollisionObject* o, int layer);
     void UpdateLayer(btCollisionObject* o, int layer);
     void SyncBeforeStep();
     void WriteBackAfterStep();
-    void CollectTriggerPairs(std::vector<std::pair<Collider*, Collider*>>& out) const;
+    void CollectTriggerPairs(std::vector<Found>& out) const;
     void DispatchTriggers();
     void EndContactsOf(Collider* c, GameObject* cOwner);
     void Deliver(Event e, Collider* self, GameObject* ownerObj, Collider* other);
@@ -119,14 +133,24 @@ class PhysicsWorld : public WorldSystem {
     std::unique_ptr<btDiscreteDynamicsWorld> dyn_;
 
     std::vector<Collider*> colliders_;  // registered, built or pending
+    // Static colliders with their last seen pose, side by side: checking 300 buildings
+    // for movement every step stays a quick walk through memory.
+    struct StaticEntry {
+        Collider* c;
+        const GameObject* go;
+        int layer;
+        PoseWatch pose;
+    };
+    std::vector<StaticEntry> statics_;
+    std::vector<Collider*> riders_;  // triggers riding on a body, placed every step
     std::vector<Rigidbody*> bodies_;
     std::vector<FixedJoint*> joints_;
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> pendingBodies_;
     bool jointsDirty_ = false;
 
-    std::map<std::pair<uint64_t, uint64_t>, Pair> pairs_;
-    bool dispatching_ = false;
+    std::map<Key, Pair> pairs_;
+    std::vector<Found> found_;  // reused every step
 };
 
 }  // namespace sr

@@ -9,6 +9,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PoseWatch.h"
 
 class btCompoundShape;
 class btRigidBody;
@@ -108,8 +109,7 @@ class Rigidbody : public Behaviour {
     std::vector<Collider*> solids_;  // by child index of the compound
     std::vector<BodyUser*> users_;
     PhysicsTag tag_;
-    Vector3 lastPos_{0.0f};
-    Quaternion lastRot_{1, 0, 0, 0};
+    PoseWatch pose_;
     int layer_ = -1;
     bool pending_ = false;
     bool shapeDirty_ = false;

@@ -64,6 +64,7 @@ bool GlProgram::Build(const char* name, const char* vertexBody, const char* frag
     }
     if (id_) glDeleteProgram(id_);
     id_ = p;
+    uniforms_.clear();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace sr {
 
@@ -17,11 +18,19 @@ class GlProgram {
     // False (with the compiler's log) when a stage fails to compile or link.
     bool Build(const char* name, const char* vertexBody, const char* fragmentBody, bool gles);
     void Use() const { glUseProgram(id_); }
-    GLint Uniform(const char* n) const { return glGetUniformLocation(id_, n); }
+    // Locations are looked up once per name (the names are string literals).
+    GLint Uniform(const char* n) const {
+        auto it = uniforms_.find(n);
+        if (it != uniforms_.end()) return it->second;
+        GLint loc = glGetUniformLocation(id_, n);
+        uniforms_.emplace(n, loc);
+        return loc;
+    }
     GLuint id() const { return id_; }
 
   private:
     GLuint id_ = 0;
+    mutable std::unordered_map<const char*, GLint> uniforms_;
 };
 
 }  // namespace sr

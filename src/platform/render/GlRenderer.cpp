@@ -263,6 +263,7 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
                 continue;
             chosen_.push_back(i);
         }
+        stats_.shadowCasters += static_cast<int>(chosen_.size());
         MakeBatches(chosen_, Pass::Shadow, center - sun->direction() * (r * 3.0f));
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);

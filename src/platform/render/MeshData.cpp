@@ -30,15 +30,26 @@ struct Builder {
     }
 };
 
+// A square face seen from outside: its bottom-left corner and the viewer's right and up
+// directions (world frame, left-handed). Pictures show upright and unmirrored on it.
+void Face(Builder& b, Vector3 bl, Vector3 right, Vector3 up) {
+    // In a left-handed frame the outward normal is up x right.
+    Vector3 n = glm::normalize(glm::cross(up, right));
+    uint32_t p0 = b.Add(bl, n, {0, 1}), p1 = b.Add(bl + right, n, {1, 1}),
+             p2 = b.Add(bl + right + up, n, {1, 0}), p3 = b.Add(bl + up, n, {0, 0});
+    b.Tri(p0, p3, p2);
+    b.Tri(p0, p2, p1);
+}
+
 void BuildBox(Builder& b) {
     const float h = 0.5f;
-    // +X, -X, +Y, -Y, +Z, -Z
-    b.Quad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h});
-    b.Quad({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h});
-    b.Quad({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h});
-    b.Quad({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h});
-    b.Quad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});
-    b.Quad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h});
+    const Vector3 X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
+    Face(b, {-h, -h, -h}, X, Y);  // back (-Z), seen from behind
+    Face(b, {h, -h, h}, -X, Y);   // front (+Z)
+    Face(b, {h, -h, -h}, Z, Y);   // right (+X)
+    Face(b, {-h, -h, h}, -Z, Y);  // left (-X)
+    Face(b, {-h, h, -h}, X, Z);   // top, seen from above with +Z up the picture
+    Face(b, {-h, -h, h}, X, -Z);  // bottom
 }
 
 // A surface of revolution about Y through the profile points (radius, y), with
@@ -117,17 +128,12 @@ MeshData BuildMesh(MeshKind kind) {
             BuildBox(b);
             break;
         case MeshKind::Plane:
-            b.Quad({-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h});
+            Face(b, {-h, 0, -h}, {1, 0, 0}, {0, 0, 1});  // seen from above, +Z up the picture
             break;
         // Faces -Z: seen by a camera in front of it looking along +Z.
-        case MeshKind::Quad: {
-            Vector3 n(0, 0, -1);
-            uint32_t i0 = b.Add({-h, -h, 0}, n, {0, 0}), i1 = b.Add({-h, h, 0}, n, {0, 1}),
-                     i2 = b.Add({h, h, 0}, n, {1, 1}), i3 = b.Add({h, -h, 0}, n, {1, 0});
-            b.Tri(i0, i1, i2);
-            b.Tri(i0, i2, i3);
+        case MeshKind::Quad:
+            Face(b, {-h, -h, 0}, {1, 0, 0}, {0, 1, 0});
             break;
-        }
         case MeshKind::Cylinder:
             Lathe(b, {{h, -h}, {h, h}}, {{1, 0}, {1, 0}});
             Disc(b, h, h, true);

@@ -14,6 +14,7 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;  // objects drawn (all cameras, without the shadow pass)
     int cameras = 0;
+    int shadowCasters = 0;
     double submitMs = 0;      // CPU time of the drawing thread to build and submit the frame
     double submitWallMs = 0;  // the same in real time (waits for the driver included)
 };

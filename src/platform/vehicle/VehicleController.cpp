@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/vehicle/DriverInputBridge.h"
 #include "platform/vehicle/DriverInputHub.h"
 
 namespace sr {
@@ -107,7 +108,11 @@ int VehicleController::wheelsOnGround() const {
 }
 
 void VehicleController::OnEnable() {
-    if (World* w = gameObject()->world()) physics_ = &w->system<PhysicsWorld>();
+    if (World* w = gameObject()->world()) {
+        physics_ = &w->system<PhysicsWorld>();
+        // Whoever sits at the keyboard or holds a gamepad can drive this bus.
+        w->system<DriverInputBridge>();
+    }
 }
 
 void VehicleController::OnDisable() { DropVehicle(); }

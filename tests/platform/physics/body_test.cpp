@@ -199,5 +199,14 @@ TEST(PhysicsSettingsRead, MalformedPartsKeepTheirDefaults) {
     EXPECT_TRUE(Log::Contains("gravity must be [x, y, z]"));
 }
 
+TEST(PhysicsSettingsRead, TheGamesSettingsFileReadsCleanly) {
+    Log::ClearCaptured();
+    PhysicsSettings s = PhysicsSettings::Load(SR_DATA_DIR);
+    EXPECT_EQ(s.NameToLayer("Traffic"), 9);
+    EXPECT_EQ(s.NameToLayer("Player"), 8);
+    EXPECT_FALSE(s.queriesHitTriggers);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
+}
+
 }  // namespace
 }  // namespace sr::test

@@ -103,6 +103,39 @@ TEST_F(EngineTest, RaysFollowCollidersMovedByTheirTransform) {
     EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
 }
 
+TEST_F(EngineTest, RayStartingInsideAColliderDoesNotHitIt) {
+    // A traffic car's ray origin may sit inside its own box.
+    ASSERT_EQ(h->LoadScene(kRoad), "");
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 9.5f}, {0, 0, 1}, &hit, 100));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 9.5f}, {0, 0, -1}, &hit, 100));
+    EXPECT_EQ(hit.collider->name(), "Wall");
+}
+
+TEST_F(EngineTest, ShortRaysOntoALongRoadAlwaysHit) {
+    // The bus's wheels cast rays under a metre long onto roads hundreds of metres long,
+    // tilted boxes included.
+    ASSERT_EQ(h->LoadScene(R"({"objects": [
+      {"name": "Road", "position": [0, -0.5, 0], "components": [
+        {"type": "BoxCollider", "size": [600, 1, 600]}]},
+      {"name": "Ramp", "position": [1000, 0, 0], "rotation": [0, 0, 5], "components": [
+        {"type": "BoxCollider", "size": [400, 1, 40]}]}
+    ]})"),
+              "");
+    int misses = 0;
+    for (int i = 0; i < 400; ++i) {
+        float x = -290.0f + 1.45f * static_cast<float>(i);
+        float z = 283.0f - 1.37f * static_cast<float>(i);
+        RaycastHit hit;
+        if (!Physics::Raycast({x, 0.85f, z}, {0, -1, 0}, &hit, 0.9f) ||
+            std::fabs(hit.distance - 0.85f) > 1e-3f || hit.normal.y < 0.999f)
+            ++misses;
+        Vector3 above{1000.0f + 0.3f * static_cast<float>(i - 200), 30.0f, 0.0f};
+        if (!Physics::Raycast(above, {0, -1, 0}, &hit, 60.0f) || hit.normal.y < 0.99f) ++misses;
+    }
+    EXPECT_EQ(misses, 0);
+}
+
 TEST_F(EngineTest, LinecastStopsAtItsEnd) {
     ASSERT_EQ(h->LoadScene(kRoad), "");
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 4}));

@@ -191,3 +191,50 @@ TEST_F(RenderFixture, MirroredAndSeeThroughObjectsDraw) {
 
 }  // namespace
 }  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+TEST_F(RenderFixture, MaterialTextureIsDrawnAndAMissingOneIsWhite) {
+    LoadJson(kWallScene());
+    auto* mr = world_->Find("Box")->GetComponent<MeshRenderer>();
+    mr->mesh = MeshKind::Quad;
+    mr->material.color = Color::White();
+    mr->material.texture = "sprites/icons/coin.png";
+    Rgb coin = At(Frames(), 0.536f, 0.5f);  // the coin face, right of its sign
+    EXPECT_TRUE(coin.r > 200 && coin.g > 100 && coin.g < 200 && coin.b < 60) << RgbText(coin);
+    mr->material.texture = "sprites/none/such.png";
+    EXPECT_TRUE(Near(At(Frames(), 0.5f, 0.5f), (Rgb{255, 255, 255}), 8));
+    Frames();
+    int warnings = 0;
+    for (const auto& l : Log::Captured())
+        warnings += l.text.find("none/such.png") != std::string::npos;
+    EXPECT_EQ(warnings, 1);  // once, not every frame
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// A second, deeper camera with a small screen rectangle (a map view) draws over its
+// corner only; disabled, the corner shows the main view again.
+TEST_F(RenderFixture, DeeperCameraDrawsIntoItsRectangle) {
+    LoadJson(kWallScene());
+    GameObject* map = world_->CreateGameObject("MapCam");
+    map->transform()->setLocalPosition({0, 100, 0});
+    auto* cam = map->AddComponent<Camera>();
+    cam->clearColor = {0, 1, 0, 1};
+    cam->depth = 1;
+    cam->rect = {0.75f, 0.75f, 0.25f, 0.25f};
+    Pixels px = Frames();
+    EXPECT_TRUE(Near(At(px, 0.9f, 0.1f), (Rgb{0, 255, 0}), 8));       // top right: the map
+    EXPECT_TRUE(Near(At(px, 0.1f, 0.9f), (Rgb{128, 128, 128}), 12));  // elsewhere: the wall
+    EXPECT_TRUE(Near(At(px, 0.5f, 0.5f), (Rgb{255, 0, 0}), 12));
+    cam->setEnabled(false);
+    EXPECT_TRUE(Near(At(Frames(), 0.9f, 0.1f), (Rgb{128, 128, 128}), 12));
+}
+
+}  // namespace
+}  // namespace sr::test

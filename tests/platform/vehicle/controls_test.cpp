@@ -224,3 +224,56 @@ TEST_F(CarControlsPrefabTest, ChangeControlSwitchesToArrowsThatSteerGradually) {
 
 }  // namespace
 }  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// The demo street: holding the on-screen gas drives the bus forward, the wheel turns it.
+TEST(DemoStreet, OnScreenGasDrivesTheBus) {
+    Harness h;
+    Screen::SetSize(1280, 720);
+    ASSERT_EQ(h.LoadSceneByName("Demo"), "");
+    h.Step(30);
+    GameObject* bus = h.Get("SchoolBus");
+    ASSERT_NE(bus, nullptr);
+    Vector3 start = bus->transform()->position();
+    auto& es = h.world().system<EventSystem>();
+    es.PointerDown(0, RectTransform::Of(h.Get("CarControls/Gas"))->screenCenter());
+    h.StepSeconds(3.0f);
+    Vector3 moved = bus->transform()->position();
+    EXPECT_GT(moved.z - start.z, 5.0f);
+    EXPECT_NEAR(moved.x, start.x, 1.0f);
+    // Full right on the wheel while driving on.
+    Vector2 c = RectTransform::Of(h.Get("CarControls/SteeringWheel/Wheel"))->screenCenter();
+    es.PointerDown(1, c + Vector2(80, 0));
+    es.PointerMove(1, c + Vector2(0, -80));
+    es.PointerMove(1, c + Vector2(-80, 0));
+    es.PointerMove(1, c + Vector2(0, 80));
+    h.StepSeconds(1.5f);
+    EXPECT_GT(bus->transform()->position().x, moved.x + 0.5f);  // +X is to the right
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+TEST(DemoStreet, DriveAndReverseButtonsApplyTheGear) {
+    Harness h;
+    Screen::SetSize(1280, 720);
+    ASSERT_EQ(h.LoadSceneByName("Demo"), "");
+    h.Step();
+    auto& hub = h.world().system<DriverInputHub>();
+    auto* slider = h.Get<GearSlider>("CarControls/Gear");
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(Press(h.world(), "HUD/Reverse"));
+    EXPECT_TRUE(slider->reverse());
+    EXPECT_EQ(hub.gear(), DriveGear::Reverse);
+    ASSERT_TRUE(Press(h.world(), "HUD/Drive"));
+    EXPECT_FALSE(slider->reverse());
+    EXPECT_EQ(hub.gear(), DriveGear::Drive);
+}
+
+}  // namespace
+}  // namespace sr::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/DriverInputHub.h"
 #include "platform/vehicle/FollowCameraRig.h"
@@ -9,9 +10,10 @@
 namespace sr::test {
 namespace {
 
+// One ground box for the whole town, as a level's base plate is.
 const char* kFlatRoad = R"({"objects": [
   {"name": "Ground", "position": [0, -0.5, 0], "components": [
-    {"type": "BoxCollider", "size": [600, 1, 600]}]},
+    {"type": "BoxCollider", "size": [2000, 1, 2000]}]},
   {"name": "Bus", "prefab": "TestBus", "position": [0, 0.05, 0]}
 ]})";
 
@@ -89,6 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"NoControl", DriveGear::Drive, false, -0.1f, 0.1f},
                       DriveCase{"NoControlReverse", DriveGear::Reverse, false, -0.1f, 0.1f}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Bus, PullsAsHardAsItsMotorAndKeepsAllWheelsDown) {
+    // 14000 N on 4000 kg: 3.5 m/s2, about 25 km/h after two seconds.
+    DriverInput in;
+    in.throttle = 1.0f;
+    hub->Set("test", in);
+    int lifted = 0;
+    for (int i = 0; i < 120; ++i) {
+        h->Step();
+        lifted += bus->wheelsOnGround() < 4;
+    }
+    EXPECT_GT(bus->speed(), 20.0f);
+    EXPECT_LT(bus->speed(), 27.0f);
+    in.steer = 1.0f;
+    in.throttle = 0.4f;
+    hub->Set("test", in);
+    float maxTilt = 0;
+    for (int i = 0; i < 180; ++i) {
+        h->Step();
+        lifted += bus->wheelsOnGround() < 4;
+        maxTilt = std::max(maxTilt, std::acos(std::min(1.0f, t()->up().y)) * Mathf::Rad2Deg);
+    }
+    EXPECT_EQ(lifted, 0);
+    EXPECT_LT(maxTilt, 5.0f);
+}
 
 TEST_F(Bus, KeepsToItsTopSpeeds) {
     Drive(1.0f, 0.0f, 15.0f);
@@ -208,9 +235,9 @@ TEST_F(Bus, GearComesFromTheGearControlByName) {
     bus->CallMethod("SetReverse");
     EXPECT_EQ(bus->gear(), DriveGear::Reverse);
     float z0 = t()->position().z;
-    DriverInput in;  // a keyboard that starts writing now does not undo the reverse gear
+    DriverInput in;  // a source that starts writing now does not undo the reverse gear
     in.throttle = 1.0f;
-    hub->Set("keyboard", in);
+    hub->Set("pedals", in);
     h->StepSeconds(2.0f);
     EXPECT_LT(t()->position().z, z0 - 1.0f);
     bus->CallMethod("SetDrive");
@@ -247,7 +274,7 @@ TEST(BusSetup, WheelsFoundByNameAndMissingPartsAreReported) {
     auto& hub = h.world().system<DriverInputHub>();
     DriverInput in;
     in.throttle = 1;
-    hub.Set("script", in);
+    hub.Set("pedals", in);
     h.StepSeconds(2.0f);
     auto* van = h.Get<VehicleController>("Van");
     EXPECT_EQ(van->wheelCount(), 4);
@@ -255,6 +282,42 @@ TEST(BusSetup, WheelsFoundByNameAndMissingPartsAreReported) {
     EXPECT_TRUE(h.Logged("VehicleController on \"Cart\": the bus has no Rigidbody"));
     EXPECT_TRUE(h.Logged("VehicleController on \"Cart\": no wheels"));
     EXPECT_EQ(h.Get<VehicleController>("Cart")->wheelCount(), 0);
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// The keyboard and scripted controls reach the bus through the hub.
+TEST_F(Bus, KeyboardAndScriptControlsDriveIt) {
+    InputSystem& in = h->world().system<InputSystem>();
+    in.KeyDown(KeyCode::UpArrow);
+    in.KeyDown(KeyCode::D);
+    h->Step();
+    const DriverInput* keys = hub->Get("keyboard");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_FLOAT_EQ(keys->throttle, 1.0f);
+    EXPECT_FLOAT_EQ(keys->steer, 1.0f);
+    h->StepSeconds(2.0f);
+    EXPECT_GT(bus->speed(), 5.0f);
+    EXPECT_GT(t()->position().x, 0.0f) << "D steers to the right";
+    in.KeyUp(KeyCode::UpArrow);
+    in.KeyUp(KeyCode::D);
+    in.KeyDown(KeyCode::R);
+    h->Step();
+    in.KeyUp(KeyCode::R);
+    h->Step();
+    EXPECT_EQ(hub->gear(), DriveGear::Reverse) << "R switches the gear";
+
+    in.SetControl("throttle", 0.5f);
+    in.SetControl("steer", -0.25f);
+    h->Step();
+    const DriverInput* script = hub->Get("script");
+    ASSERT_NE(script, nullptr);
+    EXPECT_FLOAT_EQ(script->throttle, 0.5f);
+    EXPECT_FLOAT_EQ(script->steer, -0.25f);
 }
 
 }  // namespace
