@@ -105,7 +105,26 @@ def levels_doc(summaries):
     lines += ["", "Levels 1 to 20 start with children boarding the bus and end with them getting off; on",
               "levels 21 to 25 the driver is alone and gets the wheel as soon as the panel closes.",
               "\"Extra time\" levels offer a rewarded video and a respawn point when the clock runs out",
-              "or the bus touches a car; the others fail at once.", ""]
+              "or the bus touches a car; the others fail at once.", "",
+              "## The map", "",
+              "Both scenes share one road grid: four avenues (x = -150, -50, 50, 150) and four streets",
+              "(z the same), 14 m wide, two lanes, traffic on the right (lane centres 3.5 m from the",
+              "middle). The nine blocks between them hold buildings (City1) or fields, farms and",
+              "houses (Village1); the middle block is the school with its yard and bays, entered from",
+              "the street in front of it. City1 has four-way lights at the four inner junctions",
+              "(north-south starts red, east-west green, 12 s phases); Village1 has one at the",
+              "south-west inner junction and a flashing one at the north-east. A light's stop line",
+              "holds traffic cars but lets the bus through (layer StopLine does not collide with",
+              "Player). Traffic cars loop round whole blocks clockwise on the inner lanes.", "",
+              "## Level objects", "",
+              "Each level is a prefab (data/prefabs/LevelNN.json) placed inactive by both scenes under",
+              "Levels/LevelN. It carries LevelData (objectives, start point, checkpoint chain),",
+              "LevelSetup (respawn point, hand-over on levels 21-25, view back after a drop, the",
+              "instruction text) and AutopilotRoute (one leg per completion step: world waypoints with",
+              "Drive, Stop with a hold, Park with a heading, or Follow the lead car). Markers: Slot*/",
+              "Front and Back, Checkpoint*/Gate (tag Checkpoint), Stop*/PickupArea with its Kid,",
+              "Drop*/DropArea and DropPoint*, StartLine/Line (tag Start), FinishLine/Line (tag End),",
+              "FollowAI/AiCar, Traffic/Car*, RespawnPoint.", ""]
     return "\n".join(lines)
 
 

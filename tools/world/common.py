@@ -8,10 +8,12 @@ def r3(v):
     return [round(float(x), 3) for x in v]
 
 
-def mesh(kind, color, emissive=None, shadows=True):
+def mesh(kind, color, emissive=None, shadows=True, texture=None):
     m = {"color": color}
     if emissive:
         m["emissive"] = emissive
+    if texture:
+        m["texture"] = texture
     c = {"type": "MeshRenderer", "mesh": kind, "material": m}
     if not shadows:
         c["castShadows"] = False

@@ -2,6 +2,7 @@
 from common import (BLACK, CLOTHES, GLASS, SKIN, WHITE, YELLOW, box, mesh, obj, ref, shape, trigger)
 
 CHILD_ANIMATOR = {"type": "Animator", "controller": "Child"}
+SIGN = "sprites/bus/school_bus_sign.png"
 
 
 def child_figure(name, pos, look, comps=None, active=None, rot=None):
@@ -89,19 +90,19 @@ def bus_prefab(spec, index):
         for i in range(n_win):
             z = side_z0 + 0.6 + i * 1.35
             parts.append(shape("Box", "Window%s%d" % (side, i), (x, H - 0.75, z), (0.04, 0.72, 1.08), GLASS))
-        parts.append(shape("Box", "Name" + side, (x, floor + 0.95, -0.3), (0.035, 0.22, 3.2), BLACK))
+        parts.append(shape("Box", "Name" + side, (x * 1.004, floor + 0.96, -0.3), (0.03, 0.28, 1.5), "#ffffff",
+                           texture=SIGN))
     zf, zr = half - 1.1, -half + 0.5  # the body's front and rear faces
     parts.append(shape("Box", "Windshield", (0, H - 0.85, zf + 0.02), (W - 0.3, 1.0, 0.04), GLASS))
     parts.append(shape("Box", "RearWindow", (0, H - 0.85, zr - 0.02), (W - 0.6, 0.7, 0.04), GLASS))
     parts.append(shape("Box", "RearDoor", (0, floor + 0.95, zr - 0.02), (1.0, 1.3, 0.03), "#e0a000"))
     parts.append(shape("Box", "RearStripe", (0, floor + 0.75, zr - 0.025), (W, 0.12, 0.03), stripe))
-    parts.append(shape("Box", "RearSign", (0, H - 0.25, zr - 0.03), (1.3, 0.26, 0.03), BLACK))
-    parts.append(shape("Box", "RearSignText", (0, H - 0.25, zr - 0.045), (1.1, 0.1, 0.02), "#f7e26b"))
+    parts.append(shape("Box", "RearSign", (0, H + 0.12, zr + 0.05), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN))
     parts.append(shape("Box", "Door", (W / 2 + 0.02, floor + 0.95, half - 2.3), (0.03, 1.9, 0.9), GLASS))
     parts.append(shape("Box", "Grille", (0, floor + 0.5, half + 0.01), (1.3, 0.55, 0.04), "#333333"))
     parts.append(shape("Box", "Bumper", (0, floor - 0.05, half + 0.08), (W, 0.25, 0.18), BLACK))
     parts.append(shape("Box", "RearBumper", (0, floor - 0.05, -half - 0.08), (W, 0.25, 0.18), BLACK))
-    parts.append(shape("Box", "SchoolSign", (0, H + 0.05, zf - 0.1), (1.6, 0.35, 0.06), "#f7e26b"))
+    parts.append(shape("Box", "SchoolSign", (0, H + 0.12, zf - 0.05), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN))
     for side, x in (("L", -0.8), ("R", 0.8)):
         parts.append(shape("Box", "Headlight" + side, (x, floor + 0.7, half + 0.02), (0.32, 0.24, 0.04),
                            "#fffbe0", emissive="#c8c090"))

@@ -216,11 +216,12 @@ def camera_rig(clear):
 
 
 def cockpit_canvas():
-    return {"name": "CockpitCanvas", "components": [{"type": "Canvas", "sortingOrder": 2}], "children": [
+    # Under the car controls (which the cockpit view raises to 1), over the scene.
+    return {"name": "CockpitCanvas", "components": [{"type": "Canvas", "sortingOrder": 0}], "children": [
         {"name": "CockpitView", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-             "anchoredPosition": [0, 0], "sizeDelta": [0, 180]},
-            {"type": "Image", "color": [0.08, 0.08, 0.1, 0.9], "enabled": False, "raycastTarget": False}]}]}
+             "anchoredPosition": [0, 0], "sizeDelta": [0, 150]},
+            {"type": "Image", "color": [0.12, 0.11, 0.1, 0.92], "enabled": False, "raycastTarget": False}]}]}
 
 
 SOUNDS = [("audio_menu", "MenuMusic", "menu_music.wav", True, 0.7),
