@@ -262,13 +262,13 @@ def build_level(L):
         elif kind == "pick":
             picks.append((p, h, s))
             k = len(picks)
-            pts.append(wp(p, "Stop", speed=10, radius=3.0, hold=8))
+            pts.append(wp(p, "Stop", speed=8, radius=3.0, hold=8))
             legs.append({"label": "Pick up child %d" % k, "points": pts})
             holds += 8
         elif kind in ("drop", "school"):
             drops.append((p, h, s, kind == "school"))
             k = len(drops)
-            pts.append(wp(p, "Stop", speed=10, radius=3.0, hold=5))
+            pts.append(wp(p, "Stop", speed=8, radius=3.0, hold=5))
             legs.append({"label": "Drop child %d at %s" % (k, "the school" if kind == "school" else "the stop"),
                          "points": pts})
             holds += 5
