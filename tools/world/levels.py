@@ -153,16 +153,23 @@ TEXTS = {
 }
 
 
-def project(path, x, z):
-    best, best_s = 1e9, 0.0
+def project(path, x, z, after=0.0):
+    """Distance along the route of the first pass near (x, z) after `after`: a route
+    that goes by a place twice must reach its stations in order, at the pass that comes
+    next, not wherever the road happens to run closest."""
+    best, best_s = 1e9, None
     steps = int(path.length) * 2
     for k in range(steps + 1):
         s = path.length * k / steps
+        if s <= after:
+            continue
         p, _ = path.at(s)
         d = math.hypot(p[0] - x, p[2] - z)
         if d < best:
             best, best_s = d, s
-    if best > 9.0:
+        elif best_s is not None and best <= 9.0 and d > 9.0:
+            break  # the nearest point of this pass is behind us
+    if best_s is None or best > 9.0:
         raise SystemExit("station (%g, %g) is %.1f m off its route" % (x, z, best))
     return best_s
 
@@ -233,11 +240,11 @@ def build_level(L):
             s_prev = s
             continue
         if kind == "school":
-            s = project(path, 0, -46.5)
+            s = project(path, 0, -46.5, s_prev)
         elif kind in ("start", "end") and len(st) == 1:
             s = 14.0 if kind == "start" else path.length - 8.0
         else:
-            s = project(path, st[1], st[2])
+            s = project(path, st[1], st[2], s_prev)
         p, h = path.at(s)
         pts = [wp(q) for q in path.between(s_prev, s)]
         if kind == "cp":
