@@ -167,9 +167,7 @@ TEST_F(WorldData, EveryLevelHasObjectivesARouteAndItsMarkers) {
             EXPECT_FALSE(leg.label.empty());
             ASSERT_FALSE(leg.points.empty());
         }
-        auto* setup = level->GetComponent<LevelSetup>();
-        ASSERT_NE(setup, nullptr);
-        EXPECT_EQ(setup->handControlBack, n > 20);
+        EXPECT_NE(level->GetComponent<LevelSetup>(), nullptr);
     }
     EXPECT_EQ(kinds, (std::set<eLEVEL_TYPE>{eLEVEL_TYPE::Parking, eLEVEL_TYPE::CheckPoint,
                                             eLEVEL_TYPE::Target_Based, eLEVEL_TYPE::Time_Based,

@@ -41,7 +41,7 @@ LEVELS = [
     dict(n=7, idea="Two children, two stops, one school: round the block twice.",
          route=[(2, 0), (2, 1), (1, 1), (1, 0), (2, 0), (2, 1), (1, 1)], past=30, before=25,
          stations=[("pick", 53.5, -100), ("school",), ("pick", 0, -146.5), ("school",)],
-         objectives=[("Target_Based", 2, 1.0)], traffic=[(0, 0, 1)], reward=400, restore=True),
+         objectives=[("Target_Based", 2, 1.0)], traffic=[(0, 0, 1)], reward=400),
     dict(n=8, idea="Follow the headmaster's car to the sports ground; not too close, not too far.",
          route=[(1, 0), (1, 1), (1, 2), (1, 3)], past=20, before=20,
          stations=[("start",), ("end",)], tail=True,
@@ -64,7 +64,7 @@ LEVELS = [
     dict(n=12, idea="Twins at two farms: pick each up and drop them at the village hall and the school.",
          route=[(0, 3), (0, 2), (1, 2), (2, 2), (2, 1), (1, 1)], past=25, before=25,
          stations=[("pick", -153.5, 110), ("drop", 0, 53.5), ("pick", 53.5, 20), ("school",)],
-         objectives=[("Target_Based", 2, 1.0)], traffic=[(0, 2, 1), (2, 1, 1)], reward=650, restore=True),
+         objectives=[("Target_Based", 2, 1.0)], traffic=[(0, 2, 1), (2, 1, 1)], reward=650),
     dict(n=13, idea="Follow the car through town and beat the clock at the finish.",
          route=[(3, 0), (3, 1), (2, 1), (2, 2), (2, 3)], past=20, before=20,
          stations=[("start",), ("end",)], tail=True,
@@ -88,7 +88,7 @@ LEVELS = [
          route=[(3, 3), (3, 2), (3, 1), (2, 1), (2, 0), (1, 0), (1, 1)], past=25, before=25,
          stations=[("pick", 146.5, 110), ("drop", 146.5, 0), ("pick", 146.5, -30), ("drop", 80, -53.5),
                    ("pick", 53.5, -110), ("drop", -20, -146.5)],
-         objectives=[("Target_Based", 3, 1.0)], traffic=[(2, 2, 1), (2, 0, 1)], reward=900, restore=True,
+         objectives=[("Target_Based", 3, 1.0)], traffic=[(2, 2, 1), (2, 0, 1)], reward=900,
          respawn=True),
     dict(n=18, idea="Follow the milk truck down the country lanes.",
          route=[(0, 1), (1, 1), (2, 1), (3, 1), (3, 2)], past=20, before=20,
@@ -111,7 +111,7 @@ LEVELS = [
          route=[(1, 1), (2, 1), (2, 0), (3, 0), (3, 1), (3, 2)], past=25, before=20,
          stations=[("pick", 10, -46.5), ("drop", 46.5, -110), ("pick", 112, -146.5), ("drop", 146.5, -90),
                    ("pick", 153.5, -20), ("drop", 146.5, 20)],
-         objectives=[("Target_Based", 3, 1.0)], traffic=[(2, 0, 1), (2, 1, 1)], reward=1200, restore=True,
+         objectives=[("Target_Based", 3, 1.0)], traffic=[(2, 0, 1), (2, 1, 1)], reward=1200,
          respawn=True),
     dict(n=22, idea="The long chase: follow the car across the map, and be quick about it.",
          route=[(0, 0), (0, 1), (1, 1), (1, 2), (2, 2), (2, 3), (3, 3)], past=20, before=20,
@@ -136,7 +136,7 @@ LEVELS = [
          stations=[("pick", -153.5, 100), ("drop", -85, 53.5), ("pick", -53.5, 100), ("drop", 0, 153.5),
                    ("pick", 46.5, 100), ("drop", 100, 46.5), ("pick", 146.5, 20), ("school",)],
          objectives=[("Target_Based", 4, 1.0)], traffic=[(0, 2, 1), (2, 2, 1), (2, 0, 1)], reward=1500,
-         restore=True, respawn=True),
+         respawn=True),
 ]
 
 FAST = 11.0  # m/s: a quick, clean drive (40 km/h) is what three stars ask for
@@ -370,8 +370,7 @@ def build_level(L):
     if tail:
         route["follow"] = ref("FollowAI/AiCar")
         route["followDistance"] = FOLLOW
-    setup = {"type": "LevelSetup", "respawnPoint": respawn, "handControlBack": n > 20,
-             "restoreAfterDrop": bool(L.get("restore")),
+    setup = {"type": "LevelSetup", "respawnPoint": respawn,
              "instruction": "Level %d\n%s\n\n%s" % (n, L["idea"], TEXTS[kinds[0]]),
              "instructionText": ref("/HUD/InstructionPage/Message", "Text")}
     if respawn is None:
