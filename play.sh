@@ -3,7 +3,7 @@
 # Extra arguments go to the game (see ./build/schoolrun --help).
 set -euo pipefail
 cd "$(dirname "$0")"
-./deps/install.sh
+./deps/install.sh deps/debian-packages.txt
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=ON >/dev/null
 cmake --build build -j "$(nproc)"
 if [ $# -gt 0 ]; then

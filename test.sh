@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer in build-test/ and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-./deps/install.sh
+./deps/install.sh deps/debian-packages.txt
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_BUILD_BENCH=OFF >/dev/null
 cmake --build build-test -j "$jobs"

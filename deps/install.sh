@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in deps/debian-packages.txt that are missing.
+# Installs the Debian packages of a list (default: deps/debian-packages.txt) that are missing.
 # As root it runs apt-get; otherwise it prints the one command to run and fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(sed -e "s/#.*//" -e "s/[[:space:]]//g" -e "/^$/d" "$here/debian-packages.txt")
+list=${1:-$here/debian-packages.txt}
+mapfile -t wanted < <(sed -e "s/#.*//" -e "s/[[:space:]]//g" -e "/^$/d" "$list")
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

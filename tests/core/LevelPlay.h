@@ -42,17 +42,7 @@ class LevelPlay : public ::testing::Test {
     }
 
     // Puts the bus down at a point, standing still, facing along +z.
-    void Place(const Vector3& p) {
-        GameObject* b = bus();
-        b->transform()->setPosition(p);
-        b->transform()->setRotation(Quaternion(1, 0, 0, 0));
-        if (auto* rb = b->GetComponent<Rigidbody>()) {
-            rb->MovePosition(p);
-            rb->MoveRotation(Quaternion(1, 0, 0, 0));
-            rb->setVelocity(Vector3(0.0f));
-            rb->setAngularVelocity(Vector3(0.0f));
-        }
-    }
+    void Place(const Vector3& p) { PlaceAt(bus(), p); }
     float TimeLeft(size_t i = 0) const { return lm()->_LevelTargetsobjects.at(i)->_iTimeforLevel; }
 
     std::unique_ptr<Harness> h;

@@ -58,17 +58,7 @@ class LevelFlow : public ::testing::Test {
     LevelManagerScript* lm() const { return LevelManagerScript::Instance.get(); }
     GameObject* bus() const { return lm() ? lm()->_goPlayerCar.get() : nullptr; }
     VehicleController* vehicle() const { return bus()->GetComponent<VehicleController>(); }
-    void Place(const Vector3& p) {
-        GameObject* b = bus();
-        b->transform()->setPosition(p);
-        b->transform()->setRotation(Quaternion(1, 0, 0, 0));
-        if (auto* rb = b->GetComponent<Rigidbody>()) {
-            rb->MovePosition(p);
-            rb->MoveRotation(Quaternion(1, 0, 0, 0));
-            rb->setVelocity(Vector3(0.0f));
-            rb->setAngularVelocity(Vector3(0.0f));
-        }
-    }
+    void Place(const Vector3& p) { PlaceAt(bus(), p); }
     // The clips are short: whether the source was started at all.
     bool Played(const std::string& path) {
         auto* src = h->Get<AudioSource>(path);

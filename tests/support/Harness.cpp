@@ -9,6 +9,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace sr::test {
 
@@ -75,6 +76,17 @@ bool Harness::StepUntilWall(const std::function<bool()>& cond, float maxWallSeco
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+void PlaceAt(GameObject* go, const Vector3& at, const Quaternion& rot) {
+    go->transform()->setPosition(at);
+    go->transform()->setRotation(rot);
+    if (auto* body = go->GetComponent<Rigidbody>()) {
+        body->MovePosition(at);
+        body->MoveRotation(rot);
+        body->setVelocity(Vector3(0.0f));
+        body->setAngularVelocity(Vector3(0.0f));
+    }
 }
 
 GameObject* Harness::Get(const std::string& path) const {

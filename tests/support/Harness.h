@@ -63,6 +63,10 @@ class Harness {
     float dt_;
 };
 
+// Sets an object (the bus, a car) down at a pose, standing still: its transform and, when
+// it has one, its rigid body with no speed left.
+void PlaceAt(GameObject* go, const Vector3& at, const Quaternion& rot = Quaternion(1, 0, 0, 0));
+
 // Fixture: a fresh harness for every test.
 class EngineTest : public ::testing::Test {
   protected:

@@ -32,14 +32,7 @@ class LevelMarkers : public ::testing::TestWithParam<int> {
         GameObject* bus = LevelManagerScript::Instance->_goPlayerCar.get();
         const Quaternion rot = Quat::Euler(0, heading, 0);
         const Vector3 at{p.x, 0.05f, p.z};
-        bus->transform()->setPosition(at);
-        bus->transform()->setRotation(rot);
-        if (auto* body = bus->GetComponent<Rigidbody>()) {
-            body->MovePosition(at);
-            body->MoveRotation(rot);
-            body->setVelocity(Vector3{0.0f});
-            body->setAngularVelocity(Vector3{0.0f});
-        }
+        test::PlaceAt(bus, at, rot);
     }
 
     std::unique_ptr<test::Harness> h;
