@@ -206,7 +206,10 @@ def junction_lights(js, base, yellow=False, timer=12):
             else:
                 p = (x + stop, 0, z + LANE)
             name = "Light_%d%d_%d" % (i, j, heading)
-            out.append(traffic_light(name, p, heading, mypos, timer, yellow=yellow, base=base))
+            # A flashing light never turns red, so its phase must not tell the bus's
+            # indicator that it is red.
+            phase = 0 if yellow else mypos
+            out.append(traffic_light(name, p, heading, phase, timer, yellow=yellow, base=base))
     return out
 
 
