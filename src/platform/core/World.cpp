@@ -566,12 +566,8 @@ void World::RunRoutines() {
 
 // ---------------------------------------------------------------- frame
 
-std::vector<WorldSystem*> World::orderedSystems() const {
-    std::vector<WorldSystem*> v = systemOrder_;
-    std::stable_sort(v.begin(), v.end(),
-                     [](WorldSystem* a, WorldSystem* b) { return a->order() < b->order(); });
-    return v;
-}
+// A copy: a system may bring in another one while the frame steps them.
+std::vector<WorldSystem*> World::orderedSystems() const { return systemOrder_; }
 
 void World::RunPendingStarts() {
     for (int round = 0; round < 4 && !pendingStart_.empty(); ++round) {

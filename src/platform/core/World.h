@@ -6,6 +6,7 @@
 // trigger events) -> Update -> routines -> delayed calls -> after-invoke systems
 // (tweens, animators) -> LateUpdate -> destruction -> scene change -> frame-end systems
 // (audio, render).
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -182,7 +183,11 @@ T& World::system() {
     T* raw = s.get();
     raw->world_ = this;
     systems_.emplace(typeid(T), std::move(s));
-    systemOrder_.push_back(raw);
+    // Kept in step order here so the frame loop never sorts.
+    auto at =
+        std::upper_bound(systemOrder_.begin(), systemOrder_.end(), raw,
+                         [](WorldSystem* a, WorldSystem* b) { return a->order() < b->order(); });
+    systemOrder_.insert(at, raw);
     return *raw;
 }
 
