@@ -4,25 +4,15 @@ boxes, a sun with shadows and fog. Run from anywhere; standard library only."""
 import json
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "world"))
+from common import mesh  # noqa: E402  (the scene generators' one material helper)
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 OUT = os.path.join(DATA, "scenes", "Demo.json")
 PREFAB = os.path.join(DATA, "prefabs", "CarControls.json")
 WITH_DRIVER = True
-
-
-def mesh(kind, color, emissive=None, texture=None, shadows=True, tiling=None):
-    m = {"color": color}
-    if emissive:
-        m["emissive"] = emissive
-    if texture:
-        m["texture"] = texture
-    if tiling:
-        m["tiling"] = tiling
-    c = {"type": "MeshRenderer", "mesh": kind, "material": m}
-    if not shadows:
-        c["castShadows"] = False
-    return c
 
 
 def obj(name, pos, scale=(1, 1, 1), rot=None, comps=None, children=None, layer=None):

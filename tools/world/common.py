@@ -8,12 +8,14 @@ def r3(v):
     return [round(float(x), 3) for x in v]
 
 
-def mesh(kind, color, emissive=None, shadows=True, texture=None):
+def mesh(kind, color, emissive=None, shadows=True, texture=None, tiling=None):
     m = {"color": color}
     if emissive:
         m["emissive"] = emissive
     if texture:
         m["texture"] = texture
+    if tiling:
+        m["tiling"] = tiling
     c = {"type": "MeshRenderer", "mesh": kind, "material": m}
     if not shadows:
         c["castShadows"] = False

@@ -127,6 +127,16 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
     bool all_;
 };
 
+// A hit of a ray that ran `dist` along the unit direction `dir` from `from`.
+RaycastHit ToHit(const RayCallback::Hit& h, const Vector3& from, const Vector3& dir, float dist) {
+    RaycastHit r;
+    r.collider = h.collider;
+    r.distance = h.fraction * dist;
+    r.point = from + dir * r.distance;
+    r.normal = V3::Normalized(h.normal);
+    return r;
+}
+
 }  // namespace
 
 bool PhysicsWorld::QueryHitsTriggers(QueryTriggerInteraction q) {
@@ -146,13 +156,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     RayCallback cb(from, to, layerMask, QueryHitsTriggers(triggers), nullptr, false);
     dyn_->rayTest(from, to, cb);
     if (cb.hits.empty()) return false;
-    if (hit) {
-        const auto& h = cb.hits.front();
-        hit->collider = h.collider;
-        hit->distance = h.fraction * dist;
-        hit->point = origin + dir * hit->distance;
-        hit->normal = V3::Normalized(h.normal);
-    }
+    if (hit) *hit = ToHit(cb.hits.front(), origin, dir, dist);
     return true;
 }
 
@@ -170,14 +174,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     dyn_->rayTest(from, to, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
-    for (const auto& h : cb.hits) {
-        RaycastHit r;
-        r.collider = h.collider;
-        r.distance = h.fraction * dist;
-        r.point = origin + dir * r.distance;
-        r.normal = V3::Normalized(h.normal);
-        out.push_back(r);
-    }
+    for (const auto& h : cb.hits) out.push_back(ToHit(h, origin, dir, dist));
     return out;
 }
 
@@ -193,11 +190,8 @@ bool PhysicsWorld::RaycastIgnoring(const Rigidbody* ignore, const Vector3& from,
     dyn_->rayTest(ToBt(from), ToBt(to), cb);
     if (cb.hits.empty()) return false;
     if (hit) {
-        const auto& h = cb.hits.front();
-        hit->collider = h.collider;
-        hit->distance = h.fraction * glm::length(to - from);
-        hit->point = from + (to - from) * h.fraction;
-        hit->normal = V3::Normalized(h.normal);
+        float len = glm::length(to - from);
+        *hit = ToHit(cb.hits.front(), from, len > 0.0f ? (to - from) / len : Vector3(0), len);
     }
     return true;
 }
