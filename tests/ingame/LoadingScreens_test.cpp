@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
@@ -68,6 +69,9 @@ TEST_F(LoadingScene, AFinishedLoadShowsAFullBarAndOneHundredPercent) {
     h->Step();
     // A load held back from activation stays at 0.9: what the page shows in the last
     // frame before the new scene takes over.
+    // Time stands still so the page's own load (2 s of game time later) cannot replace
+    // the held one however long the file takes to parse on a busy machine.
+    Time::setTimeScale(0.0f);
     auto op = h->world().sceneManager().LoadSceneAsync("Demo");
     op->allowSceneActivation = false;
     page->_AsyncProcess = op;
