@@ -6,7 +6,7 @@
 #include <iostream>
 #include <regex>
 
-#include "platform/render/Window.h"
+#include "platform/backends/Window.h"
 
 namespace sr {
 
