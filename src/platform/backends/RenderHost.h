@@ -3,7 +3,7 @@
 //
 //   RenderHost host;
 //   if (!host.StartWindowed(world, opts)) return 1;   // no display or no OpenGL 3.3
-//   host.SetEventCallback([&](const SDL_Event& e) { input.HandleSdlEvent(e); });
+//   host.SetEventCallback([&](const SDL_Event& e) { sdlInput.Handle(e); });
 //   while (host.PumpEvents()) {
 //       world.Step(dt);                // the renderer draws at the end of the frame
 //       if (frame == atFrame) host.SaveScreenshot(file);
