@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/Coins.h"
 #include "core/GAmeplayScript.h"
+#include "core/LevelChoice.h"
 #include "core/LevelData.h"
 #include "core/PassengerScript.h"
 #include "core/PrefKeys.h"
@@ -83,13 +85,14 @@ void LevelManagerScript::Awake() {
     // a first run) may not have them, and then level 1 with bus 1 is played.
     const int selected = Prefs::GetInt(PrefKeys::SelectedLevel);
     const int selectedCar = Prefs::GetInt(PrefKeys::SelectedCar);
-    const bool levelOk = selected >= 1 && selected <= static_cast<int>(_goLevelData.size()) &&
-                         _goLevelData[selected - 1];
-    const bool carOk = selectedCar >= 1 && selectedCar <= static_cast<int>(_goCars.size()) &&
-                       _goCars[selectedCar - 1];
-    levelNo_ = levelOk ? selected : 1;
-    const int car = carOk ? selectedCar : 1;
-    if (!levelOk || !carOk)
+    const LevelChoice::Choice choice = LevelChoice::Settle(
+        selected, selectedCar, static_cast<int>(_goLevelData.size()),
+        static_cast<int>(_goCars.size()), [&](int n) { return !!_goLevelData[n - 1]; },
+        [&](int n) { return !!_goCars[n - 1]; });
+    levelNo_ = choice.level;
+    busNo_ = choice.bus;
+    const int car = busNo_;
+    if (choice.fellBack)
         Log::Warning(
             "LevelManagerScript: \"SelectedLevel\" {} / \"SelectedCar\" {} name no level or bus "
             "of this scene; playing level {} with bus {}",
@@ -220,13 +223,15 @@ void LevelManagerScript::DelayLC() {
     StaticVAriables::mGameState = eGAME_STATE::None;
     if (auto* hud = Hud()) hud->EnanbleLEvelCompleted();
 
-    const int next = levelNo_ + 1;
-    if (Prefs::GetInt(PrefKeys::LevelsUnlocked) < next)
-        Prefs::SetInt(PrefKeys::LevelsUnlocked, next);
     StaticVAriables::_iScore = Scoregiving();
     StaticVAriables::_iStarNo = StarGivingPolicy();
-    Prefs::SetInt(PrefKeys::TotalMoney,
-                  Prefs::GetInt(PrefKeys::TotalMoney) + StaticVAriables::_iScore);
+    // The next level and the reward are stored together: a kill in between must not
+    // leave the next level open with the coins unpaid.
+    const int next = levelNo_ + 1;
+    Coins::Add(StaticVAriables::_iScore, [next] {
+        if (Prefs::GetInt(PrefKeys::LevelsUnlocked) < next)
+            Prefs::SetInt(PrefKeys::LevelsUnlocked, next);
+    });
     StaticVAriables::LevelfailedCount = 0;
 }
 
