@@ -77,14 +77,19 @@ void LevelManagerScript::Awake() {
 
     if (!Themes.empty() && Themes.front()) Themes.front()->SetActive(true);
 
-    if (_goLevelData.empty()) {
-        Log::Error("LevelManagerScript: the scene lists no level objects");
-        return;
-    }
     // The menus always store a level and a bus of this scene; a scene opened directly (or
     // a first run) may not have them, and then level 1 with bus 1 is played.
     const int selected = Prefs::GetInt(PrefKeys::SelectedLevel);
     const int selectedCar = Prefs::GetInt(PrefKeys::SelectedCar);
+    if (_goLevelData.empty()) {
+        // Nothing here to check the choice against but the game's own ranges.
+        const LevelChoice::Choice c = LevelChoice::Settle(
+            selected, selectedCar, LevelChoice::kLevels, LevelChoice::kBuses, {}, {});
+        levelNo_ = c.level;
+        busNo_ = c.bus;
+        Log::Error("LevelManagerScript: the scene lists no level objects");
+        return;
+    }
     const LevelChoice::Choice choice = LevelChoice::Settle(
         selected, selectedCar, static_cast<int>(_goLevelData.size()),
         static_cast<int>(_goCars.size()), [&](int n) { return !!_goLevelData[n - 1]; },
