@@ -71,8 +71,9 @@ bool WriteDump(World& world, long frames, const std::string& file) {
 }
 
 // Steps the world until the run's end: the frame or time limit, a quit request, or the
-// window closing. Returns the number of frames run.
-long RunFrames(World& world, const HostOptions& o, RenderHost* window) {
+// window closing. Returns the number of frames run; shotFailed tells whether the
+// --screenshot could not be written.
+long RunFrames(World& world, const HostOptions& o, RenderHost* window, bool& shotFailed) {
     long frames = 0;
     // A screenshot run without other limits ends with its picture.
     bool stopAtShot = window && !o.screenshotFile.empty() && !o.frames && !o.seconds;
@@ -96,8 +97,10 @@ long RunFrames(World& world, const HostOptions& o, RenderHost* window) {
         ++frames;
         if (window) {
             if (!o.screenshotFile.empty() && frames == o.screenshotFrame) {
-                if (!window->SaveScreenshot(o.screenshotFile))
+                if (!window->SaveScreenshot(o.screenshotFile)) {
                     Log::Error("Could not write the screenshot {}", o.screenshotFile);
+                    shotFailed = true;
+                }
                 if (stopAtShot) break;
             }
             window->Present();
@@ -165,12 +168,19 @@ int RunHost(const HostOptions& o) {
             std::cerr << "schoolrun: cannot load scene \"" << scene << "\": " << err << "\n";
             code = 1;
         } else {
-            // A script that cannot be read is logged and the run goes on without it.
-            if (!o.scriptFile.empty()) world.system<InputSystem>().LoadScript(o.scriptFile);
-            // A headless run has nothing left to show once the level is decided.
-            if (o.autopilot) world.system<Autopilot>().setQuitWhenDone(o.headless);
-            frames = RunFrames(world, o, window.get());
-            world.NotifyApplicationQuit();
+            // A run asked to follow a script it cannot read would test nothing; the
+            // loader has said why on the log.
+            if (!o.scriptFile.empty() && !world.system<InputSystem>().LoadScript(o.scriptFile)) {
+                code = 2;
+            } else {
+                // A headless run has nothing left to show once the level is decided.
+                if (o.autopilot) world.system<Autopilot>().setQuitWhenDone(o.headless);
+                bool shotFailed = false;
+                frames = RunFrames(world, o, window.get(), shotFailed);
+                world.NotifyApplicationQuit();
+                // A screenshot run that wrote no picture has failed, whatever else it did.
+                if (shotFailed) code = 1;
+            }
         }
         if (!o.dumpFile.empty() && !WriteDump(world, frames, o.dumpFile)) code = code ? code : 1;
         if (window) window->Shutdown();
