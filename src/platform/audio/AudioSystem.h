@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class AudioSystem : public WorldSystem {
     void ApplyVolumes();
     void Register(AudioSource* s);
     void Unregister(AudioSource* s);
+    // [{"object", "clip", "volume" (as played), "loop"}] of every source playing now.
+    nlohmann::json Playing() const;
 
   private:
     void StopAllSources();
