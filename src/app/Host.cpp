@@ -134,6 +134,9 @@ int RunHost(const HostOptions& o) {
     Application::setHeadless(o.headless);
     Screen::SetSize(o.width, o.height);
     Screen::setFullScreen(o.fullscreen);
+    // A screenshot asks for its --size, so it keeps the window too; a headless run has
+    // no screen to switch.
+    Screen::setModeChosen(o.fullscreen || o.windowed || o.headless || !o.screenshotFile.empty());
 
     std::unique_ptr<PrefStore> store =
         PrefStore::Open(o.prefsFile.empty() ? PrefStore::DefaultPath() : o.prefsFile);
