@@ -6,7 +6,8 @@ import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-OUT = ROOT / "data" / "prefabs"
+# The game's prefabs, and the copy the kit's test scenes load from their own data folder.
+OUTS = [ROOT / "data" / "prefabs", ROOT / "tests" / "fixtures" / "kit" / "prefabs"]
 
 
 def rect(pos, size, anchor=(0.5, 0.5)):
@@ -87,5 +88,7 @@ toast = {
     ],
 }
 
-for name, doc in (("ServiceOverlay", overlay), ("ServiceToast", toast)):
-    (OUT / f"{name}.json").write_text(json.dumps(doc, indent=1) + "\n")
+for out in OUTS:
+    out.mkdir(parents=True, exist_ok=True)
+    for name, doc in (("ServiceOverlay", overlay), ("ServiceToast", toast)):
+        (out / f"{name}.json").write_text(json.dumps(doc, indent=1) + "\n")

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "kit/KitSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -16,7 +17,11 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/UrlOpener.h"
 #include "platform/render/RenderHost.h"
+#include "platform/services/ServiceKnobs.h"
 
 namespace sr {
 
@@ -45,6 +50,27 @@ void ReadSettings(const std::string& dataDir) {
     }
     if (s.contains("applicationIdentifier") && s["applicationIdentifier"].is_string())
         Application::setIdentifier(s["applicationIdentifier"].get<std::string>());
+    if (s.contains("kit"))
+        if (std::string e = KitSettings::Apply(s["kit"]); !e.empty()) Log::Warning("{}", e);
+    if (s.contains("services"))
+        if (std::string e = ServiceKnobs::Apply(s["services"]); !e.empty()) Log::Warning("{}", e);
+    if (s.contains("reachability")) {
+        ReachabilityMode mode;
+        if (s["reachability"].is_string() &&
+            Reachability::ParseMode(s["reachability"].get<std::string>(), mode))
+            Reachability::SetMode(mode);
+        else
+            Log::Warning("settings.json: \"reachability\" is auto, on or off; using auto");
+    }
+}
+
+// The command line wins over the settings file.
+void ApplyKitOptions(const HostOptions& o) {
+    if (!o.configUrl.empty()) KitSettings::Get().configBaseUrl = o.configUrl;
+    if (o.offline) Reachability::SetMode(ReachabilityMode::Off);
+    for (const std::string& k : o.serviceKnobs) ServiceKnobs::Set(k);
+    // Web pages go to the desktop's browser only when a player sits at the window.
+    UrlOpener::SetSystemOpenerEnabled(!o.headless);
 }
 
 void ApplyPrefs(PrefStore& store, const std::vector<PrefAssignment>& prefs) {
@@ -143,6 +169,7 @@ int RunHost(const HostOptions& o) {
         World world(wo);
         World::setCurrent(&world);
         ReadSettings(world.dataDir());
+        ApplyKitOptions(o);
         std::unique_ptr<RenderHost> window;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
@@ -186,6 +213,8 @@ int RunHost(const HostOptions& o) {
         if (window) window->Shutdown();
         World::setCurrent(nullptr);
     }
+    // Transfers still running (a slow server) end here, before the store goes.
+    HttpClient::Shutdown();
     Prefs::SetStore(nullptr);
     return code;
 }

@@ -36,6 +36,12 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
                     return sink.write(kChunk.data(), kChunk.size());
                 });
                 break;
+            case LoopbackReply::Kind::Held: {
+                std::unique_lock lock(mutex_);
+                stopped_.wait(lock, [&] { return stopping_ || released_[req.path]; });
+                res.set_content(r.body, r.contentType.c_str());
+                break;
+            }
             case LoopbackReply::Kind::Stall:
                 // Headers and a first byte, then nothing until the server stops.
                 res.set_chunked_content_provider(
@@ -96,6 +102,18 @@ void LoopbackServer::Flood(const std::string& path) {
 
 void LoopbackServer::Stall(const std::string& path) {
     Set(path, {LoopbackReply::Kind::Stall, "", "text/xml", 200});
+}
+
+void LoopbackServer::Hold(const std::string& path, std::string body, std::string contentType) {
+    Set(path, {LoopbackReply::Kind::Held, std::move(body), std::move(contentType), 200});
+}
+
+void LoopbackServer::Release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        released_[path] = true;
+    }
+    stopped_.notify_all();
 }
 
 void LoopbackServer::ServeDirectory(const std::string& dir) {

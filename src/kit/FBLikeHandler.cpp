@@ -1,0 +1,18 @@
+#include "kit/FBLikeHandler.h"
+
+#include "kit/AdManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(FBLikeHandler)
+
+void FBLikeHandler::Describe(TypeInfo<FBLikeHandler>& t) {
+    t.field("RewardCoins", &FBLikeHandler::RewardCoins);
+}
+
+void FBLikeHandler::OnClick() {
+    if (AdManager* m = AdManager::instance.get()) m->FBLike(RewardCoins);
+}
+
+}  // namespace sr

@@ -1,0 +1,18 @@
+#include "kit/FBShareHandler.h"
+
+#include "kit/AdManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(FBShareHandler)
+
+void FBShareHandler::Describe(TypeInfo<FBShareHandler>& t) {
+    t.field("RewardCoins", &FBShareHandler::RewardCoins);
+}
+
+void FBShareHandler::OnClick() {
+    if (AdManager* m = AdManager::instance.get()) m->FacebookShare(RewardCoins);
+}
+
+}  // namespace sr

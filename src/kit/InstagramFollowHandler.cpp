@@ -1,0 +1,18 @@
+#include "kit/InstagramFollowHandler.h"
+
+#include "kit/AdManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(InstagramFollowHandler)
+
+void InstagramFollowHandler::Describe(TypeInfo<InstagramFollowHandler>& t) {
+    t.field("RewardCoins", &InstagramFollowHandler::RewardCoins);
+}
+
+void InstagramFollowHandler::OnClick() {
+    if (AdManager* m = AdManager::instance.get()) m->InstagramFollow(RewardCoins);
+}
+
+}  // namespace sr

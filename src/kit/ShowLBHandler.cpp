@@ -1,0 +1,16 @@
+#include "kit/ShowLBHandler.h"
+
+#include "kit/AdManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(ShowLBHandler)
+
+void ShowLBHandler::Describe(TypeInfo<ShowLBHandler>& t) { (void)t; }
+
+void ShowLBHandler::OnClick() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowLeaderBoards();
+}
+
+}  // namespace sr

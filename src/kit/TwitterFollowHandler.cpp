@@ -1,0 +1,18 @@
+#include "kit/TwitterFollowHandler.h"
+
+#include "kit/AdManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(TwitterFollowHandler)
+
+void TwitterFollowHandler::Describe(TypeInfo<TwitterFollowHandler>& t) {
+    t.field("RewardCoins", &TwitterFollowHandler::RewardCoins);
+}
+
+void TwitterFollowHandler::OnClick() {
+    if (AdManager* m = AdManager::instance.get()) m->TwitterFollow(RewardCoins);
+}
+
+}  // namespace sr

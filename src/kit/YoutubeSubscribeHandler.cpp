@@ -1,0 +1,18 @@
+#include "kit/YoutubeSubscribeHandler.h"
+
+#include "kit/AdManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(YoutubeSubscribeHandler)
+
+void YoutubeSubscribeHandler::Describe(TypeInfo<YoutubeSubscribeHandler>& t) {
+    t.field("RewardCoins", &YoutubeSubscribeHandler::RewardCoins);
+}
+
+void YoutubeSubscribeHandler::OnClick() {
+    if (AdManager* m = AdManager::instance.get()) m->YoutubeSubscribe(RewardCoins);
+}
+
+}  // namespace sr
