@@ -52,6 +52,11 @@ class KitTest : public ::testing::Test {
         KitSettings::Get().facebookUrl = "https://friends.example.org/lanternfield";
         KitSettings::Get().achievementIds = {"A", "B", "C", "D", "E"};
         KitSettings::Get().leaderboardId = "LB";
+        KitSettings::Get().network1AppKey = "0a1b2c3d";
+        KitSettings::Get().network2InterstitialUnitId = "n2-i";
+        KitSettings::Get().network2RewardUnitId = "n2-r";
+        KitSettings::Get().network3GameId = "3000";
+        KitSettings::Get().network3PlacementId = "rewardedVideo";
         Reachability::SetMode(ReachabilityMode::On);
         ServiceKnobs& k = ServiceKnobs::Get();
         k.adSeconds = 1.0f;

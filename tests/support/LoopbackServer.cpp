@@ -14,6 +14,7 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
         {
             std::lock_guard lock(mutex_);
             ++hits_[req.path];
+            stopped_.notify_all();
             auto it = replies_.find(req.path);
             if (it == replies_.end()) {
                 res.status = 404;
@@ -127,6 +128,11 @@ void LoopbackServer::ServeDirectory(const std::string& dir) {
         std::string type = e.path().extension() == ".png" ? "image/png" : "text/xml";
         Serve(rel, ss.str(), type);
     }
+}
+
+void LoopbackServer::WaitForHit(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    stopped_.wait(lock, [&] { return stopping_ || hits_[path] > 0; });
 }
 
 int LoopbackServer::Hits(const std::string& path) const {

@@ -45,6 +45,8 @@ class LoopbackServer {
     void Release(const std::string& path);
     // Every file under `dir`, by its path relative to it (the game's sample documents).
     void ServeDirectory(const std::string& dir);
+    // Blocks until a request for `path` has arrived (the request, not its answer).
+    void WaitForHit(const std::string& path);
     // How many requests reached `path`.
     int Hits(const std::string& path) const;
 
