@@ -9,7 +9,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AdController)
 SR_STATIC_RESET(AdController::instance.reset())
 
 void AdController::Describe(TypeInfo<AdController>& t) {

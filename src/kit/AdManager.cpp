@@ -24,7 +24,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AdManager)
 SR_STATIC_RESET(AdManager::instance.reset())
 
 namespace {

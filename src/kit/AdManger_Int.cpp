@@ -8,7 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AdManger_Int)
 SR_STATIC_RESET(AdManger_Int::myScript.reset())
 
 void AdManger_Int::Describe(TypeInfo<AdManger_Int>& t) {

@@ -12,7 +12,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CallbacksController)
 SR_STATIC_RESET(CallbacksController::instance.reset())
 
 void CallbacksController::Describe(TypeInfo<CallbacksController>& t) {

@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(FBLikeHandler)
-
 void FBLikeHandler::Describe(TypeInfo<FBLikeHandler>& t) {
     t.field("RewardCoins", &FBLikeHandler::RewardCoins);
 }

@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(FBShareHandler)
-
 void FBShareHandler::Describe(TypeInfo<FBShareHandler>& t) {
     t.field("RewardCoins", &FBShareHandler::RewardCoins);
 }

@@ -8,7 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(FacebookController)
 SR_STATIC_RESET(FacebookController::instance.reset())
 
 void FacebookController::Describe(TypeInfo<FacebookController>& t) {

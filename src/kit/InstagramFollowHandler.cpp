@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(InstagramFollowHandler)
-
 void InstagramFollowHandler::Describe(TypeInfo<InstagramFollowHandler>& t) {
     t.field("RewardCoins", &InstagramFollowHandler::RewardCoins);
 }

@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(KeepAcrossScenes)
-
 void KeepAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
 
 }  // namespace sr

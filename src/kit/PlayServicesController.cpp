@@ -12,7 +12,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(PlayServicesController)
 SR_STATIC_RESET(PlayServicesController::instance.reset())
 
 namespace {

@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(ShowAchHandler)
-
 void ShowAchHandler::Describe(TypeInfo<ShowAchHandler>& t) { (void)t; }
 
 void ShowAchHandler::OnClick() {

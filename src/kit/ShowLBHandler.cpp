@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(ShowLBHandler)
-
 void ShowLBHandler::Describe(TypeInfo<ShowLBHandler>& t) { (void)t; }
 
 void ShowLBHandler::OnClick() {

@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(TwitterFollowHandler)
-
 void TwitterFollowHandler::Describe(TypeInfo<TwitterFollowHandler>& t) {
     t.field("RewardCoins", &TwitterFollowHandler::RewardCoins);
 }

@@ -17,8 +17,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(XMLReader)
-
 namespace {
 
 constexpr int kMaxPages = 6;

@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(YoutubeSubscribeHandler)
-
 void YoutubeSubscribeHandler::Describe(TypeInfo<YoutubeSubscribeHandler>& t) {
     t.field("RewardCoins", &YoutubeSubscribeHandler::RewardCoins);
 }

@@ -13,8 +13,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(ServiceOverlay)
-
 namespace {
 std::vector<ServiceOverlay*>& Live() {
     static std::vector<ServiceOverlay*> v;

@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(ServiceToast)
-
 void ServiceToast::Describe(TypeInfo<ServiceToast>& t) {
     t.field("Message", &ServiceToast::Message);
 }

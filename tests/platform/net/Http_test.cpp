@@ -222,11 +222,6 @@ TEST(PictureDecoder, ReadsTheSizeOfAJpegHeader) {
     EXPECT_FALSE(PictureDecoder::PeekSize("\xFF\xD8", w, h));
 }
 
-}  // namespace
-}  // namespace sr
-
-namespace sr {
-namespace {
 TEST_F(HttpTest, WaitIdleWaitsForEveryTransfer) {
     server.Serve("/a.xml", "a");
     std::vector<std::shared_ptr<HttpDownload>> ds;
@@ -237,5 +232,6 @@ TEST_F(HttpTest, WaitIdleWaitsForEveryTransfer) {
     ds.clear();
     HttpClient::WaitIdle();
 }
+
 }  // namespace
 }  // namespace sr
