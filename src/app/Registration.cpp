@@ -3,6 +3,8 @@
 #include "core/CoreTypes.h"
 #include "core/StaticVAriables.h"
 #include "ingame/IngameTypes.h"
+#include "ingame/LevelViewDump.h"
+#include "kit/KitTypes.h"
 #include "menus/MenusTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -19,7 +21,9 @@ void RegisterGame() {
     RegisterCoreTypes(r);
     RegisterIngameTypes(r);
     RegisterMenusTypes(r);
+    RegisterKitTypes(r);
     StaticVAriables::RegisterDump();
+    RegisterLevelViewDump();
     ui::InstallDumpAndPresses();
 }
 
