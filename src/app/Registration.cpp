@@ -6,6 +6,7 @@
 #include "ingame/LevelViewDump.h"
 #include "kit/KitTypes.h"
 #include "menus/MenusTypes.h"
+#include "pages/PagesTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiDump.h"
@@ -22,6 +23,7 @@ void RegisterGame() {
     RegisterIngameTypes(r);
     RegisterMenusTypes(r);
     RegisterKitTypes(r);
+    RegisterPagesTypes(r);
     StaticVAriables::RegisterDump();
     RegisterLevelViewDump();
     ui::InstallDumpAndPresses();

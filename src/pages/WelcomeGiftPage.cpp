@@ -8,6 +8,7 @@
 #include "platform/core/Statics.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace sr {
 
