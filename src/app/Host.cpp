@@ -17,6 +17,7 @@
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderHost.h"
+#include "platform/ui/SaveNotice.h"
 
 namespace sr {
 
@@ -143,6 +144,7 @@ int RunHost(const HostOptions& o) {
         World world(wo);
         World::setCurrent(&world);
         ReadSettings(world.dataDir());
+        world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
@@ -186,6 +188,7 @@ int RunHost(const HostOptions& o) {
         if (window) window->Shutdown();
         World::setCurrent(nullptr);
     }
+    store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
     return code;
 }
