@@ -25,6 +25,7 @@
 #include "platform/net/Reachability.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/services/ServiceKnobs.h"
+#include "platform/ui/SaveNotice.h"
 
 namespace sr {
 
@@ -178,6 +179,7 @@ int RunHost(const HostOptions& o) {
         World::setCurrent(&world);
         ReadSettings(world.dataDir());
         ApplyKitOptions(o);
+        world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
@@ -224,6 +226,7 @@ int RunHost(const HostOptions& o) {
     }
     // Transfers still running (a slow server) end here, before the store goes.
     HttpClient::Shutdown();
+    store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
     return code;
 }
