@@ -87,6 +87,8 @@ class UI_handlerScript : public Behaviour {
     void ChangingDrivedotton();
     void ChangingReversebutton();
     void SoundOnbutton();
+    // The sound button's picture (and `sound`) from the sound switch.
+    void ShowSoundState();
     void Call_AddLife();
     void StopTime();
     void ShowLevelFailed();
