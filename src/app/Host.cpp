@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/Registration.h"
+#include "platform/backends/Backends.h"
+#include "platform/backends/RenderHost.h"
+#include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -16,7 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/RenderHost.h"
+#include "platform/ui/SaveNotice.h"
 
 namespace sr {
 
@@ -122,6 +126,8 @@ nlohmann::json BuildDump(World& world, long frames) {
 }
 
 int RunHost(const HostOptions& o) {
+    RegisterGame();
+    RegisterBackends();
     LogLevel level = LogLevel::Info;
     Log::ParseLevel(o.logLevel, level);
     Log::SetConsoleLevel(level);
@@ -143,7 +149,9 @@ int RunHost(const HostOptions& o) {
         World world(wo);
         World::setCurrent(&world);
         ReadSettings(world.dataDir());
+        world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
+        std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
             WindowOptions wopt;
@@ -157,9 +165,9 @@ int RunHost(const HostOptions& o) {
                 Prefs::SetStore(nullptr);
                 return 1;
             }
-            InputSystem& input = world.system<InputSystem>();
-            input.StartSdl();
-            window->SetEventCallback([&input](const SDL_Event& e) { input.HandleSdlEvent(e); });
+            sdlInput = std::make_unique<SdlInput>(world.system<InputSystem>());
+            sdlInput->Start();
+            window->SetEventCallback([&in = *sdlInput](const SDL_Event& e) { in.Handle(e); });
         }
         std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;
         std::string err = scene.empty() ? "the build lists no scenes (data/build.json)"
@@ -186,6 +194,7 @@ int RunHost(const HostOptions& o) {
         if (window) window->Shutdown();
         World::setCurrent(nullptr);
     }
+    store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
     return code;
 }
