@@ -305,7 +305,7 @@ def exit_prompt():
 def prefab():
     return {
         "name": "KitPages",
-        "components": [{"type": "Canvas", "sortingOrder": 500},
+        "components": [{"type": "Canvas", "sortingOrder": 950},
                        {"type": "KeepAcrossScenes"},
                        {"type": "FullScreenController"}],
         "children": [

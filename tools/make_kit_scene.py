@@ -65,6 +65,8 @@ scene = {
             ],
             "children": [loading],
         },
+        # The kit's popup pages (tools/make_kit_pages.py), kept across scenes with it.
+        {"prefab": "KitPages"},
     ]
 }
 
