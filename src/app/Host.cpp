@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/MenuAutopilot.h"
+#include "menus/FrontEnd.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -32,19 +34,41 @@ nlohmann::json PrefsJson(PrefStore& store) {
     return p;
 }
 
-void ReadSettings(const std::string& dataDir) {
+// Returns the front end named by the settings ("" when they name none).
+std::string ReadSettings(const std::string& dataDir) {
     std::ifstream in(dataDir + "/settings.json");
     if (!in) {
         Log::Warning("No settings file in {}; using defaults", dataDir);
-        return;
+        return {};
     }
     auto s = nlohmann::json::parse(in, nullptr, false, true);
     if (!s.is_object()) {
         Log::Warning("{}/settings.json is not a JSON object; using defaults", dataDir);
-        return;
+        return {};
     }
     if (s.contains("applicationIdentifier") && s["applicationIdentifier"].is_string())
         Application::setIdentifier(s["applicationIdentifier"].get<std::string>());
+    return s.contains("frontEnd") && s["frontEnd"].is_string() ? s["frontEnd"].get<std::string>()
+                                                               : std::string();
+}
+
+// The flag wins over the setting; a setting the game does not know is logged and the
+// page-list menu shown. The chosen front end becomes build index 1, the scene the first
+// scene opens.
+void ChooseFrontEnd(World& world, const std::string& setting, const std::string& flag) {
+    FrontEndKind kind = FrontEndKind::PageList;
+    const std::string& wanted = flag.empty() ? setting : flag;
+    if (auto k = FrontEnd::Parse(wanted))
+        kind = *k;
+    else if (!wanted.empty())
+        Log::Warning(
+            "settings.json: frontEnd \"{}\" is neither \"page-list\" nor "
+            "\"state-driven\"; showing the page-list menu",
+            wanted);
+    FrontEnd::set(kind);
+    const std::string scene = FrontEnd::HomeScene(kind);
+    if (!world.sceneManager().MoveInBuild(scene, 1))
+        Log::Warning("The build does not list the menu scene \"{}\"", scene);
 }
 
 void ApplyPrefs(PrefStore& store, const std::vector<PrefAssignment>& prefs) {
@@ -139,7 +163,7 @@ int RunHost(const HostOptions& o) {
     {
         World world(wo);
         World::setCurrent(&world);
-        ReadSettings(world.dataDir());
+        ChooseFrontEnd(world, ReadSettings(world.dataDir()), o.frontEnd);
         std::unique_ptr<RenderHost> window;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
@@ -168,7 +192,16 @@ int RunHost(const HostOptions& o) {
             // A script that cannot be read is logged and the run goes on without it.
             if (!o.scriptFile.empty()) world.system<InputSystem>().LoadScript(o.scriptFile);
             // A headless run has nothing left to show once the level is decided.
-            if (o.autopilot) world.system<Autopilot>().setQuitWhenDone(o.headless);
+            // From the first scene the autopilot plays the menus too, level after level;
+            // a run opened on a level ends when that level is decided.
+            if (o.autopilot && o.scene.empty()) {
+                world.system<Autopilot>();  // joins before the menu autopilot asks for it
+                auto& menus = world.system<MenuAutopilot>();
+                menus.setLevelLimit(o.autopilotLevels);
+                menus.setQuitWhenDone(o.headless);
+            } else if (o.autopilot) {
+                world.system<Autopilot>().setQuitWhenDone(o.headless);
+            }
             frames = RunFrames(world, o, window.get());
             world.NotifyApplicationQuit();
         }

@@ -48,6 +48,7 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     long frames = -1;
     double seconds = -1;
     long long seed = -1;
+    int autopilotLevels = -1;
     app.add_flag("--headless", o.headless, "run without a window, audio or input devices");
     app.add_flag("--fullscreen", o.fullscreen, "start in full screen");
     app.add_flag("--windowed", o.windowed, "start in a window");
@@ -68,6 +69,11 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     app.add_option("--data", o.dataDir, "the game's data folder");
     app.add_option("--script", o.scriptFile, "timed input for a headless run (JSON)");
     app.add_flag("--autopilot", o.autopilot, "let the autopilot play the running level");
+    app.add_option("--autopilot-levels", autopilotLevels,
+                   "with --autopilot from the first scene: stop after N levels")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--front-end", o.frontEnd, "menu front end: page-list or state-driven")
+        ->check(CLI::IsMember({"page-list", "state-driven"}));
     app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window");
     app.add_option("--at-frame", o.screenshotFrame, "frame of the --screenshot (default 60)")
         ->check(CLI::NonNegativeNumber);
@@ -85,6 +91,7 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     }
     if (frames >= 0) o.frames = frames;
     if (seconds >= 0) o.seconds = seconds;
+    if (autopilotLevels > 0) o.autopilotLevels = autopilotLevels;
     if (seed >= 0) o.seed = static_cast<unsigned long long>(seed);
     if (!size.empty() && !ParseWindowSize(size, o.width, o.height)) {
         std::cerr << "schoolrun: --size expects WxH, for example 1280x720, got \"" << size

@@ -1,0 +1,47 @@
+#include "menus/subscribeandEarn.h"
+
+#include <string>
+
+#include "core/PrefKeys.h"
+#include "menus/MenuManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Text.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(subscribeandEarn)
+
+void subscribeandEarn::Describe(TypeInfo<subscribeandEarn>& t) {
+    t.field("YouTubeBtn", &subscribeandEarn::YouTubeBtn)
+        .field("watchVideoBtn", &subscribeandEarn::watchVideoBtn)
+        .field("TotalCoins", &subscribeandEarn::TotalCoins)
+        .method("addCoins", &subscribeandEarn::addCoins)
+        .method("subscribe", &subscribeandEarn::subscribe);
+}
+
+void subscribeandEarn::ShowButtons(bool subscribed) {
+    if (watchVideoBtn) watchVideoBtn->SetActive(subscribed);
+    if (YouTubeBtn) YouTubeBtn->SetActive(!subscribed);
+}
+
+void subscribeandEarn::Start() {
+    if (!Prefs::HasKey(PrefKeys::subscribed)) Prefs::SetInt(PrefKeys::subscribed, 0);
+    ShowButtons(Prefs::GetInt(PrefKeys::subscribed) == 1);
+}
+
+void subscribeandEarn::addCoins() {
+    Prefs::SetInt(PrefKeys::subscribed, 1);
+    Log::Info("working");
+    const int balance = Prefs::GetInt(PrefKeys::TotalMoney) + kReward;
+    Prefs::SetInt(PrefKeys::TotalMoney, balance);
+    ShowButtons(true);
+    if (TotalCoins) TotalCoins->setText(std::to_string(balance));
+    if (MenuManager* m = MenuManager::instance.get()) m->RefreshCoins();
+}
+
+void subscribeandEarn::subscribe() {}
+
+}  // namespace sr
