@@ -95,8 +95,9 @@ bool WriteDump(World& world, long frames, const std::string& file) {
 }
 
 // Steps the world until the run's end: the frame or time limit, a quit request, or the
-// window closing. Returns the number of frames run.
-long RunFrames(World& world, const HostOptions& o, RenderHost* window) {
+// window closing. Returns the number of frames run; shotFailed tells whether the
+// --screenshot could not be written.
+long RunFrames(World& world, const HostOptions& o, RenderHost* window, bool& shotFailed) {
     long frames = 0;
     // A screenshot run without other limits ends with its picture.
     bool stopAtShot = window && !o.screenshotFile.empty() && !o.frames && !o.seconds;
@@ -120,8 +121,10 @@ long RunFrames(World& world, const HostOptions& o, RenderHost* window) {
         ++frames;
         if (window) {
             if (!o.screenshotFile.empty() && frames == o.screenshotFrame) {
-                if (!window->SaveScreenshot(o.screenshotFile))
+                if (!window->SaveScreenshot(o.screenshotFile)) {
                     Log::Error("Could not write the screenshot {}", o.screenshotFile);
+                    shotFailed = true;
+                }
                 if (stopAtShot) break;
             }
             window->Present();
@@ -189,21 +192,28 @@ int RunHost(const HostOptions& o) {
             std::cerr << "schoolrun: cannot load scene \"" << scene << "\": " << err << "\n";
             code = 1;
         } else {
-            // A script that cannot be read is logged and the run goes on without it.
-            if (!o.scriptFile.empty()) world.system<InputSystem>().LoadScript(o.scriptFile);
-            // A headless run has nothing left to show once the level is decided.
-            // From the first scene the autopilot plays the menus too, level after level;
-            // a run opened on a level ends when that level is decided.
-            if (o.autopilot && o.scene.empty()) {
-                world.system<Autopilot>();  // joins before the menu autopilot asks for it
-                auto& menus = world.system<MenuAutopilot>();
-                menus.setLevelLimit(o.autopilotLevels);
-                menus.setQuitWhenDone(o.headless);
-            } else if (o.autopilot) {
-                world.system<Autopilot>().setQuitWhenDone(o.headless);
+            // A run asked to follow a script it cannot read would test nothing; the
+            // loader has said why on the log.
+            if (!o.scriptFile.empty() && !world.system<InputSystem>().LoadScript(o.scriptFile)) {
+                code = 2;
+            } else {
+                // From the first scene the autopilot plays the menus too, level after
+                // level; a headless run opened on a level has nothing left to show once
+                // that level is decided.
+                if (o.autopilot && o.scene.empty()) {
+                    world.system<Autopilot>();  // joins before the menu autopilot asks for it
+                    auto& menus = world.system<MenuAutopilot>();
+                    menus.setLevelLimit(o.autopilotLevels);
+                    menus.setQuitWhenDone(o.headless);
+                } else if (o.autopilot) {
+                    world.system<Autopilot>().setQuitWhenDone(o.headless);
+                }
+                bool shotFailed = false;
+                frames = RunFrames(world, o, window.get(), shotFailed);
+                world.NotifyApplicationQuit();
+                // A screenshot run that wrote no picture has failed, whatever else it did.
+                if (shotFailed) code = 1;
             }
-            frames = RunFrames(world, o, window.get());
-            world.NotifyApplicationQuit();
         }
         if (!o.dumpFile.empty() && !WriteDump(world, frames, o.dumpFile)) code = code ? code : 1;
         if (window) window->Shutdown();

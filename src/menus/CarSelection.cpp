@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Coins.h"
 #include "core/PrefKeys.h"
 #include "menus/MenuManager.h"
 #include "menus/StoredProgress.h"
@@ -68,7 +69,7 @@ void CarSelection::OnDestroy() {
 }
 
 void CarSelection::UpdateCars() {
-    if (MoneyAvail) MoneyAvail->setText(std::to_string(Prefs::GetInt(PrefKeys::TotalMoney)));
+    if (MoneyAvail) MoneyAvail->setText(std::to_string(Coins::Balance()));
     ShowOnly(AllCars, CurIndex - 1);
     const bool open = IsOpen(CurIndex);
     // A locked bus always shows the lock; the bus opened by sharing shows its share
@@ -95,10 +96,11 @@ void CarSelection::BuyCar() {
     const size_t i = static_cast<size_t>(CurIndex - 1);
     if (i >= CarPrices.size() || IsOpen(CurIndex) || CurIndex == kShareBus) return;
     const int price = CarPrices[i];
-    const int balance = Prefs::GetInt(PrefKeys::TotalMoney);
-    if (price < 0 || balance < price) return;
-    Prefs::SetInt(PrefKeys::TotalMoney, balance - price);
-    Prefs::SetString(PrefKeys::CarUnlocked(CurIndex), PrefKeys::True);
+    const int bus = CurIndex;
+    if (price < 0 || !Coins::Spend(price, [bus] {
+            Prefs::SetString(PrefKeys::CarUnlocked(bus), PrefKeys::True);
+        }))
+        return;
     UpdateCars();
     if (MenuManager* m = MenuManager::instance.get()) m->RefreshCoins();
 }

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "core/PrefKeys.h"
+#include "core/Coins.h"
 #include "core/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
@@ -41,7 +40,7 @@ void MenuManager::Start() {
 }
 
 void MenuManager::RefreshCoins() {
-    if (MoneyAvail) MoneyAvail->setText(std::to_string(Prefs::GetInt(PrefKeys::TotalMoney)));
+    if (MoneyAvail) MoneyAvail->setText(std::to_string(Coins::Balance()));
 }
 
 void MenuManager::ShowMenu(int page) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Coins.h"
 #include "core/PrefKeys.h"
 #include "menus/MenuManager.h"
 #include "platform/core/GameObject.h"
@@ -33,10 +34,8 @@ void subscribeandEarn::Start() {
 }
 
 void subscribeandEarn::addCoins() {
-    Prefs::SetInt(PrefKeys::subscribed, 1);
     Log::Info("working");
-    const int balance = Prefs::GetInt(PrefKeys::TotalMoney) + kReward;
-    Prefs::SetInt(PrefKeys::TotalMoney, balance);
+    const int balance = Coins::Add(kReward, [] { Prefs::SetInt(PrefKeys::subscribed, 1); });
     ShowButtons(true);
     if (TotalCoins) TotalCoins->setText(std::to_string(balance));
     if (MenuManager* m = MenuManager::instance.get()) m->RefreshCoins();

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <charconv>
 #include <cstdio>
 
 #include "platform/core/Application.h"
@@ -11,10 +12,16 @@
 namespace sr {
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto side = [](const char* b, const char* e, int& out) {
+        auto r = std::from_chars(b, e, out);
+        return r.ec == std::errc() && r.ptr == e && b != e && out >= kMinWindowSide &&
+               out <= kMaxWindowSide;
+    };
     int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3) return false;
-    if ((x != 'x' && x != 'X') || w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    const char* s = text.c_str();
+    if (!side(s, s + x, w) || !side(s + x + 1, s + text.size(), h)) return false;
     width = w;
     height = h;
     return true;

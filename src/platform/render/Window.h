@@ -17,7 +17,10 @@ struct WindowOptions {
     std::string title = "Schoolrun";
 };
 
-// Reads "WxH" (e.g. "1920x1080"); false for anything else.
+constexpr int kMinWindowSide = 64, kMaxWindowSide = 16384;
+
+// Reads "WxH" (e.g. "1920x1080"), each side from kMinWindowSide to kMaxWindowSide;
+// false for anything else.
 bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 class Window {
