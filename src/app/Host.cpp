@@ -7,7 +7,11 @@
 
 #include "app/Autopilot.h"
 #include "app/MenuAutopilot.h"
+#include "app/Registration.h"
 #include "menus/FrontEnd.h"
+#include "platform/backends/Backends.h"
+#include "platform/backends/RenderHost.h"
+#include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -18,7 +22,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/RenderHost.h"
 
 namespace sr {
 
@@ -146,6 +149,8 @@ nlohmann::json BuildDump(World& world, long frames) {
 }
 
 int RunHost(const HostOptions& o) {
+    RegisterGame();
+    RegisterBackends();
     LogLevel level = LogLevel::Info;
     Log::ParseLevel(o.logLevel, level);
     Log::SetConsoleLevel(level);
@@ -168,6 +173,7 @@ int RunHost(const HostOptions& o) {
         World::setCurrent(&world);
         ChooseFrontEnd(world, ReadSettings(world.dataDir()), o.frontEnd);
         std::unique_ptr<RenderHost> window;
+        std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
             WindowOptions wopt;
@@ -181,9 +187,9 @@ int RunHost(const HostOptions& o) {
                 Prefs::SetStore(nullptr);
                 return 1;
             }
-            InputSystem& input = world.system<InputSystem>();
-            input.StartSdl();
-            window->SetEventCallback([&input](const SDL_Event& e) { input.HandleSdlEvent(e); });
+            sdlInput = std::make_unique<SdlInput>(world.system<InputSystem>());
+            sdlInput->Start();
+            window->SetEventCallback([&in = *sdlInput](const SDL_Event& e) { in.Handle(e); });
         }
         std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;
         std::string err = scene.empty() ? "the build lists no scenes (data/build.json)"

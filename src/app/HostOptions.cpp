@@ -10,8 +10,8 @@
 #include <regex>
 
 #include "menus/FrontEnd.h"
+#include "platform/backends/Window.h"
 #include "platform/core/Log.h"
-#include "platform/render/Window.h"
 
 namespace sr {
 

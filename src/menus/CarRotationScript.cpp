@@ -6,7 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CarRotationScript)
 
 void CarRotationScript::Describe(TypeInfo<CarRotationScript>& t) {
     t.field("MbTouched", &CarRotationScript::MbTouched);

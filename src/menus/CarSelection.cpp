@@ -16,7 +16,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CarSelection)
 SR_STATIC_RESET(CarSelection::instance.reset())
 
 namespace {

@@ -15,7 +15,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(LevelSelection)
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(MenuManager)
 SR_STATIC_RESET(MenuManager::instance.reset(); MenuManager::DefaultMenu = Menu::MainMenu)
 
 void MenuManager::Describe(TypeInfo<MenuManager>& t) {

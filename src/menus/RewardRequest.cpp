@@ -10,7 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(RewardRequest)
 
 void RewardRequest::Describe(TypeInfo<RewardRequest>& t) {
     t.field("kind", &RewardRequest::kind)

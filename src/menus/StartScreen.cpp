@@ -7,7 +7,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(StartScreen)
 
 void StartScreen::Describe(TypeInfo<StartScreen>& t) {
     t.field("delay", &StartScreen::delay).method("OpenMenu", &StartScreen::OpenMenu);

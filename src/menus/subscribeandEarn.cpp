@@ -13,7 +13,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(subscribeandEarn)
 
 void subscribeandEarn::Describe(TypeInfo<subscribeandEarn>& t) {
     t.field("YouTubeBtn", &subscribeandEarn::YouTubeBtn)
