@@ -22,6 +22,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/SaveNotice.h"
 
 namespace sr {
 
@@ -172,6 +173,7 @@ int RunHost(const HostOptions& o) {
         World world(wo);
         World::setCurrent(&world);
         ChooseFrontEnd(world, ReadSettings(world.dataDir()), o.frontEnd);
+        world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
@@ -225,6 +227,7 @@ int RunHost(const HostOptions& o) {
         if (window) window->Shutdown();
         World::setCurrent(nullptr);
     }
+    store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
     return code;
 }

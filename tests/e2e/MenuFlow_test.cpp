@@ -4,7 +4,8 @@
 //
 // A fresh store goes through the start scene and the menu front end into level 1 and,
 // pressing "Next" on every level-complete page, on to level 25; the coins at the end are
-// exactly the rewards of the levels played.
+// exactly the rewards of the levels played. (The whole game in one run:
+//   schoolrun --headless --autopilot --dt 0.0333 --seconds 20000 --prefs NEW.db --dump -)
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,27 +67,57 @@ GameRun PlayFromTheStart(const std::string& tag, const std::string& extra) {
     return r;
 }
 
-class WholeGame : public ::testing::TestWithParam<std::string> {};
+// Five runs of five levels each, side by side: the first from a fresh store, each other
+// from the store the levels before it leave (the open-level count and the coins they
+// paid), the last one to the end of the game.
+struct Stretch {
+    std::string frontEnd;
+    int first;  // the first level of the stretch
+};
 
-TEST_P(WholeGame, AFreshStoreCompletesEveryLevelThroughTheMenus) {
+void PrintTo(const Stretch& s, std::ostream* os) { *os << s.frontEnd << " from level " << s.first; }
+
+constexpr int kStretch = 5;
+
+class WholeGame : public ::testing::TestWithParam<Stretch> {};
+
+TEST_P(WholeGame, EveryLevelIsCompletedThroughTheMenusAndPaysItsReward) {
+    const Stretch& s = GetParam();
     const std::vector<int> rewards = Rewards("Village1");
     ASSERT_EQ(rewards.size(), 25u);
-    int sum = 0;
-    for (int r : rewards) sum += r;
+    int before = 0, after = 0;
+    for (int n = 1; n < s.first + kStretch; ++n) (n < s.first ? before : after) += rewards[n - 1];
+    after += before;
 
-    GameRun r = PlayFromTheStart(GetParam(), "--front-end " + GetParam());
+    std::string flags =
+        "--front-end " + s.frontEnd + " --autopilot-levels " + std::to_string(kStretch);
+    if (s.first > 1)
+        flags += " --set-pref LevelsUnlocked=" + std::to_string(s.first) +
+                 " --set-pref TotalMoney=" + std::to_string(before);
+    GameRun r = PlayFromTheStart(s.frontEnd + std::to_string(s.first), flags);
     ASSERT_EQ(r.rc, 0);
     ASSERT_TRUE(r.dump.is_object());
     const json& p = r.dump["prefs"];
-    EXPECT_EQ(p.value("LevelsUnlocked", 0), 26) << r.log;
-    EXPECT_EQ(p.value("TotalMoney", -1), sum) << r.log;
-    EXPECT_NE(r.log.find("every level complete after 25 levels won"), std::string::npos) << r.log;
+    const int last = s.first + kStretch - 1;
+    EXPECT_EQ(p.value("LevelsUnlocked", 0), last + 1) << r.log;
+    EXPECT_EQ(p.value("TotalMoney", -1), after) << r.log;
+    EXPECT_EQ(p.value("SelectedLevel", 0), last) << r.log;
+    const std::string end =
+        last == 25 ? "every level complete after 5 levels won" : "done after 5 levels won";
+    EXPECT_NE(r.log.find(end), std::string::npos) << r.log;
 }
 
-INSTANTIATE_TEST_SUITE_P(FrontEnds, WholeGame, ::testing::Values("page-list"), [](const auto& i) {
-    std::string n = i.param;
+std::vector<Stretch> Stretches() {
+    std::vector<Stretch> out;
+    for (const char* fe : {"page-list"})
+        for (int first = 1; first <= 25; first += kStretch) out.push_back({fe, first});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnds, WholeGame, ::testing::ValuesIn(Stretches()), [](const auto& i) {
+    std::string n = i.param.frontEnd;
     n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
-    return n;
+    return n + "_From" + std::to_string(i.param.first);
 });
 
 // A bus opened before the run is the best one owned: the autopilot picks it on the bus
