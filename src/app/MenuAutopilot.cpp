@@ -82,12 +82,12 @@ void MenuAutopilot::OnResultPage(Autopilot& pilot, LevelManagerScript* lm) {
         pilot.PressOn(hud->_goLevelfailed.get(), "Retry");
         return;
     }
-    if (limit_ && won_ >= *limit_) {
-        End("done");
-        return;
-    }
     if (lm->levelNumber() >= kLastLevel && Prefs::GetInt(PrefKeys::LevelsUnlocked) > kLastLevel) {
         End("every level complete");
+        return;
+    }
+    if (limit_ && won_ >= *limit_) {
+        End("done");
         return;
     }
     pilot.PressOn(hud->go_Levelcompleted.get(), "Next");
