@@ -34,6 +34,9 @@ struct HostOptions {
     std::string frontEnd;                // "" = the setting in data/settings.json
     std::string screenshotFile;
     long screenshotFrame = 60;
+    std::string configUrl;                  // "" = the settings' configuration server
+    bool offline = false;                   // the kit sees no network
+    std::vector<std::string> serviceKnobs;  // KEY=VALUE for the services' stand-ins
 };
 
 // Parses a --set-pref value: an integer literal is an integer, a decimal literal a
