@@ -50,6 +50,9 @@ class Autopilot : public WorldSystem {
     bool PressOn(GameObject* page, const std::string& name, float interval = 0.5f);
 
   private:
+    // A service's screen (an ad, a video, a prompt) covers the game: answers it as a
+    // player would. True while one is up.
+    bool AnswerServiceScreens();
     void StartLevel(LevelManagerScript* lm);
     void Drive(LevelManagerScript* lm, GameObject* bus, VehicleController* vc, float dt);
     void Finish(bool won);

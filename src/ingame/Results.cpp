@@ -4,6 +4,7 @@
 
 #include "core/Coins.h"
 #include "core/StaticVAriables.h"
+#include "kit/AdManager.h"
 #include "menus/FrontEnd.h"
 #include "menus/MenuManager.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+#include "platform/net/UrlOpener.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
@@ -46,9 +48,7 @@ void Results::Start() {
     if (TotalText) TotalText->setText(std::to_string(Coins::Balance()));
 }
 
-// The page actions of the ad kit go here once the kit is part of the game; until then
-// there is no instance to ask.
-void Results::showAd() {}
+void Results::showAd() { AdManager::RunPageActions(PageType::LC); }
 
 // The build has no timed-loading scene and no scene "Game": the level on show is played
 // again through the loading scene, as the HUD's own retry does.
@@ -70,7 +70,7 @@ void Results::Home() {
 }
 
 // No store app on this platform: the address is only logged.
-void Results::MoreGames() { Log::Info("Open URL {}", kMoreGamesAddress); }
+void Results::MoreGames() { UrlOpener::Open(kMoreGamesAddress); }
 
 void Results::Share() {}
 
