@@ -24,6 +24,7 @@ void RegisterGame() {
     RegisterKitTypes(r);
     StaticVAriables::RegisterDump();
     RegisterLevelViewDump();
+    RegisterKitDump();
     ui::InstallDumpAndPresses();
 }
 
