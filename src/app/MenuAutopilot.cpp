@@ -20,6 +20,7 @@
 #include "platform/core/PrefStore.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/services/ServiceOverlay.h"
 
 namespace sr {
 
@@ -54,6 +55,8 @@ void MenuAutopilot::OnFrameStart() {
         if (quitWhenDone_ && doneTime_ >= kQuitDelay) Application::Quit();
         return;
     }
+    // An ad, a video or a prompt covers the pages; the level's autopilot answers it.
+    if (!ServiceOverlay::Showing().empty()) return;
     if (LevelManagerScript* lm = LevelManagerScript::Instance.get()) {
         OnResultPage(world_->system<Autopilot>(), lm);
         return;

@@ -26,6 +26,7 @@ void RegisterGame() {
     RegisterPagesTypes(r);
     StaticVAriables::RegisterDump();
     RegisterLevelViewDump();
+    RegisterKitDump();
     ui::InstallDumpAndPresses();
 }
 
