@@ -215,8 +215,8 @@ def hud():
     top = [
         hud_button("Pause", TL, (95, -95), "pause"),
         hud_button("Sound", TL, (245, -95), "sound_on"),
-        ui("Clock", TC, (0, -75), (300, 90), [image("ui/panel", "#1f3359eb", imageType="Sliced")], [
-            ui("Time", (0.5, 0.5), (0, 0), (300, 90), [text("01:45", 60, "#ffcc26", bold=True)]),
+        ui("Clock", TC, (0, -90), (380, 120), [image("ui/panel", imageType="Sliced")], [
+            ui("Time", (0.5, 0.5), (0, 0), (360, 110), [text("01:45", 64, "#ffcc26", bold=True)]),
         ]),
         ui("Level", TC, (0, -185), (600, 60), [text("Level 3 - Pick up the children", 36, "#ffffff")]),
         ui("Coins", TR, (-190, -90), (300, 100), [image("ui/panel", imageType="Sliced")], [
