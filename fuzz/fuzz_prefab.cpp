@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     nlohmann::json doc;
     std::string err;
-    if (!DataFile::ParseJson(std::string(reinterpret_cast<const char*>(data), size), "prefab",
-                             doc, err))
+    if (!DataFile::ParseJson(std::string(reinterpret_cast<const char*>(data), size), "prefab", doc,
+                             err))
         return 0;
     // As a scene of one object: the document is the object.
     nlohmann::json scene = {{"objects", nlohmann::json::array({doc})}};

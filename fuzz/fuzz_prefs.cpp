@@ -21,9 +21,18 @@
 
 namespace {
 
-const char* const kKeys[] = {"SelectedLevel", "SelectedCar", "TotalMoney", "LevelsUnlocked",
-                             "UnlockedLevels", "UnlockedCar", "videosWatched", "Tutorial",
-                             "GameSound", "CarUnlocked1", "c1", "LastShownMGIndex"};
+const char* const kKeys[] = {"SelectedLevel",
+                             "SelectedCar",
+                             "TotalMoney",
+                             "LevelsUnlocked",
+                             "UnlockedLevels",
+                             "UnlockedCar",
+                             "videosWatched",
+                             "Tutorial",
+                             "GameSound",
+                             "CarUnlocked1",
+                             "c1",
+                             "LastShownMGIndex"};
 
 void Check(bool ok) {
     if (!ok) __builtin_trap();
@@ -35,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
     FuzzedDataProvider in(data, size);
-    static const std::string path =
-        (std::filesystem::path(fuzz::DataDir()) / "prefs.db").string();
+    static const std::string path = (std::filesystem::path(fuzz::DataDir()) / "prefs.db").string();
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
     {
@@ -51,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        -1, &st, nullptr);
     const int rows = in.ConsumeIntegralInRange(0, 16);
     for (int r = 0; r < rows && st; ++r) {
-        const std::string key = in.ConsumeBool()
-                                    ? kKeys[in.ConsumeIntegralInRange<size_t>(0, std::size(kKeys) - 1)]
-                                    : in.ConsumeRandomLengthString(16);
+        const std::string key =
+            in.ConsumeBool() ? kKeys[in.ConsumeIntegralInRange<size_t>(0, std::size(kKeys) - 1)]
+                             : in.ConsumeRandomLengthString(16);
         sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(st, 2, in.ConsumeIntegralInRange(-1, 3));
         switch (in.ConsumeIntegralInRange(0, 4)) {

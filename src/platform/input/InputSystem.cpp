@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -375,6 +376,11 @@ void InputSystem::OnFrameStart() {
 // ---------------------------------------------------------------- scripts
 
 bool InputSystem::LoadScript(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        Log::Error("Input script {}: cannot open the file", path);
+        return false;
+    }
     nlohmann::json doc;
     std::string err;
     if (!DataFile::ReadJson(path, DataFile::kMaxJsonBytes, doc, err)) {

@@ -23,8 +23,10 @@ std::shared_ptr<const Pixels> Load(const std::string& dataDir, const std::string
         return nullptr;
     }
     const std::string path = PathOf(dataDir, sprite);
-    if (error = DataFile::CheckFile(path, DataFile::kMaxPictureBytes); !error.empty())
+    if (std::string why = DataFile::CheckFile(path, DataFile::kMaxPictureBytes); !why.empty()) {
+        error = "cannot read picture " + path + ": " + why;
         return nullptr;
+    }
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
