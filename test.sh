@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./deps/install.sh deps/debian-packages.txt
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_WERROR=ON -DSR_BUILD_BENCH=OFF >/dev/null
 cmake --build build-test -j "$jobs"
 # Rendering tests need a display: start a private Xvfb when none is there.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
@@ -18,5 +18,22 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
 fi
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The fuzz targets (clang's libFuzzer, with the same sanitizers): a short run of each
+# from its committed corpus; fuzz/README.md has the long runs.
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DSR_SANITIZE=ON -DSR_WERROR=OFF -DSR_FUZZ=ON \
+    -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs"
+  for t in scene prefab script cli prefs; do
+    work="build-fuzz/corpus-$t"
+    mkdir -p "$work"
+    if ! "build-fuzz/fuzz/fuzz_$t" -runs=3000 -seed=1 -close_fd_mask=1 "$work" "fuzz/corpus/$t" \
+      >"build-fuzz/fuzz_$t.log" 2>&1; then
+      tail -40 "build-fuzz/fuzz_$t.log"
+      exit 1
+    fi
+  done
+fi
 cd build-test
 ctest --output-on-failure -j "$jobs" --timeout 900

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/World.h"
@@ -31,15 +32,16 @@ const std::string kNoState;
 std::string LoadController(World* world, const std::string& name, AnimatorControllerData& out) {
     std::string file = name;
     if (file.size() < 5 || file.substr(file.size() - 5) != ".json") file += ".json";
-    const std::string path = (world ? world->dataDir() : std::string(".")) + "/animators/" + file;
-    std::ifstream in(path);
-    if (!in) return "cannot open " + path;
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded()) return path + " is not valid JSON";
+    std::string err;
+    const std::string path =
+        DataFile::PathIn(world ? world->dataDir() : std::string("."), "animators", file, err);
+    if (path.empty()) return err;
+    json doc;
+    if (!DataFile::ReadJson(path, DataFile::kMaxJsonBytes, doc, err)) return err;
     LoadContext ctx;
     ctx.world = world;
     ctx.file = path;
-    std::string err = FieldCodec<AnimatorControllerData>::Read(out, doc, ctx);
+    err = FieldCodec<AnimatorControllerData>::Read(out, doc, ctx);
     return err.empty() ? err : path + ": " + err;
 }
 

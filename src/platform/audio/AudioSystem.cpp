@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Application.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
@@ -53,9 +54,11 @@ NullAudioBackend* AudioSystem::nullBackend() { return dynamic_cast<NullAudioBack
 
 std::shared_ptr<AudioClip> AudioSystem::Clip(const std::string& file) {
     if (auto it = clips_.find(file); it != clips_.end()) return it->second;
-    const std::string path = (world_ ? world_->dataDir() : std::string("data")) + "/audio/" + file;
     std::string err;
-    auto c = backend().LoadClip(path, file, err);
+    const std::string path =
+        DataFile::PathIn(world_ ? world_->dataDir() : std::string("data"), "audio", file, err);
+    if (!path.empty()) err = DataFile::CheckFile(path, DataFile::kMaxClipBytes);
+    auto c = err.empty() ? backend().LoadClip(path, file, err) : nullptr;
     if (!c) Log::Error("Audio clip \"{}\" not loaded: {}", file, err);
     clips_[file] = c;
     return c;

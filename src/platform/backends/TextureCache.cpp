@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/PictureStore.h"
 
@@ -81,7 +82,12 @@ const GlTexture& TextureCache::Get(const std::string& relPath) {
     if (it != byPath_.end()) return it->second;
     std::string full = dataDir_.empty() ? relPath : dataDir_ + "/" + relPath;
     GlTexture t;
-    if (SDL_Surface* s = IMG_Load(full.c_str())) {
+    std::string why = DataFile::SafeName(relPath)
+                          ? DataFile::CheckFile(full, DataFile::kMaxPictureBytes)
+                          : "\"" + relPath + "\" is not a file name inside the data folder";
+    if (!why.empty()) {
+        Log::Warning("Cannot load picture {}: {}", relPath, why);
+    } else if (SDL_Surface* s = IMG_Load(full.c_str())) {
         if (s->w > 4096 || s->h > 4096) Log::Warning("Picture {} is larger than 4096x4096", full);
         // Interface pictures must not bleed over their edges; world textures tile.
         else

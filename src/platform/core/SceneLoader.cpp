@@ -1,5 +1,6 @@
 #include "platform/core/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/Log.h"
@@ -13,6 +14,22 @@ using nlohmann::json;
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// Object nesting (children and prefab roots) allowed in one tree.
+constexpr int kMaxObjectDepth = 64;
+// Instantiate calls running inside one another (a behaviour's Awake building a copy).
+constexpr int kMaxInstantiateDepth = 16;
+thread_local std::vector<std::string> gInstantiating;
+
+std::string Describe(const json& j) {
+    switch (j.type()) {
+        case json::value_t::string:
+            return "\"" + j.get<std::string>() + "\"";
+        case json::value_t::null:
+            return "null";
+        default:
+            return j.dump().substr(0, 40);
+    }
+}
 
 }  // namespace
 
@@ -23,6 +40,8 @@ struct SceneLoader::Builder {
     std::vector<GameObject*>& created;
     std::shared_ptr<const json> doc;  // keeps the data alive for templates
     int prefabDepth = 0;
+    int objectDepth = 0;
+    std::vector<std::string> building = {};  // the prefabs being built, outermost first
 
     std::string Where(GameObject* go) const {
         return ctx.file + ": object \"" + (go ? go->path() : ctx.objectPath) + "\"";
@@ -39,8 +58,8 @@ struct SceneLoader::Builder {
             go->setTag(it->get<std::string>());
         }
         if (auto it = j.find("layer"); it != j.end()) {
-            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
-                go->setLayer(it->get<int>());
+            if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() < 32) {
+                go->setLayer(static_cast<int>(it->get<long long>()));
             } else if (it->is_string()) {
                 int l = SceneLoader::LayerFromName(world, it->get<std::string>());
                 if (l < 0) return "unknown layer \"" + it->get<std::string>() + "\"";
@@ -112,6 +131,10 @@ struct SceneLoader::Builder {
         if (!list.is_array()) return "\"set\" must be an array";
         for (const json& s : list) {
             if (!s.is_object()) return "a \"set\" entry must be an object";
+            for (const char* k : {"path", "component", "field"})
+                if (s.contains(k) && !s[k].is_string())
+                    return std::string("set: \"") + k + "\" must be a string, not " +
+                           Describe(s[k]);
             std::string path = s.value("path", "");
             GameObject* target = root;
             if (!path.empty() && path != ".") {
@@ -148,14 +171,31 @@ struct SceneLoader::Builder {
     std::string Build(const json& j, Transform* parent, GameObject*& out, bool scopeRoot = false) {
         out = nullptr;
         if (!j.is_object()) return ctx.file + ": an object must be a JSON object";
-        std::string name = j.value("name", std::string("GameObject"));
+        auto nit = j.find("name");
+        std::string name = nit != j.end() && nit->is_string() ? nit->get<std::string>()
+                                                              : std::string("GameObject");
         ctx.objectPath = parent ? parent->gameObject()->path() + "/" + name : name;
+        if (nit != j.end() && !nit->is_string())
+            return Where(nullptr) + ": \"name\" must be a string";
+        if (objectDepth >= kMaxObjectDepth)
+            return Where(nullptr) + ": objects nested deeper than " +
+                   std::to_string(kMaxObjectDepth) + " levels";
+        ++objectDepth;
+        std::string e = BuildObject(j, parent, out, scopeRoot, name);
+        --objectDepth;
+        return e;
+    }
 
+    std::string BuildObject(const json& j, Transform* parent, GameObject*& out, bool scopeRoot,
+                            const std::string& name) {
         if (auto pit = j.find("prefab"); pit != j.end()) {
             if (!pit->is_string()) return Where(nullptr) + ": \"prefab\" must be a name";
             if (prefabDepth >= kMaxPrefabDepth) return Where(nullptr) + ": prefabs nested too deep";
+            const std::string prefabName = pit->get<std::string>();
+            if (std::find(building.begin(), building.end(), prefabName) != building.end())
+                return Where(nullptr) + ": prefab \"" + prefabName + "\" contains itself";
             std::string err;
-            PrefabRef p = world.LoadPrefab(pit->get<std::string>(), err);
+            PrefabRef p = world.LoadPrefab(prefabName, err);
             if (!p) return Where(nullptr) + ": " + err;
             GameObject* saveScope = ctx.scopeRoot;
             std::string saveFile = ctx.file;
@@ -163,14 +203,16 @@ struct SceneLoader::Builder {
             ctx.file = "prefab " + p.name;
             doc = p.data;
             ++prefabDepth;
+            building.push_back(prefabName);
             GameObject* root = nullptr;
             std::string e = BuildInScope(*p.data, parent, root);
+            building.pop_back();
             --prefabDepth;
             ctx.file = saveFile;
             doc = saveDoc;
             if (!e.empty()) {
                 ctx.scopeRoot = saveScope;
-                return e;
+                return Where(nullptr) + ": in " + e;
             }
             out = root;
             // Overrides are read with references relative to the instance.
@@ -249,18 +291,20 @@ std::string SceneLoader::BuildScene(World& w, Scene& scene, const json& doc,
     auto it = shared->find("objects");
     if (it == shared->end() || !it->is_array())
         return file + ": a scene needs an \"objects\" array";
-    for (const json& oj : *it) {
-        GameObject* go = nullptr;
-        if (auto e = b.Build(oj, nullptr, go); !e.empty()) {
-            b.Abandon();
-            return e;
+    std::string e;
+    try {
+        for (const json& oj : *it) {
+            GameObject* go = nullptr;
+            if (e = b.Build(oj, nullptr, go); !e.empty()) break;
         }
+        if (e.empty()) e = b.Finish();
+    } catch (const json::exception& x) {
+        // Every shape the loader knows is checked before it is read; this is the net
+        // under a shape it does not know yet.
+        e = b.Where(nullptr) + ": " + x.what();
     }
-    if (auto e = b.Finish(); !e.empty()) {
-        b.Abandon();
-        return e;
-    }
-    return {};
+    if (!e.empty()) b.Abandon();
+    return e;
 }
 
 GameObject* SceneLoader::Instantiate(World& w, const PrefabRef& prefab, Transform* parent,
@@ -269,6 +313,19 @@ GameObject* SceneLoader::Instantiate(World& w, const PrefabRef& prefab, Transfor
         Log::Error("Instantiate: the template is missing");
         return nullptr;
     }
+    // A template whose behaviours build a copy of it while it is being built would
+    // never end: refused at the first repeat.
+    if (std::find(gInstantiating.begin(), gInstantiating.end(), prefab.name) !=
+            gInstantiating.end() ||
+        gInstantiating.size() >= static_cast<size_t>(kMaxInstantiateDepth)) {
+        Log::Error("Instantiate: \"{}\" is built again while it is being built; not built",
+                   prefab.name);
+        return nullptr;
+    }
+    struct Nesting {
+        explicit Nesting(const std::string& n) { gInstantiating.push_back(n); }
+        ~Nesting() { gInstantiating.pop_back(); }
+    } nesting(prefab.name);
     Scene& scene = parent ? *parent->gameObject()->scene() : w.activeScene();
     std::vector<GameObject*> created;
     Builder b{w, scene, LoadContext{}, created, prefab.data};
@@ -276,9 +333,15 @@ GameObject* SceneLoader::Instantiate(World& w, const PrefabRef& prefab, Transfor
     b.ctx.scene = &scene;
     b.ctx.file = "prefab " + prefab.name;
     GameObject* root = nullptr;
-    std::string e = prefab.data->contains("prefab") ? b.Build(*prefab.data, parent, root)
-                                                    : b.BuildInScope(*prefab.data, parent, root);
-    if (e.empty()) e = b.Finish();
+    std::string e;
+    try {
+        e = prefab.data->is_object() && prefab.data->contains("prefab")
+                ? b.Build(*prefab.data, parent, root)
+                : b.BuildInScope(*prefab.data, parent, root);
+        if (e.empty()) e = b.Finish();
+    } catch (const json::exception& x) {
+        e = b.Where(nullptr) + ": " + x.what();
+    }
     if (!e.empty()) {
         Log::Error("Instantiate failed: {}", e);
         b.Abandon();

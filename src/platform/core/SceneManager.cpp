@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -23,28 +24,11 @@ bool ValidSceneName(const std::string& n) {
 // Reads and parses a scene file; progress runs 0 to 0.9 across reading and parsing.
 std::shared_ptr<json> ReadSceneFile(const std::string& path, std::atomic<float>* progress,
                                     std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return nullptr;
-    }
-    in.seekg(0, std::ios::end);
-    auto size = static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0));
-    in.seekg(0);
     std::string text;
-    text.reserve(size);
-    char buf[1 << 16];
-    while (in) {
-        in.read(buf, sizeof buf);
-        text.append(buf, static_cast<size_t>(in.gcount()));
-        if (progress && size > 0)
-            progress->store(0.45f * static_cast<float>(text.size()) / static_cast<float>(size));
-    }
-    auto doc = std::make_shared<json>(json::parse(text, nullptr, false, true));
-    if (doc->is_discarded()) {
-        error = path + ": not valid JSON";
-        return nullptr;
-    }
+    if (!DataFile::ReadText(path, DataFile::kMaxSceneBytes, text, error)) return nullptr;
+    if (progress) progress->store(0.45f);
+    auto doc = std::make_shared<json>();
+    if (!DataFile::ParseJson(text, path, *doc, error)) return nullptr;
     if (progress) progress->store(0.8f);
     return doc;
 }

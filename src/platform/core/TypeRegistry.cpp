@@ -1,6 +1,8 @@
 #include "platform/core/TypeRegistry.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -123,7 +125,10 @@ std::string ReadFloats(const json& j, float* out, int n, const char* what) {
     if (!j.is_array() || static_cast<int>(j.size()) != n) return JsonTypeError(what, j);
     for (int i = 0; i < n; ++i) {
         if (!j[static_cast<size_t>(i)].is_number()) return JsonTypeError(what, j);
-        out[i] = j[static_cast<size_t>(i)].get<float>();
+        const double d = j[static_cast<size_t>(i)].get<double>();
+        if (std::fabs(d) > std::numeric_limits<float>::max())
+            return std::string(what) + ": " + j.dump() + " is out of range";
+        out[i] = static_cast<float>(d);
     }
     return {};
 }
@@ -144,8 +149,9 @@ std::string FieldCodec<Color>::Read(Color& c, const json& j, LoadContext&) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float v[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return JsonTypeError("[r, g, b, a]", j);
-            v[i] = j[i].get<float>();
+            if (!j[i].is_number() || std::fabs(j[i].get<double>()) > 1e30)
+                return JsonTypeError("[r, g, b, a]", j);
+            v[i] = static_cast<float>(j[i].get<double>());
         }
         c = {v[0], v[1], v[2], v[3]};
         return {};

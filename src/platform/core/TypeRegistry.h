@@ -11,7 +11,9 @@
 // itself from a static initialiser: the libraries link as plain archives.
 //
 // Plain records describe themselves the same way with RecordInfo<R>.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -228,12 +230,29 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string Read(T& out, const json& j, LoadContext&) {
-        if (j.is_number_integer())
-            out = static_cast<T>(j.get<long long>());
-        else if (j.is_number_float() && j.get<double>() == static_cast<long long>(j.get<double>()))
-            out = static_cast<T>(j.get<double>());
-        else
+        // Whole numbers only, and only those the field can hold: a value past its range is
+        // refused rather than cut to some other number.
+        constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
+        constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<unsigned long long>();
+            if (v > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+                return "value " + j.dump() + " is out of range";
+            out = static_cast<T>(v);
+        } else if (j.is_number_integer()) {
+            const auto v = j.get<long long>();
+            if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+                (v > 0 && static_cast<unsigned long long>(v) >
+                              static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+                return "value " + j.dump() + " is out of range";
+            out = static_cast<T>(v);
+        } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+            const double d = j.get<double>();
+            if (!(d >= lo && d <= hi)) return "value " + j.dump() + " is out of range";
+            out = static_cast<T>(d);
+        } else {
             return JsonTypeError("an integer", j);
+        }
         return {};
     }
 };
@@ -242,7 +261,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string Read(T& out, const json& j, LoadContext&) {
         if (!j.is_number()) return JsonTypeError("a number", j);
-        out = static_cast<T>(j.get<double>());
+        const double d = j.get<double>();
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return "value " + j.dump() + " is out of range";
+        out = static_cast<T>(d);
         return {};
     }
 };
@@ -265,8 +287,9 @@ struct FieldCodec<E> {
             if (!v) return "unknown value \"" + j.get<std::string>() + "\"";
             out = static_cast<E>(*v);
         } else if (j.is_number_integer()) {
-            int v = j.get<int>();
-            if (!t.Has(v)) return "value " + std::to_string(v) + " is not in the enumeration";
+            const long long wide = j.get<long long>();
+            const int v = static_cast<int>(wide);
+            if (wide != v || !t.Has(v)) return "value " + j.dump() + " is not in the enumeration";
             out = static_cast<E>(v);
         } else {
             return JsonTypeError("a name or a number", j);

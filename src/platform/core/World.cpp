@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
@@ -165,19 +166,15 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
 PrefabRef World::LoadPrefab(const std::string& name, std::string& error) {
     auto it = prefabCache_.find(name);
     if (it == prefabCache_.end()) {
-        if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
-            error = "bad prefab name \"" + name + "\"";
+        const std::string path = DataFile::PathIn(dataDir_, "prefabs", name + ".json", error);
+        if (path.empty()) return {};
+        if (std::string why = DataFile::CheckFile(path, DataFile::kMaxJsonBytes); !why.empty()) {
+            error = "no prefab \"" + name + "\" (" + why + ")";
             return {};
         }
-        std::string path = dataDir_ + "/prefabs/" + name + ".json";
-        std::ifstream in(path);
-        if (!in) {
-            error = "no prefab \"" + name + "\" (" + path + ")";
-            return {};
-        }
-        auto doc = std::make_shared<nlohmann::json>(
-            nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false, /*comments=*/true));
-        if (doc->is_discarded() || !doc->is_object()) {
+        auto doc = std::make_shared<nlohmann::json>();
+        if (!DataFile::ReadJson(path, DataFile::kMaxJsonBytes, *doc, error)) return {};
+        if (!doc->is_object()) {
             error = path + ": not a JSON object";
             return {};
         }

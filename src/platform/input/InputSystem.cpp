@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
@@ -374,14 +376,15 @@ void InputSystem::OnFrameStart() {
 // ---------------------------------------------------------------- scripts
 
 bool InputSystem::LoadScript(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         Log::Error("Input script {}: cannot open the file", path);
         return false;
     }
-    nlohmann::json doc = nlohmann::json::parse(f, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("Input script {}: not valid JSON", path);
+    nlohmann::json doc;
+    std::string err;
+    if (!DataFile::ReadJson(path, DataFile::kMaxJsonBytes, doc, err)) {
+        Log::Error("Input script {}: {}", path, err);
         return false;
     }
     return LoadScriptJson(doc, path);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/DataFile.h"
+
 namespace sr::SpritePixels {
 
 std::string PathOf(const std::string& dataDir, const std::string& sprite) {
@@ -16,7 +18,15 @@ std::string PathOf(const std::string& dataDir, const std::string& sprite) {
 
 std::shared_ptr<const Pixels> Load(const std::string& dataDir, const std::string& sprite,
                                    std::string& error) {
+    if (!DataFile::SafeName(sprite)) {
+        error = "\"" + sprite + "\" is not a picture name inside sprites/";
+        return nullptr;
+    }
     const std::string path = PathOf(dataDir, sprite);
+    if (std::string why = DataFile::CheckFile(path, DataFile::kMaxPictureBytes); !why.empty()) {
+        error = "cannot read picture " + path + ": " + why;
+        return nullptr;
+    }
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;

@@ -88,8 +88,14 @@ namespace {
 
 TEST_F(RenderFixture, PictureMadeAtRunTimeShowsAndUpdates) {
     auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
-        std::vector<uint8_t> px;
-        for (int i = 0; i < 4; ++i) px.insert(px.end(), {r, g, b, 255});
+        // Filled by index: GCC 12 at -O3 warns falsely about inserting a braced list.
+        std::vector<uint8_t> px(16);
+        for (size_t i = 0; i < px.size(); i += 4) {
+            px[i] = r;
+            px[i + 1] = g;
+            px[i + 2] = b;
+            px[i + 3] = 255;
+        }
         return px;
     };
     EXPECT_FALSE(PictureStore::Put("ad", 3, 2, solid(255, 0, 0)));  // 4 pixels are not 3x2

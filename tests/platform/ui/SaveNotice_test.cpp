@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,12 +18,14 @@
 namespace sr::test {
 namespace {
 
+int gDirs = 0;  // folders made by this process
+
 class SaveNoticeTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
         dir_ = std::filesystem::temp_directory_path() /
-               ("sr-notice-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+               ("sr-notice-" + std::to_string(getpid()) + "-" + std::to_string(++gDirs));
         std::filesystem::create_directories(dir_);
         path_ = (dir_ / "prefs.db").string();
         file_ = PrefStore::Open(path_);

@@ -1,0 +1,47 @@
+#include "FuzzSupport.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Registration.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+
+namespace sr::fuzz {
+
+namespace fs = std::filesystem;
+
+void Setup() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterGame();
+    Application::setHeadless(true);
+    Log::SetConsoleLevel(LogLevel::Off);
+}
+
+const std::string& DataDir() {
+    static const std::string dir = [] {
+        fs::path d = fs::temp_directory_path() / ("sr-fuzz-" + std::to_string(getpid()));
+        const fs::path game(SR_DATA_DIR);
+        fs::create_directories(d / "scenes");
+        std::error_code ec;
+        for (const char* sub : {"prefabs", "audio", "sprites", "animators", "settings.json",
+                                "build.json", "physics.json"})
+            if (fs::exists(game / sub)) fs::create_symlink(game / sub, d / sub, ec);
+        // The game's scenes too, so a fuzzed scene's names can reach them.
+        for (const auto& e : fs::directory_iterator(game / "scenes", ec))
+            fs::create_symlink(e.path(), d / "scenes" / e.path().filename(), ec);
+        return d.string();
+    }();
+    return dir;
+}
+
+void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace sr::fuzz

@@ -1,0 +1,19 @@
+#pragma once
+// What every fuzz target shares: a quiet log, the game's types registered, and a data
+// folder of its own in which the input is written as a file, beside links to the
+// game's real prefabs, clips and sprites.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace sr::fuzz {
+
+// Once per process: registration, a silent log, a headless world's settings.
+void Setup();
+// A folder (made once) holding links to data/'s folders and its own scenes/ and
+// prefabs/fuzz/ for inputs.
+const std::string& DataDir();
+// Writes `bytes` to `path`, replacing what was there.
+void WriteFile(const std::string& path, const uint8_t* data, size_t size);
+
+}  // namespace sr::fuzz

@@ -1,0 +1,208 @@
+// A monkey plays every scene of the game: random taps anywhere, presses of whatever
+// buttons are up, random keys, the back key, and random driving, with the progress
+// rules checked after every frame:
+//   - the coin balance (stored and as the game reads it) is never negative;
+//   - no level and no bus that was open is ever locked again;
+//   - the game is never stuck: within a short while something can be pressed or the
+//     level is in play.
+// The run is short here; SR_MONKEY_SECONDS sets the game time per scene for a long run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Coins.h"
+#include "core/PrefKeys.h"
+#include "core/StaticVAriables.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/vehicle/DriverInputHub.h"
+#include "support/Harness.h"
+#include "support/UiHarness.h"
+
+namespace sr::test {
+namespace {
+
+constexpr float kDt = 1.0f / 30.0f;
+// Longest stretch of game time with nothing to press and the level not in play.
+constexpr float kMaxStuckSeconds = 20.0f;
+
+float SecondsPerScene() {
+    const char* s = std::getenv("SR_MONKEY_SECONDS");
+    const float v = s ? std::strtof(s, nullptr) : 0.0f;
+    return v > 0.0f ? v : 60.0f;
+}
+
+struct Progress {
+    int levels = 0;
+    std::vector<bool> buses = std::vector<bool>(11, false);  // "CarUnlocked1".."10"
+    std::vector<bool> states = std::vector<bool>(6, false);  // "c1".."c5" unlocked
+};
+
+class Monkey {
+  public:
+    Monkey(Harness& h, uint64_t seed) : h_(h), rng_(seed) {}
+
+    // Plays `seconds` of game time from the scene running now, restarting at `scene` (a
+    // random level of it) whenever the run ends up where nothing more can happen.
+    void Play(const std::string& scene, float seconds) {
+        Start(scene);
+        const int frames = static_cast<int>(seconds / kDt);
+        for (int f = 0; f < frames && !::testing::Test::HasFatalFailure(); ++f) {
+            Act();
+            h_.Step();
+            ++frames_;
+            if (h_.world().activeScene().name() == "LoadingScene" &&
+                h_.world().sceneManager().SceneExists(StaticVAriables::_SceneToLoad)) {
+                // The next scene is parsed off the main thread: its end is a matter of real
+                // time, not of game time.
+                const std::string next = StaticVAriables::_SceneToLoad;
+                ASSERT_TRUE(h_.StepUntilWall(
+                    [&] { return h_.world().activeScene().name() != "LoadingScene"; }, 120.0f))
+                    << "the loading screen never opened " << next;
+                stuckFor_ = 0.0f;
+            }
+            Check();
+            // The loading screen sent to a scene the game does not have yet (the menus):
+            // nothing more can happen there, so start again.
+            if (stuckFor_ > kMaxStuckSeconds * 0.5f && !Pressable() &&
+                !h_.world().sceneManager().SceneExists(StaticVAriables::_SceneToLoad))
+                Start(scene);
+        }
+    }
+
+    long frames() const { return frames_; }
+    long presses() const { return presses_; }
+    int restarts() const { return restarts_; }
+
+  private:
+    void Start(const std::string& scene) {
+        ++restarts_;
+        Prefs::SetInt(PrefKeys::SelectedLevel, Pick(1, 25));
+        Prefs::SetInt(PrefKeys::SelectedCar, Pick(1, 10));
+        // Whoever opens the loading screen names the scene it is to load.
+        static const char* const kLevelScenes[] = {"City1", "Village1"};
+        StaticVAriables::_SceneToLoad = kLevelScenes[Pick(0, 1)];
+        ASSERT_EQ(h_.LoadSceneByName(scene), "") << scene;
+        stuckFor_ = 0.0f;
+    }
+
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+    std::vector<Button*> LiveButtons() {
+        std::vector<Button*> out;
+        for (Button* b : h_.world().FindObjectsOfType<Button>())
+            if (b->isActiveAndEnabled() && b->interactable()) out.push_back(b);
+        return out;
+    }
+    bool Pressable() { return !LiveButtons().empty(); }
+
+    void Act() {
+        InputSystem& in = h_.world().system<InputSystem>();
+        for (KeyCode k : held_) in.KeyUp(k);
+        held_.clear();
+        if (Chance(0.08)) {  // a press of whatever is up
+            std::vector<Button*> live = LiveButtons();
+            if (!live.empty()) {
+                Button* b = live[static_cast<size_t>(Pick(0, static_cast<int>(live.size()) - 1))];
+                if (test::Press(h_.world(), b->gameObject()->path())) ++presses_;
+            }
+        }
+        if (Chance(0.05)) {  // a tap anywhere
+            Vector2 at(static_cast<float>(Pick(0, 1280)), static_cast<float>(Pick(0, 720)));
+            in.MouseButton(0, true, at);
+            in.MouseButton(0, false, at);
+        }
+        if (Chance(0.01)) Hold(KeyCode::Escape);  // the back key
+        if (Chance(0.05)) {
+            static const KeyCode keys[] = {
+                KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
+                KeyCode::Space,   KeyCode::W,         KeyCode::A,         KeyCode::S,
+                KeyCode::D,       KeyCode::Return};
+            Hold(keys[Pick(0, static_cast<int>(std::size(keys)) - 1)]);
+        }
+        if (Chance(0.03)) {  // a new way of driving for a while
+            DriverInput d;
+            d.steer = std::uniform_real_distribution<float>(-1.0f, 1.0f)(rng_);
+            d.throttle = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+            d.brake = Chance(0.2) ? 1.0f : 0.0f;
+            d.handbrake = Chance(0.05);
+            d.gear = Chance(0.2) ? DriveGear::Reverse : DriveGear::Drive;
+            h_.world().system<DriverInputHub>().Set("monkey", d);
+        }
+    }
+
+    void Hold(KeyCode k) {
+        h_.world().system<InputSystem>().KeyDown(k);
+        held_.push_back(k);
+    }
+
+    void Check() {
+        const int stored = Prefs::GetInt(PrefKeys::TotalMoney);
+        ASSERT_GE(stored, 0) << "frame " << frames_;
+        ASSERT_GE(Coins::Balance(), 0);
+        const int levels = Prefs::GetInt(PrefKeys::LevelsUnlocked);
+        ASSERT_GE(levels, seen_.levels) << "a level was locked again at frame " << frames_;
+        seen_.levels = levels;
+        for (int b = 1; b <= 10; ++b) {
+            const bool open = Prefs::GetString(PrefKeys::CarUnlocked(b)) == PrefKeys::True;
+            ASSERT_TRUE(open || !seen_.buses[static_cast<size_t>(b)]) << "bus " << b;
+            seen_.buses[static_cast<size_t>(b)] = open;
+        }
+        for (int b = 1; b <= 5; ++b) {
+            const bool open = Prefs::GetString(PrefKeys::CarLockState(b)) == "Unlock";
+            ASSERT_TRUE(open || !seen_.states[static_cast<size_t>(b)]) << "bus state " << b;
+            seen_.states[static_cast<size_t>(b)] = open;
+        }
+        const int state = static_cast<int>(StaticVAriables::mGameState);
+        ASSERT_TRUE(state >= 0 && state <= 16) << state;
+        if (StaticVAriables::mGameState == eGAME_STATE::GamePlay || Pressable())
+            stuckFor_ = 0.0f;
+        else
+            stuckFor_ += Time::unscaledDeltaTime();
+        ASSERT_LE(stuckFor_, kMaxStuckSeconds)
+            << "nothing to press and no play in " << h_.world().activeScene().name()
+            << ", game state " << state;
+    }
+
+    Harness& h_;
+    std::mt19937_64 rng_;
+    std::vector<KeyCode> held_;
+    Progress seen_;
+    float stuckFor_ = 0.0f;
+    long frames_ = 0, presses_ = 0;
+    int restarts_ = 0;
+};
+
+class MonkeyRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MonkeyRun, KeepsProgressAndNeverGetsStuck) {
+    HarnessOptions o;
+    o.dt = kDt;
+    o.seed = 7;
+    Harness h(o);
+    if (h.world().sceneManager().BuildIndexOf(GetParam()) < 0 &&
+        !h.world().sceneManager().SceneExists(GetParam()))
+        GTEST_SKIP() << GetParam() << " is not part of the game yet";
+    Monkey m(h, 1234);
+    m.Play(GetParam(), SecondsPerScene());
+    RecordProperty("Frames", static_cast<int>(m.frames()));
+    RecordProperty("Presses", static_cast<int>(m.presses()));
+    RecordProperty("Restarts", m.restarts());
+}
+
+// Every scene the game has: the build's list and the menus to come.
+INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyRun,
+                         ::testing::Values("Demo", "LoadingScene", "City1", "Village1", "Menu",
+                                           "MenuScene", "LevelSelection"),
+                         [](const auto& p) { return std::string(p.param); });
+
+}  // namespace
+}  // namespace sr::test
