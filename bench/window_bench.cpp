@@ -16,13 +16,13 @@
 #include <string>
 
 #include "app/Autopilot.h"
+#include "platform/backends/GlRenderer.h"
+#include "platform/backends/RenderHost.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/RenderHost.h"
 
 namespace sr {
 namespace {

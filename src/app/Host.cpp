@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/Registration.h"
+#include "platform/backends/Backends.h"
+#include "platform/backends/RenderHost.h"
+#include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -16,7 +20,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/RenderHost.h"
 
 namespace sr {
 
@@ -71,8 +74,9 @@ bool WriteDump(World& world, long frames, const std::string& file) {
 }
 
 // Steps the world until the run's end: the frame or time limit, a quit request, or the
-// window closing. Returns the number of frames run.
-long RunFrames(World& world, const HostOptions& o, RenderHost* window) {
+// window closing. Returns the number of frames run; shotFailed tells whether the
+// --screenshot could not be written.
+long RunFrames(World& world, const HostOptions& o, RenderHost* window, bool& shotFailed) {
     long frames = 0;
     // A screenshot run without other limits ends with its picture.
     bool stopAtShot = window && !o.screenshotFile.empty() && !o.frames && !o.seconds;
@@ -96,8 +100,10 @@ long RunFrames(World& world, const HostOptions& o, RenderHost* window) {
         ++frames;
         if (window) {
             if (!o.screenshotFile.empty() && frames == o.screenshotFrame) {
-                if (!window->SaveScreenshot(o.screenshotFile))
+                if (!window->SaveScreenshot(o.screenshotFile)) {
                     Log::Error("Could not write the screenshot {}", o.screenshotFile);
+                    shotFailed = true;
+                }
                 if (stopAtShot) break;
             }
             window->Present();
@@ -119,6 +125,8 @@ nlohmann::json BuildDump(World& world, long frames) {
 }
 
 int RunHost(const HostOptions& o) {
+    RegisterGame();
+    RegisterBackends();
     LogLevel level = LogLevel::Info;
     Log::ParseLevel(o.logLevel, level);
     Log::SetConsoleLevel(level);
@@ -141,6 +149,7 @@ int RunHost(const HostOptions& o) {
         World::setCurrent(&world);
         ReadSettings(world.dataDir());
         std::unique_ptr<RenderHost> window;
+        std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
             WindowOptions wopt;
@@ -154,9 +163,9 @@ int RunHost(const HostOptions& o) {
                 Prefs::SetStore(nullptr);
                 return 1;
             }
-            InputSystem& input = world.system<InputSystem>();
-            input.StartSdl();
-            window->SetEventCallback([&input](const SDL_Event& e) { input.HandleSdlEvent(e); });
+            sdlInput = std::make_unique<SdlInput>(world.system<InputSystem>());
+            sdlInput->Start();
+            window->SetEventCallback([&in = *sdlInput](const SDL_Event& e) { in.Handle(e); });
         }
         std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;
         std::string err = scene.empty() ? "the build lists no scenes (data/build.json)"
@@ -165,12 +174,19 @@ int RunHost(const HostOptions& o) {
             std::cerr << "schoolrun: cannot load scene \"" << scene << "\": " << err << "\n";
             code = 1;
         } else {
-            // A script that cannot be read is logged and the run goes on without it.
-            if (!o.scriptFile.empty()) world.system<InputSystem>().LoadScript(o.scriptFile);
-            // A headless run has nothing left to show once the level is decided.
-            if (o.autopilot) world.system<Autopilot>().setQuitWhenDone(o.headless);
-            frames = RunFrames(world, o, window.get());
-            world.NotifyApplicationQuit();
+            // A run asked to follow a script it cannot read would test nothing; the
+            // loader has said why on the log.
+            if (!o.scriptFile.empty() && !world.system<InputSystem>().LoadScript(o.scriptFile)) {
+                code = 2;
+            } else {
+                // A headless run has nothing left to show once the level is decided.
+                if (o.autopilot) world.system<Autopilot>().setQuitWhenDone(o.headless);
+                bool shotFailed = false;
+                frames = RunFrames(world, o, window.get(), shotFailed);
+                world.NotifyApplicationQuit();
+                // A screenshot run that wrote no picture has failed, whatever else it did.
+                if (shotFailed) code = 1;
+            }
         }
         if (!o.dumpFile.empty() && !WriteDump(world, frames, o.dumpFile)) code = code ? code : 1;
         if (window) window->Shutdown();

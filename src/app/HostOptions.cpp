@@ -2,37 +2,213 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cstdio>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
+#include <limits>
 #include <regex>
 
-#include "platform/render/Window.h"
+#include "platform/backends/Window.h"
+#include "platform/core/Log.h"
 
 namespace sr {
+
+namespace {
+
+// Every limit is small enough to read in a message: nobody counts 300 digits.
+constexpr long long kMaxFrames = 1'000'000'000;
+constexpr double kMaxSeconds = 10'000'000.0;  // about 115 days of game time
+constexpr double kMinDt = 0.0001, kMaxDt = 1.0;
+
+// Echoes what the player typed, cut short so a pasted wall of digits stays one line.
+std::string Quoted(const std::string& s) {
+    constexpr size_t kShown = 40;
+    return "\"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
+}
+
+bool ParseWhole(const std::string& flag, const std::string& text, long long lo, long long hi,
+                long long& out, std::string& error) {
+    long long n = 0;
+    const char* b = text.c_str() + (!text.empty() && text[0] == '+' ? 1 : 0);
+    const char* e = text.c_str() + text.size();
+    auto r = std::from_chars(b, e, n);
+    if (text.empty() || r.ec != std::errc() || r.ptr != e || n < lo || n > hi) {
+        error = fmt::format("{} expects a whole number from {} to {}, got {}", flag, lo, hi,
+                            Quoted(text));
+        return false;
+    }
+    out = n;
+    return true;
+}
+
+// Seconds: a finite decimal number in (lo, hi] when loOpen, else [lo, hi].
+bool ParseSeconds(const std::string& flag, const std::string& text, double lo, double hi,
+                  bool loOpen, double& out, std::string& error) {
+    double v = 0;
+    const char* b = text.c_str() + (!text.empty() && text[0] == '+' ? 1 : 0);
+    const char* e = text.c_str() + text.size();
+    auto r = std::from_chars(b, e, v);
+    bool inRange = std::isfinite(v) && (loOpen ? v > lo : v >= lo) && v <= hi;
+    if (text.empty() || r.ec != std::errc() || r.ptr != e || !inRange) {
+        error = fmt::format("{} expects a number of seconds {} {:g}, up to {:.0f}, got {}", flag,
+                            loOpen ? "above" : "from", lo, hi, Quoted(text));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+std::string ParentOf(const std::string& file) {
+    std::filesystem::path p = std::filesystem::path(file).parent_path();
+    return p.empty() ? "." : p.string();
+}
+
+// A file the run will read: it must be there and be a plain file.
+bool CheckInputFile(const std::string& flag, const std::string& file, std::string& error) {
+    std::error_code ec;
+    auto st = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(st))
+        error = fmt::format("{}: there is no file {}", flag, Quoted(file));
+    else if (!std::filesystem::is_regular_file(st))
+        error = fmt::format("{}: {} is not a file", flag, Quoted(file));
+    return error.empty();
+}
+
+// A file the run will write: its folder must be there and the name not a folder.
+bool CheckOutputFile(const std::string& flag, const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        error = fmt::format("{}: {} is a folder, not a file", flag, Quoted(file));
+    else if (!std::filesystem::is_directory(ParentOf(file), ec))
+        error = fmt::format("{}: there is no folder {}", flag, Quoted(ParentOf(file)));
+    return error.empty();
+}
+
+// The checks CLI11 cannot express: values, files, and flags that need or exclude others.
+bool CheckOptions(HostOptions& o, const std::string& frames, const std::string& seconds,
+                  const std::string& dt, const std::string& seed, const std::string& atFrame,
+                  const std::string& size, const std::vector<std::string>& prefs,
+                  std::string& error) {
+    long long n = 0;
+    double d = 0;
+    if (!frames.empty()) {
+        if (!ParseWhole("--frames", frames, 0, kMaxFrames, n, error)) return false;
+        o.frames = static_cast<long>(n);
+    }
+    if (!seconds.empty()) {
+        if (!ParseSeconds("--seconds", seconds, 0.0, kMaxSeconds, true, d, error)) return false;
+        o.seconds = d;
+    }
+    if (o.frames && o.seconds) {
+        error = "--frames and --seconds exclude each other";
+        return false;
+    }
+    if (!dt.empty() && !ParseSeconds("--dt", dt, kMinDt, kMaxDt, false, o.dt, error)) return false;
+    if (!seed.empty()) {
+        uint64_t s = 0;
+        const char* e = seed.c_str() + seed.size();
+        auto r = std::from_chars(seed.c_str(), e, s);
+        if (r.ec != std::errc() || r.ptr != e) {
+            error = "--seed expects a whole number from 0 to 2^64-1, got " + Quoted(seed);
+            return false;
+        }
+        o.seed = s;
+    }
+    if (!atFrame.empty()) {
+        if (!ParseWhole("--at-frame", atFrame, 1, o.frames.value_or(kMaxFrames), n, error))
+            return false;
+        o.screenshotFrame = static_cast<long>(n);
+    }
+    if (!size.empty() && !ParseWindowSize(size, o.width, o.height)) {
+        error =
+            fmt::format("--size expects WxH from {0}x{0} to {1}x{1}, for example 1280x720, got {2}",
+                        kMinWindowSide, kMaxWindowSide, Quoted(size));
+        return false;
+    }
+    LogLevel level;
+    if (!Log::ParseLevel(o.logLevel, level)) {
+        error =
+            "--log-level expects trace, debug, info, warn, error or off, got " + Quoted(o.logLevel);
+        return false;
+    }
+    if (o.fullscreen && o.windowed) {
+        error = "--fullscreen and --windowed exclude each other";
+        return false;
+    }
+    if (o.headless) {
+        const char* windowFlag = !o.screenshotFile.empty() ? "--screenshot"
+                                 : o.fullscreen            ? "--fullscreen"
+                                 : o.windowed              ? "--windowed"
+                                                           : nullptr;
+        if (windowFlag) {
+            error = fmt::format("{} needs a window, which --headless does not open", windowFlag);
+            return false;
+        }
+    } else if (!dt.empty()) {
+        error = "--dt needs --headless (a window run measures its own frame time)";
+        return false;
+    }
+    if (!atFrame.empty() && o.screenshotFile.empty()) {
+        error = "--at-frame needs --screenshot FILE";
+        return false;
+    }
+    if (!o.scriptFile.empty() && !CheckInputFile("--script", o.scriptFile, error)) return false;
+    if (!o.screenshotFile.empty() && !CheckOutputFile("--screenshot", o.screenshotFile, error))
+        return false;
+    if (!o.dumpFile.empty() && o.dumpFile != "-" && !CheckOutputFile("--dump", o.dumpFile, error))
+        return false;
+    if (!o.prefsFile.empty() && !CheckOutputFile("--prefs", o.prefsFile, error)) return false;
+    std::error_code ec;
+    if (!o.dataDir.empty() && !std::filesystem::is_directory(o.dataDir, ec)) {
+        error = "--data: there is no folder " + Quoted(o.dataDir);
+        return false;
+    }
+    for (const std::string& p : prefs) {
+        PrefAssignment a;
+        if (!ParsePrefAssignment(p, a, error)) return false;
+        o.setPrefs.push_back(std::move(a));
+    }
+    return true;
+}
+
+}  // namespace
 
 bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::string& error) {
     size_t eq = text.find('=');
     if (eq == std::string::npos || eq == 0) {
-        error = "--set-pref expects KEY=VALUE, got \"" + text + "\"";
+        error = "--set-pref expects KEY=VALUE, got " + Quoted(text);
         return false;
     }
     out.key = text.substr(0, eq);
     std::string v = text.substr(eq + 1);
     static const std::regex intRe(R"(^[+-]?[0-9]+$)");
     static const std::regex floatRe(R"(^[+-]?([0-9]+\.[0-9]*|\.[0-9]+|[0-9]+)([eE][+-]?[0-9]+)?$)");
+    const char* b = v.c_str() + (!v.empty() && v[0] == '+' ? 1 : 0);
+    const char* e = v.c_str() + v.size();
     if (v.rfind("s:", 0) == 0) {
         out.value = v.substr(2);
     } else if (std::regex_match(v, intRe)) {
-        long long n = 0;
-        const char* b = v.c_str() + (v[0] == '+' ? 1 : 0);
-        auto r = std::from_chars(b, v.c_str() + v.size(), n);
-        if (r.ec != std::errc() || n < INT32_MIN || n > INT32_MAX) {
-            error = "--set-pref " + out.key + ": " + v + " does not fit a 32-bit integer";
+        int32_t n = 0;
+        auto r = std::from_chars(b, e, n);
+        if (r.ec != std::errc() || r.ptr != e) {
+            error = fmt::format("--set-pref {}: integers go from {} to {}; use s:{} for text",
+                                out.key, INT32_MIN, INT32_MAX, v.size() > 24 ? "TEXT" : v);
             return false;
         }
-        out.value = static_cast<int>(n);
+        out.value = n;
     } else if (std::regex_match(v, floatRe)) {
-        out.value = std::stof(v);
+        float f = 0;
+        auto r = std::from_chars(b, e, f);
+        // A value too small for a float is refused as well: storing 0 instead would be a
+        // different value from the one asked for.
+        if (r.ec != std::errc() || r.ptr != e || !std::isfinite(f)) {
+            error = fmt::format(
+                "--set-pref {}: a decimal number must fit a 32-bit float (about 1e-38 to 3e38)",
+                out.key);
+            return false;
+        }
+        out.value = f;
     } else {
         out.value = v;
     }
@@ -44,33 +220,26 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
                  "schoolrun"};
     app.set_version_flag("--version", std::string("schoolrun ") + SR_VERSION);
     std::vector<std::string> prefs;
-    std::string size;
-    long frames = -1;
-    double seconds = -1;
-    long long seed = -1;
+    std::string size, frames, seconds, dt, seed, atFrame;
     app.add_flag("--headless", o.headless, "run without a window, audio or input devices");
     app.add_flag("--fullscreen", o.fullscreen, "start in full screen");
     app.add_flag("--windowed", o.windowed, "start in a window");
     app.add_option("--size", size, "window or headless screen size, WxH (default 1280x720)");
     app.add_option("--scene", o.scene, "first scene by name (default: build index 0)");
-    app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", seconds, "stop after S seconds of frame time")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--dt", o.dt, "frame time of a headless run in seconds (default 1/60)")
-        ->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--frames", frames, "stop after N frames");
+    app.add_option("--seconds", seconds, "stop after S seconds of frame time");
+    app.add_option("--dt", dt, "frame time of a headless run in seconds (default 1/60)");
     app.add_option("--prefs", o.prefsFile, "preference store file (default: user data folder)");
     app.add_option("--set-pref", prefs, "store KEY=VALUE before the first scene (s:TEXT for text)")
         ->allow_extra_args(false);
-    app.add_option("--seed", seed, "seed of the random generator")->check(CLI::NonNegativeNumber);
-    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
-        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "warning", "error", "off"}));
+    app.add_option("--seed", seed, "seed of the random generator");
+    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off");
     app.add_option("--dump", o.dumpFile, "write the state as JSON at exit (FILE or - for stdout)");
     app.add_option("--data", o.dataDir, "the game's data folder");
     app.add_option("--script", o.scriptFile, "timed input for a headless run (JSON)");
     app.add_flag("--autopilot", o.autopilot, "let the autopilot play the running level");
     app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window");
-    app.add_option("--at-frame", o.screenshotFrame, "frame of the --screenshot (default 60)")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--at-frame", atFrame, "frame of the --screenshot (default 60)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -83,26 +252,10 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
         std::cerr << "schoolrun: " << e.what() << " (see --help)\n";
         return 2;
     }
-    if (frames >= 0) o.frames = frames;
-    if (seconds >= 0) o.seconds = seconds;
-    if (seed >= 0) o.seed = static_cast<unsigned long long>(seed);
-    if (!size.empty() && !ParseWindowSize(size, o.width, o.height)) {
-        std::cerr << "schoolrun: --size expects WxH, for example 1280x720, got \"" << size
-                  << "\"\n";
+    std::string error;
+    if (!CheckOptions(o, frames, seconds, dt, seed, atFrame, size, prefs, error)) {
+        std::cerr << "schoolrun: " << error << "\n";
         return 2;
-    }
-    if (o.fullscreen && o.windowed) {
-        std::cerr << "schoolrun: --fullscreen and --windowed exclude each other\n";
-        return 2;
-    }
-    for (const std::string& p : prefs) {
-        PrefAssignment a;
-        std::string err;
-        if (!ParsePrefAssignment(p, a, err)) {
-            std::cerr << "schoolrun: " << err << "\n";
-            return 2;
-        }
-        o.setPrefs.push_back(std::move(a));
     }
     return -1;
 }

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/Coins.h"
 #include "core/GAmeplayScript.h"
+#include "core/LevelChoice.h"
 #include "core/LevelData.h"
+#include "core/LevelHud.h"
 #include "core/PassengerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
-#include "ingame/UI_handlerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -21,7 +23,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(LevelManagerScript)
 SR_STATIC_RESET(LevelManagerScript::Instance.reset())
 SR_STATIC_RESET(LevelManagerScript::GamePlayTimer = 0.0f)
 SR_STATIC_RESET(LevelManagerScript::AdType = false)
@@ -58,7 +59,7 @@ namespace {
 
 bool InPlay() { return StaticVAriables::mGameState == eGAME_STATE::GamePlay; }
 
-UI_handlerScript* Hud() { return UI_handlerScript::Instance.get(); }
+LevelHud* Hud() { return LevelHud::Current.get(); }
 
 }  // namespace
 
@@ -75,21 +76,27 @@ void LevelManagerScript::Awake() {
 
     if (!Themes.empty() && Themes.front()) Themes.front()->SetActive(true);
 
-    if (_goLevelData.empty()) {
-        Log::Error("LevelManagerScript: the scene lists no level objects");
-        return;
-    }
     // The menus always store a level and a bus of this scene; a scene opened directly (or
     // a first run) may not have them, and then level 1 with bus 1 is played.
     const int selected = Prefs::GetInt(PrefKeys::SelectedLevel);
     const int selectedCar = Prefs::GetInt(PrefKeys::SelectedCar);
-    const bool levelOk = selected >= 1 && selected <= static_cast<int>(_goLevelData.size()) &&
-                         _goLevelData[selected - 1];
-    const bool carOk = selectedCar >= 1 && selectedCar <= static_cast<int>(_goCars.size()) &&
-                       _goCars[selectedCar - 1];
-    levelNo_ = levelOk ? selected : 1;
-    const int car = carOk ? selectedCar : 1;
-    if (!levelOk || !carOk)
+    if (_goLevelData.empty()) {
+        // Nothing here to check the choice against but the game's own ranges.
+        const LevelChoice::Choice c = LevelChoice::Settle(
+            selected, selectedCar, LevelChoice::kLevels, LevelChoice::kBuses, {}, {});
+        levelNo_ = c.level;
+        busNo_ = c.bus;
+        Log::Error("LevelManagerScript: the scene lists no level objects");
+        return;
+    }
+    const LevelChoice::Choice choice = LevelChoice::Settle(
+        selected, selectedCar, static_cast<int>(_goLevelData.size()),
+        static_cast<int>(_goCars.size()), [&](int n) { return !!_goLevelData[n - 1]; },
+        [&](int n) { return !!_goCars[n - 1]; });
+    levelNo_ = choice.level;
+    busNo_ = choice.bus;
+    const int car = busNo_;
+    if (choice.fellBack)
         Log::Warning(
             "LevelManagerScript: \"SelectedLevel\" {} / \"SelectedCar\" {} name no level or bus "
             "of this scene; playing level {} with bus {}",
@@ -220,13 +227,15 @@ void LevelManagerScript::DelayLC() {
     StaticVAriables::mGameState = eGAME_STATE::None;
     if (auto* hud = Hud()) hud->EnanbleLEvelCompleted();
 
-    const int next = levelNo_ + 1;
-    if (Prefs::GetInt(PrefKeys::LevelsUnlocked) < next)
-        Prefs::SetInt(PrefKeys::LevelsUnlocked, next);
     StaticVAriables::_iScore = Scoregiving();
     StaticVAriables::_iStarNo = StarGivingPolicy();
-    Prefs::SetInt(PrefKeys::TotalMoney,
-                  Prefs::GetInt(PrefKeys::TotalMoney) + StaticVAriables::_iScore);
+    // The next level and the reward are stored together: a kill in between must not
+    // leave the next level open with the coins unpaid.
+    const int next = levelNo_ + 1;
+    Coins::Add(StaticVAriables::_iScore, [next] {
+        if (Prefs::GetInt(PrefKeys::LevelsUnlocked) < next)
+            Prefs::SetInt(PrefKeys::LevelsUnlocked, next);
+    });
     StaticVAriables::LevelfailedCount = 0;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/AI_Followrscript.h"
+#include "core/Coins.h"
+#include "core/LevelChoice.h"
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
@@ -27,8 +29,7 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(UI_handlerScript)
-SR_STATIC_RESET(UI_handlerScript::Instance.reset())
+SR_STATIC_RESET(UI_handlerScript::Instance.reset(); LevelHud::Current.reset())
 
 namespace {
 
@@ -60,7 +61,8 @@ void LoadLoadingScene(GameObject* self) {
 }  // namespace
 
 void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
-    t.field("GameplayTimer", &UI_handlerScript::GameplayTimer)
+    t.base<LevelHud>()
+        .field("GameplayTimer", &UI_handlerScript::GameplayTimer)
         .field("Gametask", &UI_handlerScript::Gametask)
         .field("go_HUDbuttons", &UI_handlerScript::go_HUDbuttons)
         .field("go_CarControls", &UI_handlerScript::go_CarControls)
@@ -126,14 +128,25 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
 
 // Others (the level manager, the bus's triggers) may reach the HUD from their own
 // Start, so it is known as soon as the scene is awake.
-void UI_handlerScript::Awake() { Instance = this; }
+void UI_handlerScript::Awake() {
+    Instance = this;
+    Current = this;
+}
 
 void UI_handlerScript::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
+    if (Current.get() == this) Current.reset();
+}
+
+// Calling Call_AddLife every frame would queue one time stop per frame; the ones still
+// pending after "Continue" would freeze the game again.
+bool UI_handlerScript::addLifePending() const {
+    return (mg_LifeObj && mg_LifeObj->activeSelf()) || IsInvoking("StopTime");
 }
 
 void UI_handlerScript::Start() {
     Instance = this;
+    Current = this;
     SetTaskMission();
     mscript_RCCref = PlayerCarController();
     ChangingDrivedotton();
@@ -231,7 +244,7 @@ void UI_handlerScript::ChangeState() {
     TrafficFollowsState();
     // Levels past the boarding ones send no step-in message, so nothing else would
     // ever hand the bus back after the instruction panel.
-    int level = Prefs::GetInt(PrefKeys::SelectedLevel);
+    int level = LevelChoice::Level();
     if (level >= 21 && level <= 25) SetCarControl(true);
 }
 
@@ -277,7 +290,7 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
         case GS::Instruction:
             if (btnName == "Close") {
                 leaveWith("CloseInstruction");
-                int level = Prefs::GetInt(PrefKeys::SelectedLevel);
+                int level = LevelChoice::Level();
                 GameObject* car = PlayerCar();
                 if (car && level >= 1 && level <= 20)
                     car->SendMessage(level % 2 == 1 ? "StepInAnim" : "StepInAnim1");
@@ -485,7 +498,7 @@ void UI_handlerScript::ShowLevelcompleted() {
 
 void UI_handlerScript::ShowScore() {
     if (mtMyscore) mtMyscore->setText(std::to_string(StaticVAriables::_iScore));
-    if (mtBestScore) mtBestScore->setText(std::to_string(Prefs::GetInt(PrefKeys::TotalMoney)));
+    if (mtBestScore) mtBestScore->setText(std::to_string(Coins::Balance()));
 }
 
 // The stars stay as the page lays them out; StaticVAriables::_iStarNo has the count.

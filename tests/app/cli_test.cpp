@@ -37,6 +37,11 @@ TEST(SetPref, TypesFollowTheLiteral) {
         {"=3", false, "", 0},
         {"NoValue", false, "", 0},
         {"Huge=99999999999", false, "", 0},
+        {"Max=2147483647", true, "Max", 2147483647},
+        {"Min=-2147483648", true, "Min", INT32_MIN},
+        {"HugeFloat=1e99", false, "", 0},
+        {"HugeNegative=-1e99", false, "", 0},
+        {"TooSmall=1e-99", false, "", 0},
     };
     for (const auto& c : cases) {
         PrefAssignment a;
@@ -80,16 +85,79 @@ std::string ReadErr() {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(CommandLine, BadInputExitsTwoWithOneLine) {
-    const char* bad[] = {
-        "--bogus",          "--frames -3",   "--frames lots", "--size 12by4",
-        "--log-level loud", "--set-pref =1", "--dt 0",        "--fullscreen --windowed"};
-    for (const char* args : bad) {
-        RunResult r = RunGame(std::string("--headless ") + args);
-        EXPECT_EQ(r.code, 2) << args;
-        std::string err = ReadErr();
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;
-    }
+struct MistakeCase {
+    const char* name;
+    std::string args;
+    const char* says;  // a piece of the one line that tells the player what is wrong
+};
+
+void PrintTo(const MistakeCase& c, std::ostream* os) { *os << c.args; }
+
+class CommandLineMistake : public ::testing::TestWithParam<MistakeCase> {};
+
+// Each mistake ends the run before it starts: code 2 and one short line naming the flag.
+TEST_P(CommandLineMistake, ExitsTwoWithOneShortLine) {
+    const MistakeCase& c = GetParam();
+    RunResult r = RunGame(c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    std::string err = ReadErr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_LT(err.size(), 160u) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+}
+
+const std::string k400Digits(400, '7');
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, CommandLineMistake,
+    ::testing::Values(
+        MistakeCase{"UnknownFlag", "--headless --bogus", "--bogus"},
+        MistakeCase{"NegativeFrames", "--headless --frames -3", "--frames"},
+        MistakeCase{"WordFrames", "--headless --frames lots", "--frames"},
+        MistakeCase{"FramesPastRange", "--headless --frames 99999999999999", "--frames"},
+        MistakeCase{"FramesAndSeconds", "--headless --frames 2 --seconds 2", "exclude"},
+        MistakeCase{"SecondsZero", "--headless --seconds 0", "--seconds"},
+        MistakeCase{"SecondsNan", "--headless --seconds nan", "--seconds"},
+        MistakeCase{"SecondsInfinite", "--headless --seconds inf", "--seconds"},
+        MistakeCase{"DtZero", "--headless --dt 0", "--dt"},
+        MistakeCase{"DtNan", "--headless --dt nan", "--dt"},
+        MistakeCase{"DtInAWindow", "--dt 0.02", "--dt needs --headless"},
+        MistakeCase{"SeedPastRange", "--headless --seed 18446744073709551616", "--seed"},
+        MistakeCase{"SeedNegative", "--headless --seed -1", "--seed"},
+        MistakeCase{"SizeWords", "--headless --size 12by4", "--size"},
+        MistakeCase{"SizeWrapsAround", "--headless --size 4294967360x720", "--size"},
+        MistakeCase{"SizeTooSmall", "--headless --size 10x10", "--size"},
+        MistakeCase{"LogLevel", "--headless --log-level loud", "--log-level"},
+        MistakeCase{"PrefNoKey", "--headless --set-pref =1", "--set-pref"},
+        MistakeCase{"PrefHugeFloat", "--headless --set-pref k=1e99", "32-bit float"},
+        MistakeCase{"PrefHugeNegativeFloat", "--headless --set-pref k=-1e99", "32-bit float"},
+        MistakeCase{"PrefTinyFloat", "--headless --set-pref k=1e-99", "32-bit float"},
+        MistakeCase{"Pref400Digits", "--headless --set-pref k=" + k400Digits, "integers go"},
+        MistakeCase{"Pref400DigitFloat", "--headless --set-pref k=" + k400Digits + ".5",
+                    "32-bit float"},
+        MistakeCase{"FullscreenAndWindowed", "--fullscreen --windowed", "exclude"},
+        MistakeCase{"ScreenshotHeadless", "--headless --screenshot shot.png", "--screenshot"},
+        MistakeCase{"FullscreenHeadless", "--headless --fullscreen", "--fullscreen"},
+        MistakeCase{"AtFrameWithoutScreenshot", "--headless --at-frame 3", "--screenshot"},
+        MistakeCase{"AtFrameZero", "--windowed --screenshot shot.png --at-frame 0", "--at-frame"},
+        MistakeCase{"AtFramePastFrames", "--windowed --frames 5 --screenshot shot.png --at-frame 6",
+                    "--at-frame"},
+        MistakeCase{"ScriptMissing", "--headless --script /nonexistent/script.json", "--script"},
+        MistakeCase{"ScriptIsAFolder", "--headless --script /tmp", "not a file"},
+        MistakeCase{"DataMissing", "--headless --data /nonexistent/data", "--data"},
+        MistakeCase{"DumpInAMissingFolder", "--headless --dump /nonexistent/d.json", "--dump"},
+        MistakeCase{"ScreenshotInAMissingFolder", "--windowed --screenshot /nonexistent/s.png",
+                    "--screenshot"},
+        MistakeCase{"PrefsIsAFolder", "--headless --prefs /tmp", "--prefs"}),
+    [](const ::testing::TestParamInfo<MistakeCase>& p) { return std::string(p.param.name); });
+
+// A pasted wall of digits is echoed cut short, so the line stays readable.
+TEST(CommandLine, LongValuesAreEchoedShort) {
+    RunResult r = RunGame("--headless --frames " + k400Digits);
+    EXPECT_EQ(r.code, 2);
+    std::string err = ReadErr();
+    EXPECT_LT(err.size(), 160u) << err;
+    EXPECT_NE(err.find("1000000000"), std::string::npos) << err;
 }
 
 TEST(CommandLine, HelpAndVersion) {
@@ -122,6 +190,42 @@ TEST(CommandLine, DumpHasTheStateAndPrefsAndPrefsPersistAcrossRuns) {
     EXPECT_EQ(d2["prefs"]["TotalMoney"], 250);
     EXPECT_EQ(d2["prefs"]["IsRated"], "true");
     std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, UnreadableScriptExitsTwo) {
+    auto file = std::filesystem::temp_directory_path() /
+                ("schoolrun_cli_script_" + std::to_string(getpid()) + ".json");
+    std::ofstream(file) << "[{\"time\": 1, \"press\": ";
+    RunResult r = RunGame("--headless --frames 1 --script " + file.string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(ReadErr().find("not valid JSON"), std::string::npos) << ReadErr();
+    std::filesystem::remove(file);
+}
+
+// Screenshot runs open a real window: they need the display the test runner provides.
+class ScreenshotRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    }
+};
+
+TEST_F(ScreenshotRun, EndsWithItsPicture) {
+    auto file = std::filesystem::temp_directory_path() /
+                ("schoolrun_cli_shot_" + std::to_string(getpid()) + ".png");
+    RunResult r = RunGame("--windowed --size 320x240 --screenshot " + file.string() +
+                          " --at-frame 1 --prefs :memory:");
+    EXPECT_EQ(r.code, 0) << ReadErr();
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    std::filesystem::remove(file);
+}
+
+TEST_F(ScreenshotRun, APictureThatCannotBeWrittenFailsTheRun) {
+    // The folder exists, but nobody may create files in it.
+    RunResult r = RunGame(
+        "--windowed --size 320x240 --screenshot /proc/shot.png --at-frame 1 --prefs :memory:");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(ReadErr().find("/proc/shot.png"), std::string::npos) << ReadErr();
 }
 
 TEST(CommandLine, UnknownSceneExitsOne) {

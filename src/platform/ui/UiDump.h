@@ -13,7 +13,9 @@ class World;
 namespace ui {
 
 // {"texts": {object path: text of every active Text},
-//  "buttons": [paths of every active, interactable button]}
+//  "buttons": [paths of every active, interactable button],
+//  "images": [{"path", "sprite", "fill", "visible"} of every image in an active object;
+//             visible: enabled, not transparent, on enabled canvases, not collapsed]}
 nlohmann::json DumpUi(World& w);
 
 // An object by name or by path ("Page/Close"), active ones first; with includeInactive
@@ -25,6 +27,9 @@ GameObject* FindObject(World& w, const std::string& nameOrPath, bool includeInac
 // `warning` tells when something else takes touches at that point.
 std::string LocatePress(World& w, const std::string& nameOrPath, Vector2& centre,
                         std::string& warning);
+
+// Adds the "ui" dump section and lets scripts press elements through this layer.
+void InstallDumpAndPresses();
 
 }  // namespace ui
 }  // namespace sr

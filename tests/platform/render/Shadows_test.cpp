@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "RenderFixture.h"
-#include "platform/render/GlRenderer.h"
+#include "platform/backends/GlRenderer.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/Light.h"
 
