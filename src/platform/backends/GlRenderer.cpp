@@ -476,6 +476,8 @@ void GlRenderer::DrawFrame(World& world) {
     auto t0 = std::chrono::steady_clock::now();
     double cpu0 = ThreadCpuMs();
     stats_ = {};
+    // Other programs (the interface's) ran since the last frame.
+    currentLit_ = -1;
     const int sw = Screen::width(), sh = Screen::height();
     GatherRenderItems(world, items_);
     RenderLook look = LookOf(world, defaultLook_);

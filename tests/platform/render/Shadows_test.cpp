@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  true},
                       ShadowCase{"SettingOff", LightShadows::Soft, LightShadows::None, false},
                       ShadowCase{"SunWithout", LightShadows::None, LightShadows::Soft, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // A short draw distance leaves out what lies wholly beyond it and brings the fog in, so
 // the world fades out there instead of ending at an edge.
@@ -88,14 +88,13 @@ TEST_F(RenderFixture, DrawDistanceLeavesOutFarObjectsUnderFog) {
         Rgb got = At(Frames(), 0.5f, 0.5f);
         EXPECT_TRUE(Near(got, c.want, 12)) << c.distance << ": " << RgbText(got);
     }
-    // Within the distance, the fog has come in by its end: the box at 30 of 40 is mostly
-    // fog-coloured.
+    // Within the distance the fog has come in, from half the distance to all of it: the
+    // box's near face at 27 of 40 metres is 35 % fog.
     GraphicsSettings g;
     g.drawDistance = 40;
     host_.renderer()->setGraphics(g);
     Rgb fogged = At(Frames(), 0.5f, 0.5f);
-    EXPECT_LT(fogged.r, 200) << RgbText(fogged);
-    EXPECT_GT(fogged.b, 100) << RgbText(fogged);
+    EXPECT_TRUE(Near(fogged, (Rgb{184, 36, 71}), 12)) << RgbText(fogged);
 }
 
 TEST(GraphicsSettingsJson, ReadsGoodFieldsAndKeepsDefaultsForBadOnes) {
