@@ -11,6 +11,7 @@
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
 #include "ingame/CamaraSettings.h"
+#include "menus/AudioManager.h"
 #include "menus/PopUpAnimationEffects.h"
 #include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -315,8 +316,7 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 leaveWith("OnRetryClick");
             else if (btnName == "Home")
                 leaveWith("OnMenuClick");
-            else if (btnName == "More")
-                SoundOnbutton();  // the more-games list belongs to the kit
+            // "More": the more-games list belongs to the kit; it leaves the sound alone.
             break;
         case GS::LevelComplete:
             if (btnName == "Retry")
@@ -333,7 +333,7 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 leaveWith("OnRetryClick");
             else if (btnName == "Home")
                 leaveWith("OnMenuClick");
-            else if (btnName == "SoundOn" || btnName == "More")
+            else if (btnName == "SoundOn")
                 SoundOnbutton();
             break;
         default:
@@ -347,7 +347,7 @@ void UI_handlerScript::OnPauseClick() {
     SetCarControl(false);
     StartPageEntry(_goPause, GS::Pause);
     TrafficFollowsState();
-    SoundOnbutton();
+    ShowSoundState();
 }
 
 void UI_handlerScript::OnclosePause() { StartPageExit(_goPause); }
@@ -381,18 +381,17 @@ void UI_handlerScript::ChangingReversebutton() {
     SetSprite(_goReverce, SActivereverse);
 }
 
+// The pause page's sound button is the game's sound switch, and its picture always tells
+// the truth: a pause or "More" never flips it, only a press does, and it flips the sound.
 void UI_handlerScript::SoundOnbutton() {
-    const Sprite none;
-    auto image = [&](size_t i) -> const Sprite& {
-        return i < soundButton.size() ? soundButton[i] : none;
-    };
-    if (sound != 0) {
-        sound = 0;
-        SetSprite(_SoundOn, image(1));
-    } else {
-        SetSprite(_SoundOn, image(0));
-        sound = 1;
-    }
+    AudioManager::SetSound(!StaticVAriables::sv_bsound);
+    ShowSoundState();
+}
+
+void UI_handlerScript::ShowSoundState() {
+    sound = StaticVAriables::sv_bsound ? 1 : 0;
+    const size_t i = sound ? 0 : 1;
+    SetSprite(_SoundOn, i < soundButton.size() ? soundButton[i] : Sprite());
 }
 
 void UI_handlerScript::Call_AddLife() {
