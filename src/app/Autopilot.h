@@ -43,6 +43,13 @@ class Autopilot : public WorldSystem {
     bool finished() const { return finished_; }
     bool won() const { return won_; }
     const DriverInput& lastInput() const { return input_; }
+    // The level it plays or played last.
+    LevelManagerScript* level() const { return level_.get(); }
+
+    // Presses the first active button named `name` under `page` (or any button there when
+    // `name` is empty), at most every `interval` seconds of real time. The menu autopilot
+    // presses through it too.
+    bool PressOn(GameObject* page, const std::string& name, float interval = 0.5f);
 
   private:
     // Where the bus stands against the point it drives to, this frame.
@@ -59,6 +66,9 @@ class Autopilot : public WorldSystem {
         bool behind = false;  // ran past a stop
     };
 
+    // A service's screen (an ad, a video, a prompt) covers the game: answers it as a
+    // player would. True while one is up.
+    bool AnswerServiceScreens();
     void StartLevel(LevelManagerScript* lm);
     // The level's lights and traffic, looked up once when the level is first driven.
     void FindLevelObjects(LevelManagerScript* lm);
@@ -79,9 +89,6 @@ class Autopilot : public WorldSystem {
     void WatchDeadlock(GameObject* blocker, float limit, float speed, float dt);
     DriverInput Pedals(const Situation& s, const Steering& st, float limit, float dt);
     void WatchStuck(const Situation& s, float limit, const char* reason, float dt);
-    // Presses the first active button named `name` under `page` (or any button there when
-    // `name` is empty), at most every `interval` seconds of real time.
-    bool PressOn(GameObject* page, const std::string& name, float interval = 0.5f);
     void Finish(bool won);
     void Send(const DriverInput& in);
     void AdvancePoint();

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "core/Coins.h"
-#include "ingame/Loading.h"
+#include "core/StaticVAriables.h"
+#include "kit/AdManager.h"
+#include "menus/FrontEnd.h"
+#include "menus/MenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+#include "platform/net/UrlOpener.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
@@ -44,23 +48,29 @@ void Results::Start() {
     if (TotalText) TotalText->setText(std::to_string(Coins::Balance()));
 }
 
-// The page actions of the ad kit go here once the kit is part of the game; until then
-// there is no instance to ask.
-void Results::showAd() {}
+void Results::showAd() { AdManager::RunPageActions(PageType::LC); }
 
+// The build has no timed-loading scene and no scene "Game": the level on show is played
+// again through the loading scene, as the HUD's own retry does.
 void Results::Retry() {
-    Loading::LevelToLoad = "Game";
-    Load(gameObject(), "Loading");
+    if (World* w = gameObject()->world()) StaticVAriables::_SceneToLoad = w->activeScene().name();
+    Load(gameObject(), "LoadingScene");
 }
 
-// The menu opens on its level page (Next) or its main page (Home) once the menu scene
-// chooses its start page; both go to the same scene.
-void Results::Next() { Load(gameObject(), "Menu"); }
+void Results::Next() {
+    MenuManager::DefaultMenu = Menu::LevelSelection;
+    StaticVAriables::_SceneToLoad = FrontEnd::LevelPageScene();
+    Load(gameObject(), "LoadingScene");
+}
 
-void Results::Home() { Load(gameObject(), "Menu"); }
+void Results::Home() {
+    MenuManager::DefaultMenu = Menu::MainMenu;
+    StaticVAriables::_SceneToLoad = FrontEnd::HomeScene();
+    Load(gameObject(), "LoadingScene");
+}
 
 // No store app on this platform: the address is only logged.
-void Results::MoreGames() { Log::Info("Open URL {}", kMoreGamesAddress); }
+void Results::MoreGames() { UrlOpener::Open(kMoreGamesAddress); }
 
 void Results::Share() {}
 

@@ -11,7 +11,9 @@
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
 #include "ingame/CamaraSettings.h"
+#include "kit/AdManager.h"
 #include "menus/AudioManager.h"
+#include "menus/FrontEnd.h"
 #include "menus/PopUpAnimationEffects.h"
 #include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -316,7 +318,8 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 leaveWith("OnRetryClick");
             else if (btnName == "Home")
                 leaveWith("OnMenuClick");
-            // "More": the more-games list belongs to the kit; it leaves the sound alone.
+            else if (btnName == "More")
+                MoreGames();  // it leaves the sound alone
             break;
         case GS::LevelComplete:
             if (btnName == "Retry")
@@ -335,6 +338,8 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 leaveWith("OnMenuClick");
             else if (btnName == "SoundOn")
                 SoundOnbutton();
+            else if (btnName == "More")
+                MoreGames();
             break;
         default:
             break;
@@ -442,8 +447,20 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
         Time::setTimeScale(1.0f);
         if (State() != GS::LevelFailed) LevelFailedSequence();
     }
-    // "Continue" asks the kit for a rewarded video whose success runs Respawn; without
-    // the kit the popup simply stays up and "Close" still works.
+    if (BtnName == "Continue") {
+        // The video plays while the level's clock stands still; only a video watched to
+        // the end brings the bus back. Without the kit the popup stays and "Close" works.
+        if (AdManager* m = AdManager::instance.get()) {
+            ObjPtr<UI_handlerScript> self(this);
+            m->ShowRewardVideoWithCallback([self](bool rewarded) {
+                if (rewarded && self) self->Respawn();
+            });
+        }
+    }
+}
+
+void UI_handlerScript::MoreGames() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
 }
 
 void UI_handlerScript::Respawn() {
@@ -474,9 +491,8 @@ void UI_handlerScript::ResetAfterVidoe() {
     if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
 }
 
-// The kit runs its page actions here; until a level runs with the kit there is
-// nothing to ask.
-void UI_handlerScript::CallAdd() {}
+// Both the level-failed and the level-complete page run the failed page's actions.
+void UI_handlerScript::CallAdd() { AdManager::RunPageActions(PageType::LF); }
 
 void UI_handlerScript::EnanbleLEvelCompleted() {
     SetState(GS::None);
@@ -505,14 +521,14 @@ void UI_handlerScript::ShowStarAndScore() {}
 
 void UI_handlerScript::OnNextLevelClick() {
     if (StaticVAriables::_iCurrentLevel <= 24) ++StaticVAriables::_iCurrentLevel;
-    StaticVAriables::_SceneToLoad = "Menu";
+    StaticVAriables::_SceneToLoad = FrontEnd::LevelPageScene();
     LoadLoadingScene(gameObject());
 }
 
 void UI_handlerScript::OnRetryClick() { LoadLoadingScene(gameObject()); }
 
 void UI_handlerScript::OnMenuClick() {
-    StaticVAriables::_SceneToLoad = "Menu";
+    StaticVAriables::_SceneToLoad = FrontEnd::HomeScene();
     LoadLoadingScene(gameObject());
 }
 
