@@ -151,7 +151,7 @@ def stage(clear):
         obj("Look", comps=[{"type": "RenderSettings", "ambientSky": "#8ea6c4", "ambientGround": "#4d4a42",
                             "skyGradient": True, "horizonColor": "#d8e6f2"}]),
         shape("Box", "Floor", (0, -0.6, 0), (120, 1, 120), "#6f8f5a", shadows=False),
-        shape("Cylinder", "Turntable", (0, -0.08, 0), (15, 0.16, 15), "#c9c3b5"),
+        shape("Cylinder", "Turntable", (0, -0.08, 0), (15, 0.16, 15), "#8f8a80"),
         shape("Cylinder", "TurntableRim", (0, -0.1, 0), (15.6, 0.12, 15.6), "#7d776b"),
         obj("Main Camera", (0, 4.2, -17.5), rot=(9, 0, 0), tag="MainCamera", comps=[
             {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 300, "clearColor": clear},
@@ -265,11 +265,11 @@ def car_page():
                 back_button(),
                 title("Title", (0, -40), "Choose your bus"),
                 group("Specs", [spec_panel(i) for i in range(10)], anchor="l", pos=(60, 0), size=(460, 400)),
-                button("Previous", (330, -60), (130, 160), [call(p, cs, "UpdateIndex", False)],
+                button("Previous", (-330, -60), (130, 160), [call(p, cs, "UpdateIndex", False)],
                        icon="icons/arrow_left", color=BLUE, anchor="c"),
-                button("Next", (-330, -60), (130, 160), [call(p, cs, "UpdateIndex", True)],
+                button("Next", (330, -60), (130, 160), [call(p, cs, "UpdateIndex", True)],
                        icon="icons/arrow_right", color=BLUE, anchor="c"),
-                image("Lock", (0, 300), (150, 150), sprite="icons/lock", color=WHITE, anchor="b", active=False),
+                image("Lock", (0, 660), (130, 130), sprite="icons/lock", color=WHITE, anchor="b", active=False),
                 price,
                 # Kept for scenes that buy with a separate button; the badge buys here.
                 button("BuyButton", (0, 60), (300, 130), [call(p, cs, "BuyCar")], text="Buy", color=GREEN,
@@ -460,7 +460,7 @@ VILLAGE1_LIST = [4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 23, 24]
 def strip_button(n):
     scene = "Village" if n in CITY1_LIST else "City"
     return {"name": "Level%d" % n, "components": [
-        rect(((n - 1) * STRIP_STEP + STRIP_STEP / 2, 0), (200, 264), "l"),
+        rect(((n - 1) * STRIP_STEP, 0), (200, 264), "c"),
         {"type": "Image", "sprite": "ui/button", "color": ORANGE if scene == "City" else [0.4, 0.72, 0.3, 1],
          "raycastTarget": True, "imageType": "Sliced"},
         {"type": "Button", "onClick": [call(LEVELS_PAGE, "LevelButtonhandler", "OnButtonClick", n)]},
@@ -480,13 +480,14 @@ def level_strip_page():
     p = LEVELS_PAGE
     lh = "LevelSelectionHandler"
     content = {"name": "Content", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
-         "anchoredPosition": [0, 0], "sizeDelta": [25 * STRIP_STEP + 40, 320]}],
+        # Its origin at the strip's centre: scrolled by (u - 1) steps, level u stands there.
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5],
+         "anchoredPosition": [0, 0], "sizeDelta": [0, 320]}],
         "children": [strip_button(n) for n in range(1, 26)]}
     strip = element("Strip", (0, 10), (1700, 340), "c", [
         {"type": "Image", "sprite": "ui/white", "color": [0, 0, 0, 0.01], "raycastTarget": True},
         {"type": "ScrollRect", "content": ref(p + "/Strip/Content", "RectTransform"), "horizontal": True,
-         "vertical": False}], [content])
+         "vertical": False, "clamped": False}], [content])
     return {"name": "LevelPage", "active": False, "components": [
         full_rect(),
         {"type": "MenuPopupAnimationEffect", "go_BGpanel": ref(p + "/BG"),
@@ -530,9 +531,9 @@ def car_carousel_page():
     children = [
         title("Title", (0, -40), "Choose your bus"),
         group("Specs", [carousel_spec(i) for i in range(5)], anchor="l", pos=(0, 0), size=(560, 300)),
-        button("Previous", (330, -40), (130, 160), [call(p, ch, "Onbuttonclick", "Previous")], icon="icons/arrow_left",
+        button("Previous", (-420, -40), (130, 160), [call(p, ch, "Onbuttonclick", "Previous")], icon="icons/arrow_left",
                color=BLUE, active=False),
-        button("Next", (-330, -40), (130, 160), [call(p, ch, "Onbuttonclick", "Next")], icon="icons/arrow_right",
+        button("Next", (420, -40), (130, 160), [call(p, ch, "Onbuttonclick", "Next")], icon="icons/arrow_right",
                color=BLUE),
         button("Play", (0, 80), (420, 150), [call(p, ch, "Onbuttonclick", "Play")], text="PLAY", icon="icons/play",
                color=GREEN, anchor="b", font=60),

@@ -5,6 +5,7 @@
 
 #include "core/Coins.h"
 #include "core/PrefKeys.h"
+#include "kit/AdManager.h"
 #include "menus/MenuManager.h"
 #include "menus/StoredProgress.h"
 #include "platform/core/GameObject.h"
@@ -60,7 +61,7 @@ void CarSelection::Start() {
     CurIndex = StoredProgress::ReadOrStore(PrefKeys::SelectedCar, 1, kBusCount, 1);
     Prefs::SetString(PrefKeys::CarUnlocked(1), PrefKeys::True);
     UpdateCars();
-    // The ad kit's page actions run here once the kit is part of the game.
+    AdManager::RunPageActions(PageType::Upgrade);
 }
 
 void CarSelection::OnDestroy() {

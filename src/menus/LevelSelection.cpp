@@ -4,6 +4,7 @@
 
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
+#include "kit/AdManager.h"
 #include "menus/StoredProgress.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -59,7 +60,7 @@ void LevelSelection::Start() {
         Log::Error("LevelSelection on \"{}\": {} lock icons for {} level buttons",
                    gameObject()->path(), Lock.size(), Levels.size());
     CheckLocks();
-    // The ad kit's page actions run here once the kit is part of the game.
+    AdManager::RunPageActions(PageType::LvlSelection);
 }
 
 void LevelSelection::CheckLocks() {

@@ -4,6 +4,7 @@
 
 #include "core/Coins.h"
 #include "core/StaticVAriables.h"
+#include "kit/AdManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -35,7 +36,7 @@ void MenuManager::Start() {
     ShowMenu(static_cast<int>(first));
     instance = this;
     RefreshCoins();
-    // The ad kit's page actions run here once the kit is part of the game.
+    AdManager::RunPageActions(PageType::Menu);
 }
 
 void MenuManager::RefreshCoins() {
