@@ -14,17 +14,17 @@ namespace sr {
 
 namespace {
 
-RenderLook LookFromSettings(const std::string& dataDir) {
-    RenderLook look;
+// The "render" (look) and "graphics" sections of settings.json.
+void ReadRenderSettings(const std::string& dataDir, RenderLook& look, GraphicsSettings& graphics) {
     std::ifstream in(dataDir + "/settings.json");
-    if (!in) return look;
+    if (!in) return;
     auto doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded()) {
         Log::Warning("{}/settings.json is not valid JSON; default render settings", dataDir);
-        return look;
+        return;
     }
     if (doc.contains("render")) look.ReadJson(doc["render"]);
-    return look;
+    if (doc.contains("graphics")) graphics.ReadJson(doc["graphics"]);
 }
 
 }  // namespace
@@ -40,7 +40,11 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
         Shutdown();
         return false;
     }
-    renderer_->setDefaultLook(LookFromSettings(world.dataDir()));
+    RenderLook look;
+    GraphicsSettings graphics;
+    ReadRenderSettings(world.dataDir(), look, graphics);
+    renderer_->setDefaultLook(look);
+    renderer_->setGraphics(graphics);
     world_ = &world;
     world.system<RenderSystem>().SetBackend(renderer_);
     return true;
