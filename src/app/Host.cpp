@@ -122,9 +122,11 @@ nlohmann::json BuildDump(World& world, long frames) {
 }
 
 int RunHost(const HostOptions& o) {
-    LogLevel level = LogLevel::Info;
+    LogLevel level = LogLevel::Warning;
     Log::ParseLevel(o.logLevel, level);
     Log::SetConsoleLevel(level);
+    if (std::string logFile = Log::DefaultFilePath(); !logFile.empty())
+        Log::OpenFile(logFile, std::min(level, LogLevel::Info));
     if (o.seed) Random::InitState(*o.seed);
     Application::setHeadless(o.headless);
     Screen::SetSize(o.width, o.height);
@@ -150,11 +152,11 @@ int RunHost(const HostOptions& o) {
             wopt.width = o.width;
             wopt.height = o.height;
             wopt.fullScreen = o.fullscreen;
+            // The window and renderer have said why, in one line.
             if (!window->StartWindowed(world, wopt)) {
-                std::cerr << "schoolrun: cannot open the game window (see the log above); "
-                             "--headless runs without one\n";
                 World::setCurrent(nullptr);
                 Prefs::SetStore(nullptr);
+                Log::CloseFile();
                 return 1;
             }
             InputSystem& input = world.system<InputSystem>();
@@ -187,6 +189,7 @@ int RunHost(const HostOptions& o) {
         World::setCurrent(nullptr);
     }
     Prefs::SetStore(nullptr);
+    Log::CloseFile();
     return code;
 }
 

@@ -233,13 +233,19 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     app.add_option("--set-pref", prefs, "store KEY=VALUE before the first scene (s:TEXT for text)")
         ->allow_extra_args(false);
     app.add_option("--seed", seed, "seed of the random generator");
-    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off");
+    app.add_option("--log-level", o.logLevel,
+                   "what the terminal shows: trace, debug, info, warn (default), error or off");
     app.add_option("--dump", o.dumpFile, "write the state as JSON at exit (FILE or - for stdout)");
     app.add_option("--data", o.dataDir, "the game's data folder");
     app.add_option("--script", o.scriptFile, "timed input for a headless run (JSON)");
     app.add_flag("--autopilot", o.autopilot, "let the autopilot play the running level");
     app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window");
     app.add_option("--at-frame", atFrame, "frame of the --screenshot (default 60)");
+    std::string logFile = Log::DefaultFilePath();
+    app.footer(
+        "The whole log of each run is kept in " +
+        (logFile.empty() ? std::string("no file (HOME is not set)") : logFile) +
+        " (at info and up, or lower with --log-level), the last three runs' worth beside it.\n");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

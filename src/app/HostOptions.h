@@ -24,8 +24,8 @@ struct HostOptions {
     std::string prefsFile;  // "" = the default store
     std::vector<PrefAssignment> setPrefs;
     std::optional<unsigned long long> seed;
-    std::string logLevel = "info";
-    std::string dumpFile;  // "-" = standard output
+    std::string logLevel = "warn";  // of the terminal; the log file keeps info and up
+    std::string dumpFile;           // "-" = standard output
     std::string dataDir;
     int width = 1280, height = 720;
     std::string scriptFile;

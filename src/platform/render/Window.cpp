@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -31,8 +32,28 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& opts) {
     if (window_) return true;
+    // Without a display SDL falls back to drivers that draw into nothing, and a player
+    // would wait for a window that never comes. A chosen SDL_VIDEODRIVER is trusted.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    bool driverChosen = set("SDL_VIDEODRIVER");
+    constexpr const char* kNoDisplay =
+        "No display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+        "--headless plays without one";
+    if (!driverChosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        Log::Error(kNoDisplay);
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        Log::Error(kNoDisplay);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
