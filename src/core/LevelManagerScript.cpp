@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/Coins.h"
 #include "core/GAmeplayScript.h"
+#include "core/LevelChoice.h"
 #include "core/LevelData.h"
 #include "core/PassengerScript.h"
 #include "core/PrefKeys.h"
@@ -75,21 +77,27 @@ void LevelManagerScript::Awake() {
 
     if (!Themes.empty() && Themes.front()) Themes.front()->SetActive(true);
 
-    if (_goLevelData.empty()) {
-        Log::Error("LevelManagerScript: the scene lists no level objects");
-        return;
-    }
     // The menus always store a level and a bus of this scene; a scene opened directly (or
     // a first run) may not have them, and then level 1 with bus 1 is played.
     const int selected = Prefs::GetInt(PrefKeys::SelectedLevel);
     const int selectedCar = Prefs::GetInt(PrefKeys::SelectedCar);
-    const bool levelOk = selected >= 1 && selected <= static_cast<int>(_goLevelData.size()) &&
-                         _goLevelData[selected - 1];
-    const bool carOk = selectedCar >= 1 && selectedCar <= static_cast<int>(_goCars.size()) &&
-                       _goCars[selectedCar - 1];
-    levelNo_ = levelOk ? selected : 1;
-    const int car = carOk ? selectedCar : 1;
-    if (!levelOk || !carOk)
+    if (_goLevelData.empty()) {
+        // Nothing here to check the choice against but the game's own ranges.
+        const LevelChoice::Choice c = LevelChoice::Settle(
+            selected, selectedCar, LevelChoice::kLevels, LevelChoice::kBuses, {}, {});
+        levelNo_ = c.level;
+        busNo_ = c.bus;
+        Log::Error("LevelManagerScript: the scene lists no level objects");
+        return;
+    }
+    const LevelChoice::Choice choice = LevelChoice::Settle(
+        selected, selectedCar, static_cast<int>(_goLevelData.size()),
+        static_cast<int>(_goCars.size()), [&](int n) { return !!_goLevelData[n - 1]; },
+        [&](int n) { return !!_goCars[n - 1]; });
+    levelNo_ = choice.level;
+    busNo_ = choice.bus;
+    const int car = busNo_;
+    if (choice.fellBack)
         Log::Warning(
             "LevelManagerScript: \"SelectedLevel\" {} / \"SelectedCar\" {} name no level or bus "
             "of this scene; playing level {} with bus {}",
@@ -220,13 +228,15 @@ void LevelManagerScript::DelayLC() {
     StaticVAriables::mGameState = eGAME_STATE::None;
     if (auto* hud = Hud()) hud->EnanbleLEvelCompleted();
 
-    const int next = levelNo_ + 1;
-    if (Prefs::GetInt(PrefKeys::LevelsUnlocked) < next)
-        Prefs::SetInt(PrefKeys::LevelsUnlocked, next);
     StaticVAriables::_iScore = Scoregiving();
     StaticVAriables::_iStarNo = StarGivingPolicy();
-    Prefs::SetInt(PrefKeys::TotalMoney,
-                  Prefs::GetInt(PrefKeys::TotalMoney) + StaticVAriables::_iScore);
+    // The next level and the reward are stored together: a kill in between must not
+    // leave the next level open with the coins unpaid.
+    const int next = levelNo_ + 1;
+    Coins::Add(StaticVAriables::_iScore, [next] {
+        if (Prefs::GetInt(PrefKeys::LevelsUnlocked) < next)
+            Prefs::SetInt(PrefKeys::LevelsUnlocked, next);
+    });
     StaticVAriables::LevelfailedCount = 0;
 }
 

@@ -91,12 +91,15 @@ class LevelManagerScript : public Behaviour {
     bool levelEndStarted() const { return levelEndStarted_; }
     // the level number being played: "SelectedLevel", or 1 when that names no level here
     int levelNumber() const { return levelNo_; }
+    // the bus number being driven: "SelectedCar", or 1 when that names no bus here
+    int busNumber() const { return busNo_; }
 
   private:
     void CountDown(eLEVEL_TYPE kind);
 
     bool levelEndStarted_ = false;  // the level end runs once per level
     int levelNo_ = 1;
+    int busNo_ = 1;
 };
 
 }  // namespace sr

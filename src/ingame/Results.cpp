@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "core/PrefKeys.h"
+#include "core/Coins.h"
 #include "ingame/Loading.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -44,7 +43,7 @@ void Results::Start() {
     Invoke("showAd", 0.2f);
     Log::Info("LevelCompleted");
     if (LCPanel) LCPanel->SetActive(true);
-    if (TotalText) TotalText->setText(std::to_string(Prefs::GetInt(PrefKeys::TotalMoney)));
+    if (TotalText) TotalText->setText(std::to_string(Coins::Balance()));
 }
 
 // The page actions of the ad kit go here once the kit is part of the game; until then

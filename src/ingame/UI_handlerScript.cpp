@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/AI_Followrscript.h"
+#include "core/Coins.h"
+#include "core/LevelChoice.h"
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
@@ -231,7 +233,7 @@ void UI_handlerScript::ChangeState() {
     TrafficFollowsState();
     // Levels past the boarding ones send no step-in message, so nothing else would
     // ever hand the bus back after the instruction panel.
-    int level = Prefs::GetInt(PrefKeys::SelectedLevel);
+    int level = LevelChoice::Level();
     if (level >= 21 && level <= 25) SetCarControl(true);
 }
 
@@ -277,7 +279,7 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
         case GS::Instruction:
             if (btnName == "Close") {
                 leaveWith("CloseInstruction");
-                int level = Prefs::GetInt(PrefKeys::SelectedLevel);
+                int level = LevelChoice::Level();
                 GameObject* car = PlayerCar();
                 if (car && level >= 1 && level <= 20)
                     car->SendMessage(level % 2 == 1 ? "StepInAnim" : "StepInAnim1");
@@ -485,7 +487,7 @@ void UI_handlerScript::ShowLevelcompleted() {
 
 void UI_handlerScript::ShowScore() {
     if (mtMyscore) mtMyscore->setText(std::to_string(StaticVAriables::_iScore));
-    if (mtBestScore) mtBestScore->setText(std::to_string(Prefs::GetInt(PrefKeys::TotalMoney)));
+    if (mtBestScore) mtBestScore->setText(std::to_string(Coins::Balance()));
 }
 
 // The stars stay as the page lays them out; StaticVAriables::_iStarNo has the count.

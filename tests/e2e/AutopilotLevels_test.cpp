@@ -122,6 +122,28 @@ TEST(LevelWithoutADriver, FailsWhenTheClockRunsOut) {
     EXPECT_LT(d["prefs"].value("LevelsUnlocked", 0), 2);
 }
 
+// A first run: the store holds nothing, so the level and the bus are settled to 1 and
+// the level is won like any other.
+TEST(AFreshStore, PlaysLevelOneToTheEnd) {
+    const std::string scene = "City1";
+    if (!fs::exists(DataDir() + "/scenes/" + scene + ".json")) GTEST_SKIP();
+    const std::string stem =
+        (fs::temp_directory_path() / ("schoolrun_e2e_fresh_" + std::to_string(getpid()))).string();
+    const std::string prefs = stem + ".db", dump = stem + ".json";
+    std::string cmd = Quote(SR_BINARY) + " --headless --scene " + scene + " --prefs " +
+                      Quote(prefs) + " --autopilot --dt " + kDt + " --seconds 300 --dump " +
+                      Quote(dump) + " > /dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    std::ifstream in(dump);
+    json d = json::parse(in, nullptr, false);
+    for (const std::string& f : {prefs, prefs + "-wal", prefs + "-shm", dump}) fs::remove(f);
+    ASSERT_EQ(rc, 0) << cmd;
+    ASSERT_TRUE(d.is_object());
+    EXPECT_EQ(d["StaticVAriables"].value("mGameState", -1), 6);  // LevelComplete
+    EXPECT_EQ(d["prefs"].value("LevelsUnlocked", 0), 2);
+    EXPECT_EQ(d["prefs"].value("TotalMoney", 0), RewardOf(scene, 1));
+}
+
 std::vector<Case> AllLevels() {
     std::vector<Case> cases;
     for (const char* scene : {"Village1", "City1"})

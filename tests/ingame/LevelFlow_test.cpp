@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
@@ -176,6 +179,47 @@ TEST_F(LevelFlow, CameraButtonTogglesTheViewInPlayOnlyAndReverseSwingsTheCameraR
     ASSERT_TRUE(Press("HUD/HUDbuttons/Camera"));
     EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
 }
+
+// What the store holds when level 1 starts, and the coins it must hold at its end.
+struct StoredStart {
+    const char* name;
+    std::optional<int> level, car;  // absent: never written (a first run)
+    int money, wantMoney;
+};
+
+class LevelFlowFromStore : public LevelFlow, public ::testing::WithParamInterface<StoredStart> {};
+
+TEST_P(LevelFlowFromStore, LevelOneIsDrivenToTheEndAndPaysWithinTheCoinRange) {
+    const StoredStart& c = GetParam();
+    if (c.level) h->prefs().SetInt(PrefKeys::SelectedLevel, *c.level);
+    if (c.car) h->prefs().SetInt(PrefKeys::SelectedCar, *c.car);
+    h->prefs().SetInt(PrefKeys::Tutorial, 1);
+    h->prefs().SetInt(PrefKeys::TotalMoney, c.money);
+    ASSERT_EQ(h->LoadSceneByName("LevelFlow"), "");
+    ASSERT_NE(bus(), nullptr);
+    EXPECT_EQ(lm()->levelNumber(), 1);
+    EXPECT_EQ(lm()->busNumber(), 1);
+    ASSERT_TRUE(WaitFor(GS::Instruction));
+    ASSERT_TRUE(Press("HUD/InstructionPage/Close"));
+    // The children board the level being played, whatever the store named.
+    ASSERT_TRUE(h->StepUntil([&] { return vehicle()->canControl(); }, 20.0f));
+    Place(Vector3(0.0f, 0.05f, 40.0f));
+    ASSERT_TRUE(WaitFor(GS::LevelComplete, 10.0f));
+    EXPECT_EQ(h->prefs().GetInt(PrefKeys::LevelsUnlocked), 2);
+    EXPECT_EQ(h->prefs().GetInt(PrefKeys::TotalMoney), c.wantMoney);
+    EXPECT_EQ(TextOf("HUD/LevelCompletePage/Coins"), std::to_string(c.wantMoney));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, LevelFlowFromStore,
+                         ::testing::Values(StoredStart{"FirstRun", {}, {}, 0, 100},
+                                           StoredStart{"LevelZero", 0, 1, 0, 100},
+                                           StoredStart{"LevelPastTheScene", 99, 1, 0, 100},
+                                           StoredStart{"BusPastTheScene", 1, 99, 0, 100},
+                                           StoredStart{"NearTheCoinLimit", 1, 1, INT_MAX - 50,
+                                                       INT_MAX},
+                                           StoredStart{"AtTheCoinLimit", 1, 1, INT_MAX, INT_MAX},
+                                           StoredStart{"NegativeBalance", 1, 1, -500, 100}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace sr::test

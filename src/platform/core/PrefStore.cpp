@@ -53,4 +53,10 @@ PrefStore& Prefs::Store() {
 
 void Prefs::SetStore(PrefStore* s) { gCurrent = s; }
 
+bool Prefs::WriteGroup(const std::function<void()>& writes) {
+    PrefGroup group;
+    writes();
+    return group.Commit();
+}
+
 }  // namespace sr

@@ -1,11 +1,16 @@
 #pragma once
 // The persistent preference store: 32-bit integers, floats and strings by key, in
 // SQLite. Every write is its own committed transaction (WAL, synchronous=FULL): once a
-// Set call returns, the value survives a crash or a kill of the process. A damaged
-// file is moved aside with one warning and a new store begun.
+// Set call returns, the value survives a crash or a kill of the process. Writes that
+// belong together (a level's unlock and its reward) go in one write group, which
+// reaches the file whole or not at all. A damaged file is moved aside with one warning
+// and a new store begun. When the file stops taking writes (a full disk, a read-only
+// file) the values are kept in memory, read back from there, and written with the
+// first later write that succeeds.
 //
 // Game code uses the static facade Prefs (Prefs::GetInt("TotalMoney")), which talks to
 // the process's current store.
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -38,6 +43,18 @@ class PrefStore {
     virtual void SetString(const std::string& key, const std::string& v) = 0;
     virtual std::vector<PrefEntry> All() = 0;
     virtual const std::string& path() const = 0;
+
+    // Everything written between BeginGroup and its EndGroup is committed as one
+    // transaction; reads inside the group see its writes, and the keys read are locked
+    // against another game on the same file until the group ends, so a read-modify-write
+    // inside a group loses no update. Groups nest: the outermost EndGroup commits and
+    // returns whether the writes are on disk.
+    virtual void BeginGroup() = 0;
+    virtual bool EndGroup() = 0;
+    // Writes again whatever the file refused before; true when nothing is left unsaved.
+    virtual bool Flush() = 0;
+    // "" while writes reach the file; otherwise, in words for the player, why they do not.
+    virtual const std::string& notSavingReason() const = 0;
 };
 
 class Prefs {
@@ -57,6 +74,28 @@ class Prefs {
     static void SetString(const std::string& key, const std::string& v) {
         Store().SetString(key, v);
     }
+    // Runs `writes` as one write group; true when its writes are on disk.
+    static bool WriteGroup(const std::function<void()>& writes);
+};
+
+// A write group for the span of a scope: `PrefGroup g; ...writes...; g.Commit();` (the
+// destructor commits when Commit was not called).
+class PrefGroup {
+  public:
+    explicit PrefGroup(PrefStore& s = Prefs::Store()) : store_(&s) { store_->BeginGroup(); }
+    ~PrefGroup() {
+        if (store_) store_->EndGroup();
+    }
+    PrefGroup(const PrefGroup&) = delete;
+    PrefGroup& operator=(const PrefGroup&) = delete;
+    bool Commit() {
+        PrefStore* s = store_;
+        store_ = nullptr;
+        return s ? s->EndGroup() : false;
+    }
+
+  private:
+    PrefStore* store_;
 };
 
 }  // namespace sr

@@ -199,12 +199,16 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenFile(const std::string& pa
                    path, r.reason);
     }
     OpenResult mem = TryOpen(kMemory);
-    if (mem.store) return std::move(mem.store);
-    // Only out of memory gets here; a store without a database answers every read with
-    // its default and drops writes.
-    std::unique_ptr<SqlitePrefStore> empty(new SqlitePrefStore());
-    empty->path_ = kMemory;
-    return empty;
+    std::unique_ptr<SqlitePrefStore> out = std::move(mem.store);
+    // Only out of memory leaves no store; one without a database answers every read
+    // with its default and keeps writes in its pending map.
+    if (!out) {
+        out.reset(new SqlitePrefStore());
+        out->path_ = kMemory;
+    }
+    out->memoryOnly_ = true;
+    out->notSaving_ = "the save file cannot be opened";
+    return out;
 }
 
 SqlitePrefStore::~SqlitePrefStore() { Close(); }
@@ -232,6 +236,10 @@ bool SqlitePrefStore::Find(const std::string& key) {
 }
 
 int SqlitePrefStore::GetInt(const std::string& key, int def) {
+    if (const PrefValue* p = Pending(key)) {
+        const int* v = std::get_if<int>(p);
+        return v ? *v : def;
+    }
     StmtUse use{get_};
     if (!Find(key) || sqlite3_column_int(get_, 0) != KindInt ||
         sqlite3_column_type(get_, 1) != SQLITE_INTEGER)
@@ -243,6 +251,10 @@ int SqlitePrefStore::GetInt(const std::string& key, int def) {
 }
 
 float SqlitePrefStore::GetFloat(const std::string& key, float def) {
+    if (const PrefValue* p = Pending(key)) {
+        const float* v = std::get_if<float>(p);
+        return v ? *v : def;
+    }
     StmtUse use{get_};
     if (!Find(key) || sqlite3_column_int(get_, 0) != KindFloat) return def;
     switch (sqlite3_column_type(get_, 1)) {
@@ -256,6 +268,10 @@ float SqlitePrefStore::GetFloat(const std::string& key, float def) {
 }
 
 std::string SqlitePrefStore::GetString(const std::string& key, const std::string& def) {
+    if (const PrefValue* p = Pending(key)) {
+        const std::string* v = std::get_if<std::string>(p);
+        return v ? *v : def;
+    }
     StmtUse use{get_};
     if (!Find(key) || sqlite3_column_int(get_, 0) != KindString ||
         sqlite3_column_type(get_, 1) != SQLITE_TEXT)
@@ -266,51 +282,164 @@ std::string SqlitePrefStore::GetString(const std::string& key, const std::string
 }
 
 bool SqlitePrefStore::HasKey(const std::string& key) {
+    if (Pending(key)) return true;
     if (!has_) return false;
     StmtUse use{has_};
     sqlite3_bind_text(has_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     return sqlite3_step(has_) == SQLITE_ROW;
 }
 
-sqlite3_stmt* SqlitePrefStore::BeginWrite(const std::string& key, Kind kind) {
-    if (!set_) return nullptr;
+const PrefValue* SqlitePrefStore::Pending(const std::string& key) const {
+    if (auto it = staged_.find(key); it != staged_.end()) return &it->second;
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) return &it->second;
+    return nullptr;
+}
+
+void SqlitePrefStore::SetInt(const std::string& key, int v) { Write(key, v); }
+
+void SqlitePrefStore::SetFloat(const std::string& key, float v) { Write(key, v); }
+
+void SqlitePrefStore::SetString(const std::string& key, const std::string& v) { Write(key, v); }
+
+void SqlitePrefStore::Write(const std::string& key, PrefValue v) {
+    staged_[key] = std::move(v);
+    if (groupDepth_ == 0) CommitPending();
+}
+
+void SqlitePrefStore::BeginGroup() {
+    if (groupDepth_++ > 0 || !db_ || memoryOnly_) return;
+    // Taking the write lock first makes the group's reads and writes one unit against
+    // another game on the same file. When it cannot be had the group still runs; its
+    // commit asks again.
+    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefStore::EndGroup() {
+    if (groupDepth_ == 0) return unsaved_.empty() && !memoryOnly_;
+    if (--groupDepth_ > 0) return true;
+    return CommitPending();
+}
+
+bool SqlitePrefStore::Flush() {
+    if (groupDepth_ > 0) return false;
+    if (unsaved_.empty()) return !memoryOnly_;
+    ReopenIfReadOnly();
+    return CommitPending();
+}
+
+int SqlitePrefStore::WriteRow(const std::string& key, const PrefValue& v) {
+    StmtUse use{set_};
     sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(set_, 2, kind);
-    return set_;
-}
-
-void SqlitePrefStore::Commit(const std::string& key) {
-    int rc = sqlite3_step(set_);
-    if (rc != SQLITE_DONE && !writeErrorLogged_) {
-        // Logged once: a full disk or a read-only file would otherwise flood the log.
-        writeErrorLogged_ = true;
-        Log::Error("Prefs: writing '{}' to '{}' failed ({}); later write errors are not logged",
-                   key, path_, sqlite3_errmsg(db_));
+    if (const int* i = std::get_if<int>(&v)) {
+        sqlite3_bind_int(set_, 2, KindInt);
+        sqlite3_bind_int(set_, 3, *i);
+    } else if (const float* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(set_, 2, KindFloat);
+        sqlite3_bind_double(set_, 3, static_cast<double>(*f));
+    } else {
+        const std::string& str = std::get<std::string>(v);
+        sqlite3_bind_int(set_, 2, KindString);
+        sqlite3_bind_text(set_, 3, str.data(), static_cast<int>(str.size()), SQLITE_STATIC);
     }
+    int rc = sqlite3_step(set_);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-void SqlitePrefStore::SetInt(const std::string& key, int v) {
-    StmtUse use{BeginWrite(key, KindInt)};
-    if (!use.s) return;
-    sqlite3_bind_int(set_, 3, v);
-    Commit(key);
+bool SqlitePrefStore::CommitPending() {
+    auto keepInMemory = [&](int rc) {
+        if (db_ && !sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        locked_ = false;
+        staged_.merge(unsaved_);  // keeps the newer (staged) value of a key in both
+        unsaved_.swap(staged_);
+        staged_.clear();
+        WritesFailed(rc);
+        return false;
+    };
+    if (staged_.empty() && unsaved_.empty()) {
+        if (locked_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        locked_ = false;
+        return !memoryOnly_;
+    }
+    if (memoryOnly_ && db_ && set_) {
+        // Nothing reaches a disk here; the store in memory is the best there is.
+        for (auto& [key, value] : staged_) WriteRow(key, value);
+        staged_.clear();
+        return false;
+    }
+    if (!db_ || !set_) return keepInMemory(SQLITE_CANTOPEN);
+    int rc = SQLITE_OK;
+    if (!locked_) rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return keepInMemory(rc);
+    locked_ = true;
+    for (auto* values : {&unsaved_, &staged_})
+        for (auto& [key, value] : *values)
+            if ((rc = WriteRow(key, value)) != SQLITE_OK) return keepInMemory(rc);
+    if ((rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return keepInMemory(rc);
+    locked_ = false;
+    staged_.clear();
+    unsaved_.clear();
+    if (!notSaving_.empty()) {
+        Log::Info("Prefs: '{}' takes writes again; the progress kept meanwhile is saved", path_);
+        notSaving_.clear();
+    }
+    return true;
 }
 
-void SqlitePrefStore::SetFloat(const std::string& key, float v) {
-    StmtUse use{BeginWrite(key, KindFloat)};
-    if (!use.s) return;
-    sqlite3_bind_double(set_, 3, static_cast<double>(v));
-    Commit(key);
+void SqlitePrefStore::WritesFailed(int rc) {
+    if (!notSaving_.empty()) return;  // told once per spell, not at every write
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            notSaving_ = "the disk is full";
+            break;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            notSaving_ = "the save file is read-only";
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            notSaving_ = "another copy of the game is using the save file";
+            break;
+        case SQLITE_CANTOPEN:
+            notSaving_ = "the save file cannot be opened";
+            break;
+        default:
+            notSaving_ = "the save file cannot be written";
+            break;
+    }
+    Log::Error(
+        "Prefs: progress is not being saved: {} ('{}': {}); it is kept in memory and "
+        "written when the file takes writes again",
+        notSaving_, path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
 }
 
-void SqlitePrefStore::SetString(const std::string& key, const std::string& v) {
-    StmtUse use{BeginWrite(key, KindString)};
-    if (!use.s) return;
-    sqlite3_bind_text(set_, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
-    Commit(key);
+void SqlitePrefStore::ReopenIfReadOnly() {
+    if (!db_ || memoryOnly_ || path_ == kMemory || sqlite3_db_readonly(db_, "main") != 1) return;
+    OpenResult fresh = TryOpen(path_);
+    if (fresh.outcome != OpenResult::Ok || sqlite3_db_readonly(fresh.store->db_, "main") == 1)
+        return;
+    std::swap(db_, fresh.store->db_);
+    std::swap(get_, fresh.store->get_);
+    std::swap(set_, fresh.store->set_);
+    std::swap(has_, fresh.store->has_);
+    std::swap(all_, fresh.store->all_);
 }
 
 std::vector<PrefEntry> SqlitePrefStore::All() {
+    std::vector<PrefEntry> out = ReadAll();
+    if (staged_.empty() && unsaved_.empty()) return out;
+    std::map<std::string, PrefValue> merged;
+    for (PrefEntry& e : out) merged.emplace(std::move(e.key), std::move(e.value));
+    for (auto* values : {&unsaved_, &staged_})
+        for (auto& [key, value] : *values) merged[key] = value;
+    out.clear();
+    for (auto& [key, value] : merged) out.push_back({key, value});
+    return out;
+}
+
+std::vector<PrefEntry> SqlitePrefStore::ReadAll() {
     std::vector<PrefEntry> out;
     if (!all_) return out;
     StmtUse use{all_};

@@ -4,6 +4,7 @@
 // told apart from a stored value and answered with the caller's default.
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,14 @@ class SqlitePrefStore final : public PrefStore {
     void SetString(const std::string& key, const std::string& v) override;
     std::vector<PrefEntry> All() override;
     const std::string& path() const override { return path_; }
+    void BeginGroup() override;
+    bool EndGroup() override;
+    bool Flush() override;
+    const std::string& notSavingReason() const override { return notSaving_; }
+
+    // The connection itself, for tests that make the file refuse writes the way a full
+    // disk does (PRAGMA max_page_count).
+    sqlite3* connection() { return db_; }
 
     // How each value is tagged in the file.
     enum Kind : int { KindInt = 0, KindFloat = 1, KindString = 2 };
@@ -43,11 +52,17 @@ class SqlitePrefStore final : public PrefStore {
     // Runs the prepared read for `key`; true with the row current when the key exists.
     // The caller resets get_ when done with the row.
     bool Find(const std::string& key);
-    // Binds key and kind to the prepared upsert; the caller binds the value (?3).
-    sqlite3_stmt* BeginWrite(const std::string& key, Kind kind);
-    // Steps the upsert: in autocommit mode that one statement is one committed,
-    // synced transaction.
-    void Commit(const std::string& key);
+    // A value written but not yet on disk (the open group's, or one the file refused).
+    const PrefValue* Pending(const std::string& key) const;
+    void Write(const std::string& key, PrefValue v);
+    // Writes everything pending as one transaction; true when it is on disk.
+    bool CommitPending();
+    int WriteRow(const std::string& key, const PrefValue& v);
+    void WritesFailed(int rc);
+    // Every row of the file that reads back as its kind, by key.
+    std::vector<PrefEntry> ReadAll();
+    // A file opened read-only is opened again once it may have become writable.
+    void ReopenIfReadOnly();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
@@ -55,8 +70,13 @@ class SqlitePrefStore final : public PrefStore {
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
     std::string path_;
-    bool writeErrorLogged_ = false;
     bool readErrorLogged_ = false;
+    int groupDepth_ = 0;
+    bool locked_ = false;  // the group's write transaction is open
+    // the open group's writes, and writes the file refused (kept until it takes them)
+    std::map<std::string, PrefValue> staged_, unsaved_;
+    std::string notSaving_;
+    bool memoryOnly_ = false;  // the file could not be opened: nothing reaches the disk
 };
 
 }  // namespace sr

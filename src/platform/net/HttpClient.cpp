@@ -1,0 +1,183 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <list>
+#include <thread>
+
+#include "platform/core/Statics.h"
+#include "platform/net/PictureDecoder.h"
+
+namespace sr {
+
+namespace {
+
+struct Workers {
+    std::mutex mutex;
+    HttpLimits limits;
+    std::list<std::pair<std::thread, std::shared_ptr<HttpDownload>>> running;
+};
+
+Workers& TheWorkers() {
+    static Workers w;
+    return w;
+}
+
+// Threads of transfers that have ended are joined whenever a new one starts, so the
+// list stays as long as the transfers in flight.
+void JoinFinishedLocked(Workers& w) {
+    for (auto it = w.running.begin(); it != w.running.end();) {
+        if (it->second->isDone()) {
+            it->first.join();
+            it = w.running.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace
+
+void HttpDownload::Wait() const {
+    std::unique_lock lock(mutex_);
+    cv_.wait(lock, [this] { return isDone(); });
+}
+
+void HttpDownload::Finish(std::string error) {
+    {
+        std::lock_guard lock(mutex_);
+        error_ = std::move(error);
+        done_.store(true, std::memory_order_release);
+    }
+    cv_.notify_all();
+}
+
+struct HttpTransfer {
+    HttpDownload& d;
+    size_t cap;
+    bool overCap = false;
+
+    static size_t OnData(char* data, size_t size, size_t count, void* self) {
+        auto* t = static_cast<HttpTransfer*>(self);
+        size_t n = size * count;
+        if (t->d.body_.size() + n > t->cap) {
+            t->overCap = true;
+            return 0;  // stops the transfer at once
+        }
+        t->d.body_.append(data, n);
+        return n;
+    }
+
+    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<HttpTransfer*>(self)->d.cancel_.load() ? 1 : 0;
+    }
+
+    std::string Run(const HttpLimits& lim) {
+        CURL* c = curl_easy_init();
+        if (!c) return "cannot start a transfer";
+        char errbuf[CURL_ERROR_SIZE] = {0};
+        curl_easy_setopt(c, CURLOPT_URL, d.url_.c_str());
+        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(c, CURLOPT_MAXREDIRS, lim.maxRedirects);
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, lim.connectSeconds);
+        curl_easy_setopt(c, CURLOPT_TIMEOUT, lim.totalSeconds);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, lim.stallSeconds);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        // Refuse at once what announces itself as too large.
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
+        CURLcode rc = curl_easy_perform(c);
+        long status = 0;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_cleanup(c);
+        d.status_ = status;
+        if (overCap || rc == CURLE_FILESIZE_EXCEEDED)
+            return "the response is larger than " + std::to_string(cap) + " bytes";
+        if (rc == CURLE_ABORTED_BY_CALLBACK) return "cancelled";
+        if (rc != CURLE_OK) return errbuf[0] ? errbuf : curl_easy_strerror(rc);
+        if (status >= 400) return "HTTP " + std::to_string(status);
+        return "";
+    }
+};
+
+std::shared_ptr<HttpDownload> HttpClient::GetText(const std::string& url) {
+    return Start(url, HttpKind::Text);
+}
+
+std::shared_ptr<HttpDownload> HttpClient::GetPicture(const std::string& url) {
+    return Start(url, HttpKind::Picture);
+}
+
+std::shared_ptr<HttpDownload> HttpClient::Start(const std::string& url, HttpKind kind) {
+    static std::once_flag init;
+    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    auto d = std::make_shared<HttpDownload>();
+    d->url_ = url;
+    d->kind_ = kind;
+    Workers& w = TheWorkers();
+    std::lock_guard lock(w.mutex);
+    JoinFinishedLocked(w);
+    HttpLimits lim = w.limits;
+    std::thread t([d, lim] {
+        size_t cap = d->kind_ == HttpKind::Text ? lim.maxTextBytes : lim.maxPictureBytes;
+        HttpTransfer transfer{*d, cap};
+        std::string error = transfer.Run(lim);
+        if (error.empty() && d->kind_ == HttpKind::Picture) {
+            DecodedPicture pic;
+            error = PictureDecoder::Decode(d->body_, lim.maxPicturePixels, pic);
+            d->width_ = pic.width;
+            d->height_ = pic.height;
+            d->rgba_ = std::move(pic.rgba);
+            std::string().swap(d->body_);
+        }
+        d->Finish(std::move(error));
+    });
+    w.running.emplace_back(std::move(t), d);
+    return d;
+}
+
+void HttpClient::SetLimits(const HttpLimits& limits) {
+    Workers& w = TheWorkers();
+    std::lock_guard lock(w.mutex);
+    w.limits = limits;
+}
+
+HttpLimits HttpClient::limits() {
+    Workers& w = TheWorkers();
+    std::lock_guard lock(w.mutex);
+    return w.limits;
+}
+
+void HttpClient::Shutdown() {
+    Workers& w = TheWorkers();
+    std::list<std::pair<std::thread, std::shared_ptr<HttpDownload>>> all;
+    {
+        std::lock_guard lock(w.mutex);
+        all.swap(w.running);
+        w.limits = HttpLimits{};
+    }
+    for (auto& [t, d] : all) d->Cancel();
+    for (auto& [t, d] : all) t.join();
+}
+
+size_t HttpClient::runningCount() {
+    Workers& w = TheWorkers();
+    std::lock_guard lock(w.mutex);
+    JoinFinishedLocked(w);
+    return w.running.size();
+}
+
+SR_STATIC_RESET(HttpClient::Shutdown())
+
+}  // namespace sr

@@ -1,0 +1,93 @@
+#pragma once
+// HTTP GET of text documents and pictures, off the main thread (libcurl, one transfer
+// per worker thread). The main thread polls a download's isDone() from a routine:
+//
+//   auto d = HttpClient::GetText(url);
+//   co_await WaitUntil([d] { return d->isDone(); });
+//   if (!d->error().empty()) ...
+//
+// Only http and https are fetched, also on redirects (at most 5). A transfer gives up
+// after 10 s without a connection, 10 s without a byte, or 30 s in all, and stops as
+// soon as it has received more than its cap (documents 1 MiB, pictures 4 MiB and
+// 4096x4096 pixels). TLS peers are always verified.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace sr {
+
+enum class HttpKind { Text, Picture };
+
+struct HttpLimits {
+    long connectSeconds = 10;
+    long stallSeconds = 10;
+    long totalSeconds = 30;
+    size_t maxTextBytes = 1u << 20;
+    size_t maxPictureBytes = 4u << 20;
+    int maxPicturePixels = 4096;  // per side
+    long maxRedirects = 5;
+};
+
+class HttpDownload {
+  public:
+    const std::string& url() const { return url_; }
+    HttpKind kind() const { return kind_; }
+    // The fields below are read only once this is true.
+    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    // "" when the download succeeded.
+    const std::string& error() const { return error_; }
+    long status() const { return status_; }
+    const std::string& text() const { return body_; }
+    // A picture download that succeeded holds its pixels (RGBA, rows top first).
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& rgba() const { return rgba_; }
+
+    // Blocks the calling thread until the download ends. For tests and tools, which
+    // need a deterministic end; the game's frames never wait.
+    void Wait() const;
+    // Asks the transfer to stop; it ends soon with an error.
+    void Cancel() { cancel_.store(true); }
+
+  private:
+    friend class HttpClient;
+    friend struct HttpTransfer;
+    void Finish(std::string error);
+
+    std::string url_;
+    HttpKind kind_ = HttpKind::Text;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> cancel_{false};
+    std::string error_;
+    long status_ = 0;
+    std::string body_;
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> rgba_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable cv_;
+};
+
+class HttpClient {
+  public:
+    static std::shared_ptr<HttpDownload> GetText(const std::string& url);
+    static std::shared_ptr<HttpDownload> GetPicture(const std::string& url);
+
+    // The limits new downloads use (tests shorten the timeouts).
+    static void SetLimits(const HttpLimits& limits);
+    static HttpLimits limits();
+    // Cancels every running transfer and waits for its thread; the host calls it at exit
+    // and the statics reset between tests.
+    static void Shutdown();
+    // Transfers whose thread has not been joined yet.
+    static size_t runningCount();
+
+  private:
+    static std::shared_ptr<HttpDownload> Start(const std::string& url, HttpKind kind);
+};
+
+}  // namespace sr

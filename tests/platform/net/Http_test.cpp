@@ -1,0 +1,226 @@
+// Downloads against a real HTTP server on a loopback port. Each test waits on the
+// download's own completion, never on a clock.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Statics.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/PictureDecoder.h"
+#include "support/LoopbackServer.h"
+
+namespace sr {
+namespace {
+
+using test::LoopbackServer;
+
+// A PNG of w x h pixels, each (x, y, 7, 255).
+std::string MakePng(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = px + y * s->pitch + x * 4;
+            p[0] = static_cast<uint8_t>(x);
+            p[1] = static_cast<uint8_t>(y);
+            p[2] = 7;
+            p[3] = 255;
+        }
+    std::string out;
+    SDL_RWops* rw = SDL_AllocRW();
+    rw->hidden.unknown.data1 = &out;
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    IMG_SavePNG_RW(s, rw, 1);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+// The first 24 bytes of a PNG that claims w x h pixels, then junk.
+std::string FakePngHeader(uint32_t w, uint32_t h) {
+    std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) s.push_back(static_cast<char>(v >> shift));
+    s.append(64, '\0');
+    return s;
+}
+
+class HttpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Statics::ResetAll();
+        HttpLimits lim;
+        // A stalled response gives up after one quiet second instead of ten.
+        lim.stallSeconds = 1;
+        HttpClient::SetLimits(lim);
+    }
+    void TearDown() override { Statics::ResetAll(); }
+
+    std::shared_ptr<HttpDownload> Text(const std::string& path) {
+        auto d = HttpClient::GetText(server.Url(path));
+        d->Wait();
+        return d;
+    }
+    LoopbackServer server;
+};
+
+TEST_F(HttpTest, FetchesADocument) {
+    server.Serve("/a.xml", "<GameData/>");
+    auto d = Text("/a.xml");
+    EXPECT_EQ(d->error(), "");
+    EXPECT_EQ(d->status(), 200);
+    EXPECT_EQ(d->text(), "<GameData/>");
+}
+
+TEST_F(HttpTest, FollowsUpToFiveRedirects) {
+    server.Serve("/end.xml", "done");
+    std::string next = "/end.xml";
+    for (int i = 5; i >= 1; --i) {
+        std::string path = "/r" + std::to_string(i);
+        server.Redirect(path, server.Url(next));
+        next = path;
+    }
+    auto d = Text("/r1");
+    EXPECT_EQ(d->error(), "");
+    EXPECT_EQ(d->text(), "done");
+}
+
+struct FailureCase {
+    const char* name;
+    void (*arrange)(LoopbackServer&);
+    const char* errorPart;  // a piece of the error text
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class HttpFailureTest : public HttpTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(HttpFailureTest, EndsWithAnErrorAndNoBody) {
+    GetParam().arrange(server);
+    auto d = Text("/doc.xml");
+    EXPECT_NE(d->error(), "");
+    EXPECT_NE(d->error().find(GetParam().errorPart), std::string::npos) << d->error();
+}
+
+const FailureCase kFailures[] = {
+    {"NotFound", [](LoopbackServer&) {}, "HTTP 404"},
+    {"ServerError", [](LoopbackServer& s) { s.ServeStatus("/doc.xml", 500); }, "HTTP 500"},
+    {"Flood", [](LoopbackServer& s) { s.Flood("/doc.xml"); }, "larger than 1048576 bytes"},
+    {"AnnouncedTooLarge",
+     [](LoopbackServer& s) { s.Serve("/doc.xml", std::string((1u << 20) + 1, 'x')); },
+     "larger than 1048576 bytes"},
+    {"Stall", [](LoopbackServer& s) { s.Stall("/doc.xml"); }, "Operation too slow"},
+    {"RedirectToFile", [](LoopbackServer& s) { s.Redirect("/doc.xml", "file:///etc/passwd"); },
+     "file"},
+    {"RedirectToFtp", [](LoopbackServer& s) { s.Redirect("/doc.xml", "ftp://127.0.0.1/x"); },
+     "ftp"},
+    {"SixRedirects",
+     [](LoopbackServer& s) {
+         s.Redirect("/doc.xml", s.Url("/r1"));
+         for (int i = 1; i <= 5; ++i)
+             s.Redirect("/r" + std::to_string(i), s.Url("/r" + std::to_string(i + 1)));
+         s.Serve("/r6", "too far");
+     },
+     "redirect"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, HttpFailureTest, ::testing::ValuesIn(kFailures),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(HttpTest, RefusesOtherSchemesOutright) {
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x"}) {
+        auto d = HttpClient::GetText(url);
+        d->Wait();
+        EXPECT_NE(d->error(), "") << url;
+        EXPECT_EQ(d->text(), "") << url;
+    }
+}
+
+TEST_F(HttpTest, ConnectionRefusedIsAnError) {
+    std::string url = server.Url("/x");
+    server.Stop();
+    auto d = HttpClient::GetText(url);
+    d->Wait();
+    EXPECT_NE(d->error(), "");
+}
+
+TEST_F(HttpTest, ShutdownEndsAStalledTransfer) {
+    HttpLimits lim;  // the full ten quiet seconds: only the shutdown can end it early
+    HttpClient::SetLimits(lim);
+    server.Stall("/slow.xml");
+    auto d = HttpClient::GetText(server.Url("/slow.xml"));
+    EXPECT_FALSE(d->isDone());
+    HttpClient::Shutdown();
+    ASSERT_TRUE(d->isDone());
+    EXPECT_EQ(d->error(), "cancelled");
+    EXPECT_EQ(HttpClient::runningCount(), 0u);
+}
+
+TEST_F(HttpTest, DecodesAPicture) {
+    server.Serve("/p.png", MakePng(3, 2), "image/png");
+    auto d = HttpClient::GetPicture(server.Url("/p.png"));
+    d->Wait();
+    ASSERT_EQ(d->error(), "");
+    ASSERT_EQ(d->width(), 3);
+    ASSERT_EQ(d->height(), 2);
+    ASSERT_EQ(d->rgba().size(), 24u);
+    // Pixel (2, 1): rows top first.
+    const uint8_t* p = d->rgba().data() + (1 * 3 + 2) * 4;
+    EXPECT_EQ(p[0], 2);
+    EXPECT_EQ(p[1], 1);
+    EXPECT_EQ(p[2], 7);
+    EXPECT_EQ(p[3], 255);
+}
+
+struct PictureCase {
+    const char* name;
+    std::string (*body)();
+    const char* errorPart;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureFailureTest : public HttpTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(PictureFailureTest, IsRefused) {
+    server.Serve("/p.png", GetParam().body(), "image/png");
+    auto d = HttpClient::GetPicture(server.Url("/p.png"));
+    d->Wait();
+    EXPECT_NE(d->error().find(GetParam().errorPart), std::string::npos) << d->error();
+    EXPECT_TRUE(d->rgba().empty());
+}
+
+const PictureCase kPictureFailures[] = {
+    {"NotAPicture", [] { return std::string("<html>sorry</html>"); }, "not a PNG or JPEG"},
+    {"ClaimsTooWide", [] { return FakePngHeader(4097, 16); }, "4097x16 pixels is larger"},
+    {"ClaimsTooTall", [] { return FakePngHeader(16, 100000); }, "16x100000 pixels is larger"},
+    {"Truncated", [] { return MakePng(8, 8).substr(0, 40); }, "cannot decode"},
+    {"OverFourMiB", [] { return std::string((4u << 20) + 1, 'x'); }, "larger than 4194304 bytes"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PictureFailureTest, ::testing::ValuesIn(kPictureFailures),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PictureDecoder, ReadsTheSizeOfAJpegHeader) {
+    // SOI, an APP0 segment of 16 bytes, then a baseline frame header: 480 high, 640 wide.
+    std::string jpeg = "\xFF\xD8\xFF\xE0";
+    jpeg += std::string("\x00\x10", 2) + std::string(14, '\0');
+    jpeg += std::string("\xFF\xC0\x00\x11\x08\x01\xE0\x02\x80", 9);
+    int w = 0, h = 0;
+    ASSERT_TRUE(PictureDecoder::PeekSize(jpeg, w, h));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    EXPECT_FALSE(PictureDecoder::PeekSize("\xFF\xD8", w, h));
+}
+
+}  // namespace
+}  // namespace sr

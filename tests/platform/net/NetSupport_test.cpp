@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Statics.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/UrlOpener.h"
+
+namespace sr {
+namespace {
+
+struct UrlCase {
+    const char* url;
+    bool openable;
+};
+
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
+
+class UrlOpenerTest : public ::testing::TestWithParam<UrlCase> {
+  protected:
+    void SetUp() override { Statics::ResetAll(); }
+    void TearDown() override { Statics::ResetAll(); }
+};
+
+TEST_P(UrlOpenerTest, OpensOnlyWebAndStoreAddresses) {
+    const UrlCase& c = GetParam();
+    EXPECT_EQ(UrlOpener::IsOpenable(c.url), c.openable) << c.url;
+    EXPECT_EQ(UrlOpener::Open(c.url), c.openable) << c.url;
+    EXPECT_EQ(UrlOpener::opened().size(), c.openable ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UrlOpenerTest,
+    ::testing::Values(UrlCase{"https://example.org/page", true},
+                      UrlCase{"http://127.0.0.1:8080/x?a=1&b=2", true},
+                      UrlCase{"market://details?id=com.schoolrun.game", true},
+                      UrlCase{"market://search?q=pub:Lanternfield Games", false},
+                      UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
+                      UrlCase{"intent://x#Intent;end", false}, UrlCase{"https://", false},
+                      UrlCase{"https://a.org/$(reboot)\n", false}, UrlCase{"HTTPS://a.org", false},
+                      UrlCase{"", false}, UrlCase{"-https://a.org", false}));
+
+TEST(Reachability, ModesAndLoopbackServices) {
+    Statics::ResetAll();
+    ReachabilityMode m;
+    ASSERT_TRUE(Reachability::ParseMode("off", m));
+    Reachability::SetMode(m);
+    Reachability::SetServicesAreLocal(true);
+    EXPECT_FALSE(Reachability::IsReachable());
+    ASSERT_TRUE(Reachability::ParseMode("on", m));
+    Reachability::SetMode(m);
+    EXPECT_TRUE(Reachability::IsReachable());
+    ASSERT_TRUE(Reachability::ParseMode("auto", m));
+    Reachability::SetMode(m);
+    EXPECT_TRUE(Reachability::IsReachable());  // the services are on this machine
+    EXPECT_FALSE(Reachability::ParseMode("maybe", m));
+    Statics::ResetAll();
+    EXPECT_EQ(Reachability::mode(), ReachabilityMode::Auto);
+}
+
+TEST(Reachability, KnowsLoopbackHosts) {
+    EXPECT_TRUE(Reachability::IsLoopbackUrl("http://127.0.0.1:8000/a.xml"));
+    EXPECT_TRUE(Reachability::IsLoopbackUrl("http://localhost/a.xml"));
+    EXPECT_TRUE(Reachability::IsLoopbackUrl("http://[::1]:90/"));
+    EXPECT_FALSE(Reachability::IsLoopbackUrl("http://127.0.0.1.example.org/"));
+    EXPECT_FALSE(Reachability::IsLoopbackUrl("https://files.example.org/a.xml"));
+    EXPECT_FALSE(Reachability::IsLoopbackUrl("http://localhost@evil.org/"));
+    EXPECT_FALSE(Reachability::IsLoopbackUrl("not a url"));
+}
+
+}  // namespace
+}  // namespace sr
