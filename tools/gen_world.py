@@ -50,7 +50,7 @@ def write(path, doc):
         f.write("\n")
 
 
-def scene(name, level_names):
+def scene(name, level_names, level_objects):
     t = THEMES[name]
     rng = dressing.seeded(11 if t["theme"] == "City" else 23)
     theme = dressing.city(rng) if t["theme"] == "City" else dressing.village(rng)
@@ -80,6 +80,8 @@ def scene(name, level_names):
         {"prefab": "Hud"},
         ui.camera_rig(t["clear"]),
         ui.cockpit_canvas(),
+        ui.minimap([(ln.replace("Level0", "Level"), lv) for ln, lv in zip(level_names, level_objects)]),
+        ui.map_camera(),
         ui.sound_manager(),
         {"name": "ListenerCheck", "components": [{"type": "AudioListenerCheck"}]},
     ]
@@ -133,15 +135,16 @@ def main():
     for i, spec in enumerate(props.BUSES):
         write(os.path.join(DATA, "prefabs", spec[0] + ".json"), props.bus_prefab(spec, i))
     write(os.path.join(DATA, "prefabs", "Hud.json"), ui.hud_prefab())
-    names, summaries = [], []
+    names, summaries, built = [], [], []
     for L in levels.LEVELS:
         level, summary = levels.build_level(L)
         pname = "Level%02d" % L["n"]
         write(os.path.join(DATA, "prefabs", pname + ".json"), level)
         names.append(pname)
+        built.append(level)
         summaries.append(summary)
     for sname in THEMES:
-        write(os.path.join(DATA, "scenes", sname + ".json"), scene(sname, names))
+        write(os.path.join(DATA, "scenes", sname + ".json"), scene(sname, names, built))
     with open(os.path.join(ROOT, "docs", "levels.md"), "w") as f:
         f.write(levels_doc(summaries))
 

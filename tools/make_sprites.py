@@ -371,10 +371,44 @@ def bus_sign():
     c.save("bus/school_bus_sign")
 
 
+def map_pieces(borders):
+    # The minimap's frame: a rim round a see-through middle, where the map camera's
+    # picture of the ground shows.
+    c = Canvas(128, 128)
+    c.paint(subtract(rbox(64, 64, 62, 62, 28), rbox(64, 64, 52, 52, 20)), (0.05, 0.07, 0.12, 0.9))
+    c.paint(subtract(rbox(64, 64, 58, 58, 25), rbox(64, 64, 53, 53, 21)), (0.98, 0.84, 0.25, 1))
+    c.save("map/frame")
+    borders["map/frame"] = [40, 40, 40, 40]
+    # The bus: an arrow pointing the way it drives, always up.
+    arrow = polygon([(32, 4), (58, 58), (32, 44), (6, 58)])
+    c = Canvas(64, 64)
+    c.paint(arrow, (0, 0, 0, 0.6), soft=3.0)
+    c.paint(arrow, WHITE)
+    c.save("map/player")
+    # Targets: a dot with a white rim (stops, bays, lines), a diamond (gates) and a small
+    # car (the car to follow); the game tints them.
+    c = Canvas(64, 64)
+    c.paint(circle(32, 32, 28), (0, 0, 0, 0.55), soft=2.5)
+    c.paint(circle(32, 32, 26), (1, 1, 1, 1))
+    c.paint(circle(32, 32, 19), (0.82, 0.82, 0.82, 1))
+    c.save("map/pin")
+    diamond = polygon([(32, 3), (61, 32), (32, 61), (3, 32)])
+    c = Canvas(64, 64)
+    c.paint(diamond, (0, 0, 0, 0.55), soft=2.5)
+    c.paint(polygon([(32, 7), (57, 32), (32, 57), (7, 32)]), WHITE)
+    c.save("map/gate")
+    c = Canvas(64, 64)
+    c.paint(rbox(32, 32, 17, 28, 8), (0, 0, 0, 0.55), soft=2.5)
+    c.paint(rbox(32, 32, 15, 26, 7), WHITE)
+    c.paint(rbox(32, 22, 11, 7, 3), (0.55, 0.55, 0.6, 1))
+    c.save("map/car")
+
+
 def main():
     borders = {}
     bus_sign()
     interface_pieces(borders)
+    map_pieces(borders)
     icons()
     controls()
     meta = {name: {"border": b} for name, b in sorted(borders.items())}

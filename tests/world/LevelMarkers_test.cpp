@@ -1,7 +1,9 @@
 // Each level's markers work with the real bus and HUD: the bus is set down at the end of
 // every leg of the level's route in turn (as if driven there), waits as the leg asks,
 // and the level completes with its reward. A route whose end misses its marker, a
-// sensor the bus cannot cover or a drop without its stop fails here.
+// sensor the bus cannot cover or a drop without its stop fails here. All the way, the
+// minimap shows where to go next: at least one marker of this level's targets, and none
+// of another level's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
+#include "ingame/Blip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -33,6 +36,19 @@ class LevelMarkers : public ::testing::TestWithParam<int> {
         const Quaternion rot = Quat::Euler(0, heading, 0);
         const Vector3 at{p.x, 0.05f, p.z};
         test::PlaceAt(bus, at, rot);
+    }
+
+    // The target markers the minimap shows now; each must follow an object of level n.
+    int ShownTargets(int n) {
+        int shown = 0;
+        const std::string mine = "Levels/Level" + std::to_string(n) + "/";
+        for (Blip* b : h->Get("MiniMapCanvas")->GetComponentsInChildren<Blip>()) {
+            GameObject* target = b->mt_targetPosi.get();
+            if (b->gameObject()->name() == "Player" || !b->shown() || !target) continue;
+            EXPECT_EQ(target->path().rfind(mine, 0), 0u) << target->path() << " shown";
+            ++shown;
+        }
+        return shown;
     }
 
     std::unique_ptr<test::Harness> h;
@@ -67,6 +83,10 @@ TEST_P(LevelMarkers, RouteLegsCompleteTheLevel) {
     GameObject* lead = route->follow.get();
     for (const RouteLeg& leg : route->legs) {
         SCOPED_TRACE(leg.label);
+        if (StaticVAriables::mGameState == eGAME_STATE::GamePlay) {
+            h->Step();  // the map shows itself on the first frame of play
+            EXPECT_GT(ShownTargets(n), 0) << "nothing on the minimap shows the way";
+        }
         for (const RouteWaypoint& w : leg.points) {
             if (w.action == RouteAction::Follow && lead) {
                 // Sit the ideal distance behind the lead car until it passes the point;

@@ -243,3 +243,80 @@ def sound_manager():
         children.append({"name": name, "components": [
             {"type": "AudioSource", "clip": clip, "loop": loop, "volume": vol}]})
     return {"name": "SoundManager", "components": [comp], "children": children}
+
+
+# ---------------------------------------------------------------- the minimap
+MAP_SIZE = 280  # canvas units, square
+MAP_ZOOM = 1.0  # map units per metre: the map shows 140 m each way
+MAP_FOV = 90.0
+MAP_HEIGHT = MAP_SIZE / 2 / MAP_ZOOM  # the map camera sees the same 140 m at 90 degrees
+# What each kind of target looks like on the map: (sprite, tint, size in map units).
+MARKERS = {
+    "Slot": ("map/pin", [0.2, 0.55, 1.0, 1], 22),
+    "Checkpoint": ("map/gate", [0.2, 0.9, 0.35, 1], 24),
+    "Stop": ("map/pin", [1.0, 0.85, 0.1, 1], 22),
+    "Drop": ("map/pin", [1.0, 0.5, 0.1, 1], 22),
+    "StartLine": ("map/gate", [0.2, 0.9, 0.35, 1], 22),
+    "FinishLine": ("map/pin", [0.95, 0.2, 0.2, 1], 24),
+    "FollowAI": ("map/car", [0.75, 0.4, 0.95, 1], 22),
+}
+
+
+def map_targets(level_name, level):
+    """(marker kind, path of the followed object) for every target of a level object:
+    its bays, gates, stops and drop areas, start and finish lines and the car to follow.
+    A marker shows while its object is in the world, so only the way still to go and
+    only the level being played are drawn."""
+    out = []
+    for c in level["children"]:
+        name = c["name"]
+        base = "Levels/%s/%s" % (level_name, name)
+        for kind in MARKERS:
+            if name.startswith(kind) and not name.startswith("DropPoint"):
+                sub = {"Stop": "/PickupArea", "Drop": "/DropArea", "FollowAI": "/AiCar"}.get(kind, "")
+                out.append((kind, base + sub))
+                break
+    return out
+
+
+def minimap(levels):
+    """The heading-up minimap in the top-right corner, on its own canvas under the HUD's
+    pages: the map camera's picture of the ground in a frame, the targets of every level
+    and the bus's arrow in the middle. levels: [(scene name of the level object, level)]."""
+    markers = []
+    for lname, level in levels:
+        for k, (kind, path) in enumerate(map_targets(lname, level)):
+            sprite, tint, size = MARKERS[kind]
+            markers.append({"name": "%s_%s%d" % (lname, kind, k), "components": [
+                rect((0, 0), (size, size)),
+                {"type": "Image", "sprite": sprite, "color": tint, "raycastTarget": False},
+                {"type": "Blip", "mt_targetPosi": ref(path), "mb_lockRotation": kind != "FollowAI"}]})
+    root = "MiniMapCanvas/MiniMap"
+    return {"name": "MiniMapCanvas", "components": [{"type": "Canvas", "sortingOrder": -1}], "children": [
+        {"name": "MiniMap", "components": [
+            rect((-(24 + MAP_SIZE / 2), -(176 + MAP_SIZE / 2)), (MAP_SIZE, MAP_SIZE), anchor=(1, 1)),
+            {"type": "MiniMap", "mf_zoomLevel": MAP_ZOOM},
+            {"type": "MapHandler", "_TargetPrefab": ref(root + "/Template"),
+             "_PlayerUI": ref(root + "/Player"), "_BaseUI": ref(root + "/Base"),
+             "_parentTransform": ref(root + "/Markers"),
+             "_UIObjectsIndicatingEnemies": [ref(root + "/Markers/" + m["name"]) for m in markers]}],
+         "children": [
+             image("Base", (0, 0), (MAP_SIZE, MAP_SIZE), sprite="map/frame", color=WHITE, sliced=True),
+             {"name": "Markers", "components": [rect((0, 0), (0, 0))], "children": markers},
+             {"name": "Player", "components": [
+                 rect((0, 0), (30, 30)),
+                 {"type": "Image", "sprite": "map/player", "color": [1.0, 0.82, 0.1, 1], "raycastTarget": False},
+                 {"type": "Blip", "mb_lockScale": True}]},
+             {"name": "Template", "active": False, "components": [
+                 rect((0, 0), (22, 22)),
+                 {"type": "Image", "sprite": "map/pin", "color": WHITE, "raycastTarget": False},
+                 {"type": "Blip"}]},
+         ]}]}
+
+
+def map_camera():
+    return {"name": "MapCamera", "position": [0, MAP_HEIGHT, 0], "rotation": [90, 0, 0], "components": [
+        {"type": "Camera", "fieldOfView": MAP_FOV, "nearClipPlane": 1.0, "farClipPlane": MAP_HEIGHT + 20,
+         "depth": 1, "clearColor": "#55606a"},
+        {"type": "minimapcamara", "mfCamraHeight": MAP_HEIGHT, "_mfSpeed": 12,
+         "_viewRect": ref("MiniMapCanvas/MiniMap/Base")}]}

@@ -6,8 +6,10 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/StateDump.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
@@ -74,6 +76,23 @@ void AudioSystem::StopAllSources() {
     for (auto& p : copy)
         if (AudioSource* s = p.get()) s->Stop();
 }
+
+nlohmann::json AudioSystem::Playing() const {
+    nlohmann::json out = nlohmann::json::array();
+    for (auto& p : sources_)
+        if (AudioSource* s = p.get(); s && s->isPlaying())
+            out.push_back({{"object", s->gameObject()->path()},
+                           {"clip", s->clip},
+                           {"volume", s->effectiveVolume()},
+                           {"loop", s->loop}});
+    return out;
+}
+
+// What a headless run played, for tests and tools that read the dump.
+static const bool kDumpSection = StateDump::Register("audio", [](World& w) {
+    auto* a = w.findSystem<AudioSystem>();
+    return nlohmann::json{{"playing", a ? a->Playing() : nlohmann::json::array()}};
+});
 
 void AudioSystem::OnFrameEnd() {
     if (!backend_) return;

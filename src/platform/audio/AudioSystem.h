@@ -4,6 +4,7 @@
 // source at its volume times the master volume.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class AudioSystem : public WorldSystem {
     void ApplyVolumes();
     void Register(AudioSource* s);
     void Unregister(AudioSource* s);
+    // [{"object", "clip", "volume" (as played), "loop"}] of every source playing now.
+    nlohmann::json Playing() const;
 
   private:
     void StopAllSources();

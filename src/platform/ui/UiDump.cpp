@@ -8,18 +8,42 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace sr::ui {
 
+namespace {
+
+// Drawn at all: enabled, not see-through, on enabled canvases, not scaled to nothing.
+bool ImageVisible(Image* img) {
+    if (!img->isActiveAndEnabled() || img->color().a <= 0.0f) return false;
+    for (Transform* t = img->transform(); t; t = t->parent()) {
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && !c->enabled()) return false;
+        Vector3 s = t->localScale();
+        if (s.x == 0.0f || s.y == 0.0f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 nlohmann::json DumpUi(World& w) {
     nlohmann::json texts = nlohmann::json::object();
     nlohmann::json buttons = nlohmann::json::array();
+    nlohmann::json images = nlohmann::json::array();
     for (GameObject* go : w.AllObjects()) {
         if (!go->activeInHierarchy()) continue;
         std::string path;
         for (auto& c : go->components()) {
+            if (auto* img = dynamic_cast<Image*>(c.get())) {
+                if (path.empty()) path = go->path();
+                images.push_back({{"path", path},
+                                  {"sprite", img->sprite().name},
+                                  {"fill", img->fillAmount()},
+                                  {"visible", ImageVisible(img)}});
+            }
             if (auto* t = dynamic_cast<Text*>(c.get()); t && t->isActiveAndEnabled()) {
                 if (path.empty()) path = go->path();
                 // Two siblings of one name would share a path: number the later ones.
@@ -34,7 +58,7 @@ nlohmann::json DumpUi(World& w) {
             }
         }
     }
-    return {{"texts", texts}, {"buttons", buttons}};
+    return {{"texts", texts}, {"buttons", buttons}, {"images", images}};
 }
 
 static bool Matches(GameObject* go, const std::string& nameOrPath) {

@@ -13,7 +13,9 @@ class World;
 namespace ui {
 
 // {"texts": {object path: text of every active Text},
-//  "buttons": [paths of every active, interactable button]}
+//  "buttons": [paths of every active, interactable button],
+//  "images": [{"path", "sprite", "fill", "visible"} of every image in an active object;
+//             visible: enabled, not transparent, on enabled canvases, not collapsed]}
 nlohmann::json DumpUi(World& w);
 
 // An object by name or by path ("Page/Close"), active ones first; with includeInactive

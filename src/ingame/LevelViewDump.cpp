@@ -1,0 +1,74 @@
+#include "ingame/LevelViewDump.h"
+
+#include <cmath>
+
+#include "core/StaticVAriables.h"
+#include "ingame/Blip.h"
+#include "ingame/CamaraSettings.h"
+#include "ingame/MapHandler.h"
+#include "ingame/MiniMap.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/StateDump.h"
+#include "platform/core/World.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace sr {
+
+namespace {
+
+nlohmann::json Vec(const Vector3& v) { return {v.x, v.y, v.z}; }
+
+nlohmann::json Bus() {
+    GameObject* bus = MiniMap::PlayerBus();
+    if (!bus) return nullptr;
+    const Transform* t = bus->transform();
+    Vector3 f = t->forward();
+    float heading = std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+    if (heading < 0.0f) heading += 360.0f;
+    nlohmann::json j = {{"position", Vec(t->position())}, {"heading", heading}};
+    if (auto* vc = bus->GetComponent<VehicleController>()) {
+        j["speedKmh"] = vc->speed();
+        j["gear"] = EnumName(vc->gear());
+    }
+    return j;
+}
+
+nlohmann::json CameraView() {
+    nlohmann::json j = {{"view", EnumName(StaticVAriables::mCamaraState)}};
+    if (CamaraSettings* cam = CamaraSettings::Instance.get(); cam && cam->gPivot) {
+        const Transform* p = cam->gPivot->transform();
+        j["pivot"] = Vec(p->localPosition());
+        j["pivotEuler"] = Vec(p->localEulerAngles());
+    }
+    return j;
+}
+
+nlohmann::json Map(World& w) {
+    MiniMap* map = w.FindObjectOfType<MiniMap>();
+    if (!map) return nullptr;
+    nlohmann::json blips = nlohmann::json::array();
+    for (Blip* b : map->gameObject()->GetComponentsInChildren<Blip>(true)) {
+        GameObject* go = b->gameObject();
+        Vector3 p = go->transform()->localPosition();
+        GameObject* target = b->mt_targetPosi.get();
+        blips.push_back({{"name", go->name()},
+                         {"follows", target ? target->path() : std::string()},
+                         {"x", p.x},
+                         {"y", p.y},
+                         {"shown", go->activeInHierarchy() && b->shown() && target != nullptr}});
+    }
+    bool shown = true;
+    if (MapHandler* mh = MapHandler::Instance.get()) shown = !mh->isPause;
+    return {{"shown", shown}, {"zoom", map->mf_zoomLevel}, {"blips", blips}};
+}
+
+}  // namespace
+
+nlohmann::json DumpLevelView(World& w) {
+    return {{"bus", Bus()}, {"camera", CameraView()}, {"minimap", Map(w)}};
+}
+
+static const bool kDumpSection =
+    StateDump::Register("level", [](World& w) { return DumpLevelView(w); });
+
+}  // namespace sr

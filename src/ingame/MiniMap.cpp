@@ -1,0 +1,66 @@
+#include "ingame/MiniMap.h"
+
+#include <algorithm>
+
+#include "core/GAmeplayScript.h"
+#include "core/LevelManagerScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(MiniMap)
+
+void MiniMap::Describe(TypeInfo<MiniMap>& t) {
+    t.field("mt_target", &MiniMap::mt_target)
+        .field("mf_zoomLevel", &MiniMap::mf_zoomLevel)
+        .field("xRot", &MiniMap::xRot)
+        .field("yRot", &MiniMap::yRot);
+}
+
+GameObject* MiniMap::PlayerBus() {
+    if (GAmeplayScript* g = GAmeplayScript::instance.get()) return g->gameObject();
+    if (LevelManagerScript* lm = LevelManagerScript::Instance.get()) return lm->_goPlayerCar.get();
+    return nullptr;
+}
+
+void MiniMap::Awake() {
+    if (LevelManagerScript* lm = LevelManagerScript::Instance.get())
+        if (GameObject* car = lm->_goPlayerCar.get()) mt_target = car;
+    if (GAmeplayScript* g = GAmeplayScript::instance.get()) mt_target = g->gameObject();
+}
+
+void MiniMap::Start() {
+    if (!mt_target) mt_target = PlayerBus();
+}
+
+void MiniMap::LateUpdate() {
+    // The bus may come after the map (a level built later, a test placing it).
+    if (!mt_target) mt_target = PlayerBus();
+    if (!mt_target) return;
+    const Transform* t = mt_target->transform();
+    Vector3 r = t->right(), f = t->forward();
+    xRot = {r.x, -r.z};
+    yRot = {-f.x, f.z};
+}
+
+Vector2 MiniMap::TransformPosition(const Vector3& world) const {
+    Vector3 centre = mt_target ? mt_target->transform()->position() : Vector3(0.0f);
+    Vector3 d = world - centre;
+    return (d.x * xRot + d.z * yRot) * mf_zoomLevel;
+}
+
+Vector3 MiniMap::TransformRotation(const Vector3& worldEuler) const {
+    float yaw = mt_target ? mt_target->transform()->eulerAngles().y : 0.0f;
+    return {0.0f, 0.0f, yaw - worldEuler.y};
+}
+
+Vector2 MiniMap::ClampInMap(const Vector2& q) {
+    RectTransform* rt = RectTransform::Of(gameObject());
+    if (!rt) return q;
+    UiRect r = rt->rect();
+    return glm::max(glm::min(q, r.max()), r.min());
+}
+
+}  // namespace sr

@@ -1,0 +1,38 @@
+#pragma once
+// On the minimap's rectangle: a heading-up radar. The bus sits at the centre pointing up;
+// world positions become map positions relative to it, turned with its heading and
+// scaled by the zoom (map units per world unit, also the markers' scale).
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/math/Math.h"
+
+namespace sr {
+
+template <class T>
+class TypeInfo;
+class GameObject;
+
+class MiniMap : public Behaviour {
+  public:
+    static void Describe(TypeInfo<MiniMap>& t);
+
+    ObjPtr<GameObject> mt_target;  // the centre object: the player's bus
+    float mf_zoomLevel = 1.0f;
+    Vector2 xRot{1.0f, 0.0f};  // map direction of one world unit along world x
+    Vector2 yRot{0.0f, 1.0f};  // map direction of one world unit along world z
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    Vector2 TransformPosition(const Vector3& world) const;
+    Vector3 TransformRotation(const Vector3& worldEuler) const;
+    // Pins a map point inside the map's own rectangle.
+    Vector2 ClampInMap(const Vector2& q);
+
+    // The bus the map centres on: the bus's trigger behaviour once it has started, else
+    // the level manager's bus.
+    static GameObject* PlayerBus();
+};
+
+}  // namespace sr

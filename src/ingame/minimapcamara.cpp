@@ -1,0 +1,54 @@
+#include "ingame/minimapcamara.h"
+
+#include "core/LevelManagerScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sr {
+
+SR_REGISTER_COMPONENT(minimapcamara)
+
+void minimapcamara::Describe(TypeInfo<minimapcamara>& t) {
+    t.field("_goTarget", &minimapcamara::_goTarget)
+        .field("mfCamraHeight", &minimapcamara::mfCamraHeight)
+        .field("mfPLayerRotation", &minimapcamara::mfPLayerRotation)
+        .field("_mfSpeed", &minimapcamara::_mfSpeed)
+        .field("_viewRect", &minimapcamara::_viewRect);
+}
+
+void minimapcamara::Start() {
+    if (LevelManagerScript* lm = LevelManagerScript::Instance.get())
+        if (GameObject* car = lm->_goPlayerCar.get()) _goTarget = car;
+}
+
+void minimapcamara::Update() {
+    GameObject* target = _goTarget.get();
+    if (!target) return;
+    Transform* self = transform();
+    const Transform* tt = target->transform();
+    Vector3 p = tt->position();
+    self->setPosition(
+        V3::Lerp(self->position(), {p.x, mfCamraHeight, p.z}, Time::deltaTime() * _mfSpeed));
+    Vector3 own = self->eulerAngles();
+    self->setEulerAngles({own.x, tt->eulerAngles().y, own.z});
+}
+
+void minimapcamara::LateUpdate() {
+    // After the interface has been laid out for this frame's screen size.
+    GameObject* view = _viewRect.get();
+    Camera* cam = gameObject()->GetComponent<Camera>();
+    if (!view || !cam) return;
+    bool shown = view->activeInHierarchy();
+    if (cam->enabled() != shown) cam->setEnabled(shown);
+    RectTransform* rt = RectTransform::Of(view);
+    float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    if (!shown || !rt || sw <= 0 || sh <= 0) return;
+    UiRect r = rt->screenRect();
+    cam->rect = {r.x / sw, r.y / sh, r.width / sw, r.height / sh};
+}
+
+}  // namespace sr
