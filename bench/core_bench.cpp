@@ -19,7 +19,8 @@ class Empty : public Behaviour {
     void Tick() {}
     static void Describe(TypeInfo<Empty>& t) { t.method("Tick", &Empty::Tick); }
 };
-SR_REGISTER_COMPONENT(Empty)
+// A benchmark's own type, registered when the program starts.
+const bool kEmptyRegistered = TypeRegistry::Get().Register<Empty>("Empty");
 
 constexpr int kCount = 10000;
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backends/GlRenderer.h"
+#include "platform/backends/RenderHost.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneManager.h"
@@ -16,10 +18,8 @@
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderHost.h"
 
 namespace sr {
 namespace {

@@ -21,7 +21,8 @@ class Fader : public Behaviour {
     void OnFade(float v) { alpha = v; }
     float alpha = 0.0f;
 };
-SR_REGISTER_COMPONENT(Fader)
+// A benchmark's own type, registered when the program starts.
+const bool kFaderRegistered = TypeRegistry::Get().Register<Fader>("Fader");
 
 enum class Kind { LocalMove, WorldMoveUnderParent, ScaleXY, ValueByName };
 

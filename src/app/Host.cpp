@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/Registration.h"
+#include "platform/backends/Backends.h"
+#include "platform/backends/RenderHost.h"
+#include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -16,7 +20,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/RenderHost.h"
 
 namespace sr {
 
@@ -122,6 +125,8 @@ nlohmann::json BuildDump(World& world, long frames) {
 }
 
 int RunHost(const HostOptions& o) {
+    RegisterGame();
+    RegisterBackends();
     LogLevel level = LogLevel::Warning;
     Log::ParseLevel(o.logLevel, level);
     Log::SetConsoleLevel(level);
@@ -146,6 +151,7 @@ int RunHost(const HostOptions& o) {
         World::setCurrent(&world);
         ReadSettings(world.dataDir());
         std::unique_ptr<RenderHost> window;
+        std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
             WindowOptions wopt;
@@ -159,9 +165,9 @@ int RunHost(const HostOptions& o) {
                 Log::CloseFile();
                 return 1;
             }
-            InputSystem& input = world.system<InputSystem>();
-            input.StartSdl();
-            window->SetEventCallback([&input](const SDL_Event& e) { input.HandleSdlEvent(e); });
+            sdlInput = std::make_unique<SdlInput>(world.system<InputSystem>());
+            sdlInput->Start();
+            window->SetEventCallback([&in = *sdlInput](const SDL_Event& e) { in.Handle(e); });
         }
         std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;
         std::string err = scene.empty() ? "the build lists no scenes (data/build.json)"

@@ -9,8 +9,8 @@
 #include <limits>
 #include <regex>
 
+#include "platform/backends/Window.h"
 #include "platform/core/Log.h"
-#include "platform/render/Window.h"
 
 namespace sr {
 

@@ -1,7 +1,7 @@
 #include "core/AI_Followrscript.h"
 
+#include "core/LevelHud.h"
 #include "core/StaticVAriables.h"
-#include "ingame/UI_handlerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -9,8 +9,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace sr {
-
-SR_REGISTER_COMPONENT(AI_Followrscript)
 
 void AI_Followrscript::Describe(TypeInfo<AI_Followrscript>& t) {
     t.field("T_targetAI", &AI_Followrscript::T_targetAI)
@@ -95,12 +93,8 @@ void AI_Followrscript::needleBarPositioning() {
 }
 
 void AI_Followrscript::OfferAddLife() {
-    UI_handlerScript* hud = UI_handlerScript::Instance.get();
-    if (!hud) return;
-    // Calling every frame would queue one time stop per frame; the ones still pending after
-    // "Continue" would freeze the game again.
-    if (hud->mg_LifeObj && hud->mg_LifeObj->activeSelf()) return;
-    if (hud->IsInvoking("StopTime")) return;
+    LevelHud* hud = LevelHud::Current.get();
+    if (!hud || hud->addLifePending()) return;
     hud->Call_AddLife();
 }
 

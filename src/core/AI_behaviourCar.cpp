@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AI_behaviourCar)
-
 void AI_behaviourCar::Describe(TypeInfo<AI_behaviourCar>& t) {
     t.field("Vstartpos", &AI_behaviourCar::Vstartpos)
         .field("mzForward", &AI_behaviourCar::mzForward)

@@ -7,8 +7,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AnimationHandler)
-
 void AnimationHandler::Describe(TypeInfo<AnimationHandler>& t) {
     t.field("anim_Char", &AnimationHandler::anim_Char)
         .method("RandomIdle", &AnimationHandler::RandomIdle)

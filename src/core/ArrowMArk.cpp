@@ -5,8 +5,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(ArrowMArk)
-
 void ArrowMArk::Describe(TypeInfo<ArrowMArk>& t) {
     t.field("go_arrow", &ArrowMArk::go_arrow).field("Delay", &ArrowMArk::Delay);
 }

@@ -4,8 +4,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AutopilotRoute)
-
 void RouteWaypoint::Describe(RecordInfo<RouteWaypoint>& r) {
     r.field("position", &RouteWaypoint::position)
         .field("action", &RouteWaypoint::action)

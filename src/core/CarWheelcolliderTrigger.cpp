@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CarWheelcolliderTrigger)
-
 void CarWheelcolliderTrigger::Describe(TypeInfo<CarWheelcolliderTrigger>& t) {
     t.field("mbIsonSignal", &CarWheelcolliderTrigger::mbIsonSignal)
         .method("Signelfunction", &CarWheelcolliderTrigger::Signelfunction);

@@ -6,8 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CharacterAnimSelector)
-
 void CharacterAnimSelector::Describe(TypeInfo<CharacterAnimSelector>& t) {
     t.field("run", &CharacterAnimSelector::run)
         .field("walk", &CharacterAnimSelector::walk)

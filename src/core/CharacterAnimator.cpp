@@ -7,7 +7,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CharacterAnimator)
 SR_STATIC_RESET(CharacterAnimator::_characterAnim.reset())
 
 void CharacterAnimator::Describe(TypeInfo<CharacterAnimator>& t) {

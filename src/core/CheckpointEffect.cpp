@@ -4,8 +4,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CheckpointEffect)
-
 void CheckpointEffect::Describe(TypeInfo<CheckpointEffect>&) {}
 
 }  // namespace sr

@@ -9,8 +9,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(Children)
-
 void Children::Describe(TypeInfo<Children>& t) {
     t.field("Anim", &Children::Anim)
         .field("Path", &Children::Path)

@@ -4,8 +4,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(Crossline)
-
 void Crossline::Describe(TypeInfo<Crossline>& t) {
     t.field("mbREd", &Crossline::mbREd).field("mbGreen", &Crossline::mbGreen);
 }

@@ -7,8 +7,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(DummyPosition)
-
 void DummyPosition::Describe(TypeInfo<DummyPosition>& t) {
     t.field("Target", &DummyPosition::Target)
         .field("Dummy", &DummyPosition::Dummy)

@@ -1,10 +1,10 @@
 #include "core/GAmeplayScript.h"
 
+#include "core/LevelHud.h"
 #include "core/LevelManagerScript.h"
 #include "core/PassengerScript.h"
 #include "core/StaticVAriables.h"
 #include "core/TrafficSignalController.h"
-#include "ingame/UI_handlerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -15,7 +15,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(GAmeplayScript)
 SR_STATIC_RESET(GAmeplayScript::Instance.reset())
 SR_STATIC_RESET(GAmeplayScript::instance.reset())
 
@@ -152,7 +151,7 @@ void GAmeplayScript::SignalZone(Collider* zone) {
     auto* light = zone->gameObject()->GetComponentInParent<TrafficSignalController>();
     // Mypos 1 is the red phase; anything else lets the bus through.
     mbSignal = !(light && light->Mypos == 1);
-    if (auto* hud = UI_handlerScript::Instance.get()) hud->SetuiSignal(mbSignal);
+    if (auto* hud = LevelHud::Current.get()) hud->SetuiSignal(mbSignal);
 }
 
 void GAmeplayScript::Update() {
@@ -227,7 +226,7 @@ void GAmeplayScript::StepInAnim1() {
 }
 
 void GAmeplayScript::Signalfunction() {
-    if (auto* hud = UI_handlerScript::Instance.get()) hud->deacivateSignal();
+    if (auto* hud = LevelHud::Current.get()) hud->deacivateSignal();
 }
 
 void GAmeplayScript::AiCarCollision() {

@@ -6,7 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(GameManagerScript)
 SR_STATIC_RESET(GameManagerScript::Instance.reset())
 
 void GameManagerScript::Describe(TypeInfo<GameManagerScript>& t) {

@@ -4,8 +4,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(LevelData)
-
 void LevelData::Describe(TypeInfo<LevelData>& t) {
     t.field("_LevelTargets", &LevelData::_LevelTargets);
 }

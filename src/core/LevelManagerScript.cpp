@@ -6,10 +6,10 @@
 #include "core/GAmeplayScript.h"
 #include "core/LevelChoice.h"
 #include "core/LevelData.h"
+#include "core/LevelHud.h"
 #include "core/PassengerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
-#include "ingame/UI_handlerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -23,7 +23,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(LevelManagerScript)
 SR_STATIC_RESET(LevelManagerScript::Instance.reset())
 SR_STATIC_RESET(LevelManagerScript::GamePlayTimer = 0.0f)
 SR_STATIC_RESET(LevelManagerScript::AdType = false)
@@ -60,7 +59,7 @@ namespace {
 
 bool InPlay() { return StaticVAriables::mGameState == eGAME_STATE::GamePlay; }
 
-UI_handlerScript* Hud() { return UI_handlerScript::Instance.get(); }
+LevelHud* Hud() { return LevelHud::Current.get(); }
 
 }  // namespace
 

@@ -7,8 +7,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(LevelSetup)
-
 void LevelSetup::Describe(TypeInfo<LevelSetup>& t) {
     t.field("respawnPoint", &LevelSetup::respawnPoint)
         .field("instruction", &LevelSetup::instruction)

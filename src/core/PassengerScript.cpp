@@ -2,8 +2,8 @@
 
 #include "core/AnimationHandler.h"
 #include "core/LevelManagerScript.h"
+#include "core/PassengerCamera.h"
 #include "core/StaticVAriables.h"
-#include "ingame/CamaraSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -12,7 +12,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(PassengerScript)
 SR_STATIC_RESET(PassengerScript::mPassengerstate = ePassengerState::None)
 
 void PassengerScript::Describe(TypeInfo<PassengerScript>& t) {
@@ -31,10 +30,10 @@ namespace {
 
 // The view switcher sits on the camera parent; the live one stands in when the parent
 // was not found.
-CamaraSettings* Camera(const ObjPtr<GameObject>& parent) {
+PassengerCamera* Camera(const ObjPtr<GameObject>& parent) {
     if (parent)
-        if (auto* c = parent->GetComponent<CamaraSettings>()) return c;
-    return CamaraSettings::Instance.get();
+        if (auto* c = parent->GetComponent<PassengerCamera>()) return c;
+    return PassengerCamera::Current.get();
 }
 
 // Turns the child about the vertical only, so it never leans towards a lower or higher

@@ -9,10 +9,9 @@ namespace sr {
 
 SR_STATIC_RESET(StaticVAriables::Reset())
 
-namespace {
-const bool kDumped =
+void StaticVAriables::RegisterDump() {
     StateDump::Register("StaticVAriables", [](World&) { return StaticVAriables::ToJson(); });
-}  // namespace
+}
 
 void StaticVAriables::Reset() {
     mGameState = eGAME_STATE::None;

@@ -40,6 +40,8 @@ struct StaticVAriables {
     static void Reset();
     // Every field by its name; enumerations as their numbers.
     static nlohmann::json ToJson();
+    // Adds the record to the host's --dump as "StaticVAriables".
+    static void RegisterDump();
 };
 
 }  // namespace sr

@@ -6,8 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(TrafficSignalController)
-
 namespace {
 
 // Lamps and the cross line are optional scene data: a light without one still cycles.

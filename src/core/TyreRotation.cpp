@@ -6,8 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(TyreRotation)
-
 void TyreRotation::Describe(TypeInfo<TyreRotation>&) {}
 
 void TyreRotation::Awake() { Tvehicle = gameObject(); }

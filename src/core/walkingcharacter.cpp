@@ -4,8 +4,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(walkingcharacter)
-
 void walkingcharacter::Describe(TypeInfo<walkingcharacter>&) {}
 
 }  // namespace sr

@@ -14,8 +14,7 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CamaraSettings)
-SR_STATIC_RESET(CamaraSettings::Instance.reset())
+SR_STATIC_RESET(CamaraSettings::Instance.reset(); PassengerCamera::Current.reset())
 
 namespace {
 
@@ -32,7 +31,8 @@ void FindMarker(ObjPtr<GameObject>& field, const char* tag) {
 }  // namespace
 
 void CamaraSettings::Describe(TypeInfo<CamaraSettings>& t) {
-    t.field("gPivot", &CamaraSettings::gPivot)
+    t.base<PassengerCamera>()
+        .field("gPivot", &CamaraSettings::gPivot)
         .field("gParentCAm", &CamaraSettings::gParentCAm)
         .field("CockpitView", &CamaraSettings::CockpitView)
         .field("gFPS", &CamaraSettings::gFPS)
@@ -55,6 +55,7 @@ void CamaraSettings::Describe(TypeInfo<CamaraSettings>& t) {
 
 void CamaraSettings::Awake() {
     Instance = this;
+    Current = this;
     FindMarker(gFPS, "gFPS");
     FindMarker(gTPS, "gTPS");
     FindMarker(gTopViewCamera, "TopViewCamera");
@@ -75,6 +76,7 @@ void CamaraSettings::Start() {
 
 void CamaraSettings::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
+    if (Current.get() == this) Current.reset();
 }
 
 void CamaraSettings::ChangeCamaraFunction() {

@@ -4,6 +4,7 @@
 // with it: the mirror, the cockpit overlay, the free-look control on the pivot, the
 // follow rig on the parent and the drawing order of the on-screen car controls.
 #include "core/GameEnums.h"
+#include "core/PassengerCamera.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
@@ -15,7 +16,7 @@ class GameObject;
 class Image;              // ui
 class VehicleController;  // vehicle
 
-class CamaraSettings : public Behaviour {
+class CamaraSettings : public PassengerCamera {
   public:
     static void Describe(TypeInfo<CamaraSettings>& t);
 
@@ -43,8 +44,8 @@ class CamaraSettings : public Behaviour {
     void ChangeCamaraFunction();
     // the three-view cycle
     void ChangeCameraAngle();
-    void PAssengerEntryCamara();
-    void ResetCAmarapos();
+    void PAssengerEntryCamara() override;
+    void ResetCAmarapos() override;
     void ReverseCamara();
     void Resetcamaraposfordirve();
     void Frontcam();

@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CameraRenderingScript)
-
 void CameraRenderingScript::Describe(TypeInfo<CameraRenderingScript>&) {}
 
 std::array<float, 32> CameraRenderingScript::CullDistances() {

@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(FPS_count)
-
 void FPS_count::Describe(TypeInfo<FPS_count>& t) {
     t.field("timeleft", &FPS_count::timeleft)
         .field("fps", &FPS_count::fps)

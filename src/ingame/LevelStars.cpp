@@ -6,8 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(LevelStars)
-
 void LevelStars::Describe(TypeInfo<LevelStars>& t) {
     t.field("stars", &LevelStars::stars)
         .field("earned", &LevelStars::earned)

@@ -11,7 +11,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(Loading)
 SR_STATIC_RESET(Loading::LevelToLoad = "Menu")
 
 namespace {

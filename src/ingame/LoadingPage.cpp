@@ -15,8 +15,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(LoadingPage)
-
 namespace {
 
 // The engine reports this much once only the activation of the new scene is left.

@@ -13,8 +13,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(Results)
-
 namespace {
 
 constexpr const char* kMoreGamesAddress = "market://search?q=pub:Lanternfield Games";

@@ -6,8 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(SmooothFollowCamera)
-
 void SmooothFollowCamera::Describe(TypeInfo<SmooothFollowCamera>& t) {
     t.field("PlayerPos", &SmooothFollowCamera::PlayerPos)
         .field("target", &SmooothFollowCamera::target)

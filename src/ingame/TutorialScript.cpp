@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(TutorialScript)
-
 namespace {
 
 // One hint per arrow; the blanks are part of the texts as the panel lays them out.

@@ -29,8 +29,7 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(UI_handlerScript)
-SR_STATIC_RESET(UI_handlerScript::Instance.reset())
+SR_STATIC_RESET(UI_handlerScript::Instance.reset(); LevelHud::Current.reset())
 
 namespace {
 
@@ -62,7 +61,8 @@ void LoadLoadingScene(GameObject* self) {
 }  // namespace
 
 void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
-    t.field("GameplayTimer", &UI_handlerScript::GameplayTimer)
+    t.base<LevelHud>()
+        .field("GameplayTimer", &UI_handlerScript::GameplayTimer)
         .field("Gametask", &UI_handlerScript::Gametask)
         .field("go_HUDbuttons", &UI_handlerScript::go_HUDbuttons)
         .field("go_CarControls", &UI_handlerScript::go_CarControls)
@@ -128,14 +128,25 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
 
 // Others (the level manager, the bus's triggers) may reach the HUD from their own
 // Start, so it is known as soon as the scene is awake.
-void UI_handlerScript::Awake() { Instance = this; }
+void UI_handlerScript::Awake() {
+    Instance = this;
+    Current = this;
+}
 
 void UI_handlerScript::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
+    if (Current.get() == this) Current.reset();
+}
+
+// Calling Call_AddLife every frame would queue one time stop per frame; the ones still
+// pending after "Continue" would freeze the game again.
+bool UI_handlerScript::addLifePending() const {
+    return (mg_LifeObj && mg_LifeObj->activeSelf()) || IsInvoking("StopTime");
 }
 
 void UI_handlerScript::Start() {
     Instance = this;
+    Current = this;
     SetTaskMission();
     mscript_RCCref = PlayerCarController();
     ChangingDrivedotton();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "core/LevelHud.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
@@ -20,7 +21,7 @@ class GameObject;
 class Text;
 class VehicleController;
 
-class UI_handlerScript : public Behaviour {
+class UI_handlerScript : public LevelHud {
   public:
     static void Describe(TypeInfo<UI_handlerScript>& t);
 
@@ -82,18 +83,19 @@ class UI_handlerScript : public Behaviour {
     void OnPauseClick();
     void OnclosePause();
     void OnResume();
-    void SetuiSignal(bool val);
-    void deacivateSignal();
+    void SetuiSignal(bool val) override;
+    void deacivateSignal() override;
+    bool addLifePending() const override;
     void ChangingDrivedotton();
     void ChangingReversebutton();
     void SoundOnbutton();
-    void Call_AddLife();
+    void Call_AddLife() override;
     void StopTime();
-    void ShowLevelFailed();
+    void ShowLevelFailed() override;
     void Respawn();
     void ResetAfterVidoe();
     void CallAdd();
-    void EnanbleLEvelCompleted();
+    void EnanbleLEvelCompleted() override;
     void ShowLevelcompleted();
     void ShowScore();
     void ShowStarAndScore();

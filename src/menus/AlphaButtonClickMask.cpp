@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AlphaButtonClickMask)
-
 void AlphaButtonClickMask::Describe(TypeInfo<AlphaButtonClickMask>&) {}
 
 void AlphaButtonClickMask::Start() {

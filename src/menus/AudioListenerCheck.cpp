@@ -6,8 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AudioListenerCheck)
-
 void AudioListenerCheck::Describe(TypeInfo<AudioListenerCheck>&) {}
 
 void AudioListenerCheck::OnEnable() {

@@ -8,7 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AudioManager)
 SR_STATIC_RESET(AudioManager::staticscript_audio.reset())
 
 namespace {

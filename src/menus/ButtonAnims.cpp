@@ -7,8 +7,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(ButtonAnims)
-
 void ButtonAnims::Describe(TypeInfo<ButtonAnims>& t) {
     t.field("mb_IsOnStart", &ButtonAnims::mb_IsOnStart)
         .field("blackScreen", &ButtonAnims::blackScreen)

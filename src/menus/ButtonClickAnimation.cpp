@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(ButtonClickAnimation)
-
 void ButtonClickAnimation::Describe(TypeInfo<ButtonClickAnimation>&) {}
 
 void ButtonClickAnimation::Start() {

@@ -7,8 +7,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(MakeTextureAlphaZero)
-
 void MakeTextureAlphaZero::Describe(TypeInfo<MakeTextureAlphaZero>& t) {
     t.field("mImg_FadeImage", &MakeTextureAlphaZero::mImg_FadeImage)
         .field("mf_fadeSpeed", &MakeTextureAlphaZero::mf_fadeSpeed)

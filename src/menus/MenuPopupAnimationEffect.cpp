@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(MenuPopupAnimationEffect)
-
 void MenuPopupAnimationEffect::Describe(TypeInfo<MenuPopupAnimationEffect>& t) {
     t.field("go_BGpanel", &MenuPopupAnimationEffect::go_BGpanel)
         .field("PouUpobjects", &MenuPopupAnimationEffect::PouUpobjects)

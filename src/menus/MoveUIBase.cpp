@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(MoveUIBase)
-
 void MoveUIBase::Describe(TypeInfo<MoveUIBase>& t) {
     t.field("xDir", &MoveUIBase::xDir)
         .field("yDir", &MoveUIBase::yDir)

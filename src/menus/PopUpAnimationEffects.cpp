@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(PopUpAnimationEffects)
-
 void PopUpAnimationEffects::Describe(TypeInfo<PopUpAnimationEffects>& t) {
     t.field("BG_panel", &PopUpAnimationEffects::BG_panel)
         .field("PopUpObjects", &PopUpAnimationEffects::PopUpObjects)

@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(Settings)
-
 void Settings::Describe(TypeInfo<Settings>& t) {
     t.field("SoundButn", &Settings::SoundButn)
         .field("SoundSprites", &Settings::SoundSprites)

@@ -10,7 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(SoundHandler)
 SR_STATIC_RESET(SoundHandler::Instance.reset())
 
 void SoundHandler::Describe(TypeInfo<SoundHandler>& t) {

@@ -11,7 +11,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(SoundManager)
 SR_STATIC_RESET(SoundManager::staticscript_soundMgr.reset())
 
 void SoundManager::Describe(TypeInfo<SoundManager>& t) {

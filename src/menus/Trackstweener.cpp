@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(Trackstweener)
-
 void Trackstweener::Describe(TypeInfo<Trackstweener>& t) {
     t.field("movefrom_obj", &Trackstweener::movefrom_obj)
         .field("fromLeft_obj", &Trackstweener::fromLeft_obj)

@@ -6,8 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(pinpongeffects)
-
 void pinpongeffects::Describe(TypeInfo<pinpongeffects>&) {}
 
 void pinpongeffects::Start() {

@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathMover.h"
+#include "support/TestTypes.h"
 
 namespace sr::test {
 namespace {
@@ -36,7 +37,7 @@ class ContactLog : public Behaviour {
         Contacts().push_back(other->tag() + " " + other->name());
     }
 };
-SR_REGISTER_COMPONENT(ContactLog)
+SR_REGISTER_TEST_COMPONENT(ContactLog)
 
 // A stand-in bus: a solid body that the traffic sees and touches.
 nlohmann::json Bus(float z, float x = 0.0f) {

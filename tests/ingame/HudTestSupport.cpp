@@ -7,13 +7,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/TestTypes.h"
 #include "support/UiHarness.h"
 
 namespace sr::test {
 
 using nlohmann::json;
 
-SR_REGISTER_COMPONENT(StepInProbe)
+SR_REGISTER_TEST_COMPONENT(StepInProbe)
 
 void StepInProbe::Describe(TypeInfo<StepInProbe>& t) {
     t.method("StepInAnim", &StepInProbe::StepInAnim)

@@ -9,6 +9,7 @@
 #include "menus/PopUpAnimationEffects.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "support/TestTypes.h"
 
 namespace sr::test {
 namespace {
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageExit,
 
 // The HUD starts the entry on its own behaviour; the page may go with its scene first.
 class Starter : public Behaviour {};
-SR_REGISTER_COMPONENT(Starter)
+SR_REGISTER_TEST_COMPONENT(Starter)
 
 TEST_F(MenusTest, AnEntryStartedByAnotherBehaviourEndsQuietlyWhenThePageIsDestroyed) {
     Load("IngamePage");

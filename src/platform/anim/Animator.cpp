@@ -22,7 +22,6 @@ void Animator::Describe(TypeInfo<Animator>& t) {
         .method("ResetTrigger", &Animator::ResetTrigger)
         .method("Play", &Animator::Play);
 }
-SR_REGISTER_COMPONENT(Animator)
 
 namespace {
 

@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(AudioListener)
-
 struct AudioListenerStatics {
     static void Reset() {
         AudioListener::volume_ = 1.0f;

@@ -20,7 +20,6 @@ void AudioSource::Describe(TypeInfo<AudioSource>& t) {
         .method("Play", &AudioSource::Play)
         .method("Stop", &AudioSource::Stop);
 }
-SR_REGISTER_COMPONENT(AudioSource)
 
 namespace {
 AudioSystem* SystemOf(const AudioSource& s) {

@@ -4,7 +4,6 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/audio/SdlMixerBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,13 +20,21 @@ AudioSystem::~AudioSystem() {
     backend_.reset();
 }
 
+namespace {
+AudioSystem::DeviceOpener& Opener() {
+    static AudioSystem::DeviceOpener open;
+    return open;
+}
+}  // namespace
+
+void AudioSystem::SetDeviceOpener(DeviceOpener open) { Opener() = std::move(open); }
+
 AudioBackend& AudioSystem::backend() {
     if (backend_) return *backend_;
-    if (!Application::isHeadless()) {
-        auto sdl = std::make_unique<SdlMixerBackend>();
+    if (!Application::isHeadless() && Opener()) {
         std::string err;
-        if (sdl->Open(err)) {
-            backend_ = std::move(sdl);
+        if (auto device = Opener()(err)) {
+            backend_ = std::move(device);
             return *backend_;
         }
         Log::Warning("No audio device ({}); the game runs silent", err);

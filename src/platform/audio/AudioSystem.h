@@ -1,7 +1,8 @@
 #pragma once
-// The world's sound: picks the backend (the null one in headless runs, or when no audio
-// device opens), loads clips from data/audio/ once each, and keeps every playing
-// source at its volume times the master volume.
+// The world's sound: picks the backend (the device the host installed an opener for, or
+// the null one in headless runs and when no device opens), loads clips from data/audio/ once each,
+// and keeps every playing source at its volume times the master volume.
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,10 @@ class AudioSystem : public WorldSystem {
     void OnFrameEnd() override;
 
     AudioBackend& backend();
+    // How a windowed run opens the sound device: null (with the reason in `error`) when
+    // there is none. The host installs it; without one every world runs silent.
+    using DeviceOpener = std::function<std::unique_ptr<AudioBackend>(std::string& error)>;
+    static void SetDeviceOpener(DeviceOpener open);
     // Replaces the backend (tests); sources playing on the old one stop.
     void SetBackend(std::unique_ptr<AudioBackend> b);
     // The recording backend, when that is the one in use.

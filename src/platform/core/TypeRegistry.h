@@ -5,7 +5,10 @@
 //   void Blinker::Describe(TypeInfo<Blinker>& t) {
 //       t.field("period", &Blinker::period).method("Toggle", &Blinker::Toggle);
 //   }
-//   SR_REGISTER_COMPONENT(Blinker)
+//
+// and is listed in its folder's registration list (src/core/CoreTypes.cpp for
+// src/core/, ...), which RegisterGame() walks once at start-up. Nothing registers
+// itself from a static initialiser: the libraries link as plain archives.
 //
 // Plain records describe themselves the same way with RecordInfo<R>.
 #include <functional>
@@ -396,15 +399,10 @@ struct FieldCodec<PrefabRef> {
 
 }  // namespace sr
 
-#define SR_CONCAT_INNER(a, b) a##b
-#define SR_CONCAT(a, b) SR_CONCAT_INNER(a, b)
-// Registers a component type under its C++ name (at static initialisation).
-#define SR_REGISTER_COMPONENT(T)                            \
-    static const bool SR_CONCAT(sr_registered_, __LINE__) = \
-        ::sr::TypeRegistry::Get().Register<T>(#T);
-#define SR_REGISTER_COMPONENT_AS(T, NAME)                   \
-    static const bool SR_CONCAT(sr_registered_, __LINE__) = \
-        ::sr::TypeRegistry::Get().Register<T>(NAME);
+// Game types are listed in their folder's registration list; this stops the old
+// self-registration with a message saying so.
+#define SR_REGISTER_COMPONENT(T) \
+    static_assert(sizeof(T) == 0, #T ": add it to its folder's registration list instead");
 
 #include "platform/core/GameObject.h"
 

@@ -154,6 +154,12 @@ void InputSystem::MouseMoveTo(const Vector2& pos) {
     if (mouseTouchDown_) rawTouches_.push_back({RawTouch::Move, kMouseFinger, pos});
 }
 
+void InputSystem::MouseWarpTo(const Vector2& pos) {
+    const Vector2 counted = pendingMouseDelta_;
+    MouseMoveTo(pos);
+    pendingMouseDelta_ = counted;
+}
+
 void InputSystem::MouseMotion(const Vector2& delta) { pendingMouseDelta_ += delta; }
 
 void InputSystem::MouseButton(int button, bool down, const Vector2& pos) {

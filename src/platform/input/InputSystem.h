@@ -27,8 +27,6 @@
 #include "platform/input/KeyCode.h"
 #include "platform/math/Math.h"
 
-union SDL_Event;
-
 namespace sr {
 
 class World;
@@ -84,6 +82,8 @@ class InputSystem : public WorldSystem {
     void KeyDown(KeyCode k);
     void KeyUp(KeyCode k);
     void MouseMoveTo(const Vector2& pos);
+    // Moves the pointer without counting it as motion (a captured pointer's position).
+    void MouseWarpTo(const Vector2& pos);
     // Relative motion for a captured pointer, added to this frame's "Mouse X/Y".
     void MouseMotion(const Vector2& delta);
     void MouseButton(int button, bool down, const Vector2& pos);
@@ -104,11 +104,6 @@ class InputSystem : public WorldSystem {
     void GamepadRemoved(int id);
     void GamepadAxisMoved(int id, GamepadAxis a, float value);
     void GamepadButtonEvent(int id, GamepadButton b, bool down);
-
-    // ---- SDL (windowed runs): the window's event pump hands every event over ----
-    // Opens the game-controller subsystem and the pads already plugged in.
-    void StartSdl();
-    void HandleSdlEvent(const SDL_Event& e);
 
     // ---- scripted input ----
     // Replaces the running script. False (one logged error) when the file is unusable;
@@ -139,7 +134,6 @@ class InputSystem : public WorldSystem {
     };
     struct Pad {
         int id;
-        void* handle = nullptr;
         float axes[6] = {0, 0, 0, 0, 0, 0};
         uint32_t held = 0, down = 0, up = 0;
     };
@@ -171,7 +165,6 @@ class InputSystem : public WorldSystem {
     std::map<std::string, float> controls_;
     std::vector<Pad> pads_;
     InputScript script_;
-    bool sdlStarted_ = false;
 };
 
 }  // namespace sr

@@ -1,10 +1,11 @@
 #include "platform/net/PictureDecoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
-#include <mutex>
 
 namespace sr {
 
@@ -58,6 +59,71 @@ bool PeekJpeg(const unsigned char* p, size_t n, int& w, int& h) {
     return false;
 }
 
+bool DecodePng(std::string_view bytes, DecodedPicture& out, char* why) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
+        img.format = PNG_FORMAT_RGBA;
+        out.width = static_cast<int>(img.width);
+        out.height = static_cast<int>(img.height);
+        out.rgba.resize(PNG_IMAGE_SIZE(img));
+        if (png_image_finish_read(&img, nullptr, out.rgba.data(), 0, nullptr)) return true;
+    }
+    std::snprintf(why, JMSG_LENGTH_MAX, "%s", img.message);
+    png_image_free(&img);
+    return false;
+}
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char* why;
+};
+
+[[noreturn]] void OnJpegError(j_common_ptr c) {
+    auto* e = reinterpret_cast<JpegError*>(c->err);
+    (*c->err->format_message)(c, e->why);
+    std::longjmp(e->jump, 1);
+}
+
+// libjpeg reports errors by jumping out; nothing here has a destructor to skip, and the
+// pixels live in the caller's picture.
+bool DecodeJpeg(std::string_view bytes, int w, int h, DecodedPicture& out, char* why) {
+    jpeg_decompress_struct info;
+    JpegError err;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = OnJpegError;
+    err.mgr.output_message = [](j_common_ptr) {};
+    err.why = why;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBA;
+    // The frame read may not be the one the size was peeked from.
+    if (static_cast<int>(info.image_width) != w || static_cast<int>(info.image_height) != h) {
+        std::snprintf(why, JMSG_LENGTH_MAX, "its frames disagree about its size");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    out.width = static_cast<int>(info.output_width);
+    out.height = static_cast<int>(info.output_height);
+    out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.rgba.data() + static_cast<size_t>(info.output_scanline) * out.width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 }  // namespace
 
 bool PictureDecoder::PeekSize(std::string_view bytes, int& width, int& height) {
@@ -71,32 +137,18 @@ std::string PictureDecoder::Decode(std::string_view bytes, int maxSide, DecodedP
     if (w > maxSide || h > maxSide)
         return std::to_string(w) + "x" + std::to_string(h) + " pixels is larger than " +
                std::to_string(maxSide) + "x" + std::to_string(maxSide);
-    // The loaders initialise themselves lazily; doing it once up front keeps two worker
-    // threads from racing on that.
-    static std::once_flag init;
-    std::call_once(init, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::string("cannot read the picture: ") + SDL_GetError();
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return std::string("cannot decode the picture: ") + IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::string("cannot convert the picture: ") + SDL_GetError();
-    if (rgba->w != w || rgba->h != h) {
-        SDL_FreeSurface(rgba);
+    char why[JMSG_LENGTH_MAX] = "";
+    const bool png = PeekPng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             w, h);
+    const bool ok = png ? DecodePng(bytes, out, why) : DecodeJpeg(bytes, w, h, out, why);
+    if (!ok) {
+        out = {};
+        return std::string("cannot decode the picture: ") + why;
+    }
+    if (out.width != w || out.height != h) {
+        out = {};
         return "the picture's header and its pixels disagree about its size";
     }
-    out.width = w;
-    out.height = h;
-    out.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(
-            out.rgba.data() + static_cast<size_t>(y) * w * 4,
-            static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-            static_cast<size_t>(w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return "";
 }
 

@@ -24,6 +24,4 @@ std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) 
     return box;
 }
 
-SR_REGISTER_COMPONENT(BoxCollider)
-
 }  // namespace sr

@@ -49,6 +49,4 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     }
 }
 
-SR_REGISTER_COMPONENT(CapsuleCollider)
-
 }  // namespace sr

@@ -71,6 +71,4 @@ bool Collider::GetBounds(Vector3& min, Vector3& max) const {
     return true;
 }
 
-SR_REGISTER_COMPONENT(Collider)
-
 }  // namespace sr

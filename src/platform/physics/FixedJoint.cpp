@@ -81,6 +81,4 @@ void FixedJoint::Build(PhysicsWorld& physics) {
     if (other) other->AddUser(this);
 }
 
-SR_REGISTER_COMPONENT(FixedJoint)
-
 }  // namespace sr

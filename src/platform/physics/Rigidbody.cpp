@@ -237,6 +237,4 @@ std::string FieldCodec<RigidbodyConstraints>::Read(RigidbodyConstraints& out, co
     return {};
 }
 
-SR_REGISTER_COMPONENT(Rigidbody)
-
 }  // namespace sr

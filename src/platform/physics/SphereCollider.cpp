@@ -19,6 +19,4 @@ std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scal
     return std::make_unique<btSphereShape>(std::max(r, 0.001f));
 }
 
-SR_REGISTER_COMPONENT(SphereCollider)
-
 }  // namespace sr

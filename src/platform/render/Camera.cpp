@@ -37,7 +37,6 @@ void Camera::Describe(TypeInfo<Camera>& t) {
         .field("rect", &Camera::rect)
         .field("layerCullDistances", &Camera::layerCullDistances);
 }
-SR_REGISTER_COMPONENT(Camera)
 
 float Camera::CullDistanceFor(int layer) const {
     if (layer < 0 || layer >= kLayerCount) return farClipPlane;

@@ -12,7 +12,6 @@ void Light::Describe(TypeInfo<Light>& t) {
         .field("shadowStrength", &Light::shadowStrength)
         .field("shadowDistance", &Light::shadowDistance);
 }
-SR_REGISTER_COMPONENT(Light)
 
 Vector3 Light::direction() const { return V3::Normalized(transform()->forward()); }
 

@@ -8,6 +8,5 @@ void MeshRenderer::Describe(TypeInfo<MeshRenderer>& t) {
         .field("castShadows", &MeshRenderer::castShadows)
         .field("receiveShadows", &MeshRenderer::receiveShadows);
 }
-SR_REGISTER_COMPONENT(MeshRenderer)
 
 }  // namespace sr

@@ -44,6 +44,5 @@ void RenderLook::ReadJson(const nlohmann::json& j) {
 void RenderSettings::Describe(TypeInfo<RenderSettings>& t) {
     ForEachLookField([&](const char* name, auto member) { t.field(name, member); });
 }
-SR_REGISTER_COMPONENT(RenderSettings)
 
 }  // namespace sr

@@ -1,7 +1,6 @@
 #include "platform/render/SpritePixels.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,34 +17,30 @@ std::string PathOf(const std::string& dataDir, const std::string& sprite) {
 std::shared_ptr<const Pixels> Load(const std::string& dataDir, const std::string& sprite,
                                    std::string& error) {
     const std::string path = PathOf(dataDir, sprite);
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        error = "cannot read picture " + path + ": " + IMG_GetError();
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) {
+        error = "cannot read picture " + path + ": " + img.message;
+        png_image_free(&img);
         return nullptr;
     }
-    if (s->w > 4096 || s->h > 4096) {
+    // Checked before the pixels are read, so a huge picture costs no memory.
+    if (img.width > 4096 || img.height > 4096) {
         error = "picture " + path + " is larger than 4096x4096";
-        SDL_FreeSurface(s);
+        png_image_free(&img);
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) {
-        error = "cannot convert picture " + path + ": " + SDL_GetError();
-        return nullptr;
-    }
+    img.format = PNG_FORMAT_RGBA;
     auto px = std::make_shared<Pixels>();
-    px->width = rgba->w;
-    px->height = rgba->h;
-    px->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(
-            &px->rgba[static_cast<size_t>(y) * rgba->w * 4],
-            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-            static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    px->width = static_cast<int>(img.width);
+    px->height = static_cast<int>(img.height);
+    px->rgba.resize(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, px->rgba.data(), 0, nullptr)) {
+        error = "cannot read picture " + path + ": " + img.message;
+        png_image_free(&img);
+        return nullptr;
+    }
     return px;
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Screenshot.h"
+#include "platform/render/Pixels.h"
 
 namespace sr {
 

@@ -27,7 +27,6 @@ void PathMover::Describe(TypeInfo<PathMover>& t) {
         .method("Resume", &PathMover::Resume)
         .method("Play", &PathMover::Play);
 }
-SR_REGISTER_COMPONENT(PathMover)
 
 void PathMover::Build() {
     route_.clear();

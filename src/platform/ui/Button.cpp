@@ -98,6 +98,4 @@ std::string Button::ValidateLoaded() const {
     return {};
 }
 
-SR_REGISTER_COMPONENT(Button)
-
 }  // namespace sr

@@ -74,6 +74,4 @@ void Canvas::OnDisable() {
         if (auto* es = w->findSystem<EventSystem>()) es->UnregisterCanvas(this);
 }
 
-SR_REGISTER_COMPONENT(Canvas)
-
 }  // namespace sr

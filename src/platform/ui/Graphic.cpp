@@ -33,8 +33,4 @@ void Text::Describe(TypeInfo<Text>& t) {
         .method("SetText", &Text::setText);
 }
 
-SR_REGISTER_COMPONENT(Graphic)
-SR_REGISTER_COMPONENT(Image)
-SR_REGISTER_COMPONENT(Text)
-
 }  // namespace sr

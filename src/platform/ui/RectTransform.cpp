@@ -162,8 +162,6 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screen) {
     return f.localRect().Contains(inv.Apply(screen));
 }
 
-SR_REGISTER_COMPONENT(RectTransform)
-
 namespace ui {
 
 ElementFrame ResolveFrame(GameObject* go) {

@@ -100,6 +100,4 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) { ScrollBy(e.delta); }
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
-SR_REGISTER_COMPONENT(ScrollRect)
-
 }  // namespace sr

@@ -104,13 +104,10 @@ std::string LocatePress(World& w, const std::string& nameOrPath, Vector2& centre
     return {};
 }
 
-static const bool kDumpSection = StateDump::Register("ui", [](World& w) { return DumpUi(w); });
-
-// Scripts press elements through the interface layer.
-static const bool kLocatorInstalled = [] {
+void InstallDumpAndPresses() {
+    StateDump::Register("ui", [](World& w) { return DumpUi(w); });
     InputSystem::SetButtonLocator([](World& w, const std::string& n, Vector2& c,
                                      std::string& warn) { return LocatePress(w, n, c, warn); });
-    return true;
-}();
+}
 
 }  // namespace sr::ui

@@ -28,5 +28,8 @@ GameObject* FindObject(World& w, const std::string& nameOrPath, bool includeInac
 std::string LocatePress(World& w, const std::string& nameOrPath, Vector2& centre,
                         std::string& warning);
 
+// Adds the "ui" dump section and lets scripts press elements through this layer.
+void InstallDumpAndPresses();
+
 }  // namespace ui
 }  // namespace sr

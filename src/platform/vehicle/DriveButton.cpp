@@ -7,7 +7,6 @@ namespace sr {
 void DriveButton::Describe(TypeInfo<DriveButton>& t) {
     t.field("role", &DriveButton::role).field("pressedScale", &DriveButton::pressedScale);
 }
-SR_REGISTER_COMPONENT(DriveButton)
 
 void DriveButton::OnPointerDown(PointerEventData& e) {
     if (pointer_ >= 0) return;

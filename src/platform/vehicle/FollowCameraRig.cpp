@@ -58,6 +58,4 @@ void FollowCameraRig::LateUpdate() {
     self->SetPositionAndRotation(pos, Quat::Euler(0.0f, yaw_, 0.0f));
 }
 
-SR_REGISTER_COMPONENT(FollowCameraRig)
-
 }  // namespace sr

@@ -13,7 +13,6 @@ void GearSlider::Describe(TypeInfo<GearSlider>& t) {
         .method("SetReverse", &GearSlider::SetReverse)
         .method("ApplyGear", &GearSlider::ApplyGear);
 }
-SR_REGISTER_COMPONENT(GearSlider)
 
 void GearSlider::Start() {
     position_ = reverse_ ? 0.0f : 1.0f;

@@ -22,7 +22,6 @@ void OnScreenDriveControls::Describe(TypeInfo<OnScreenDriveControls>& t) {
         .field("arrowSteerSpeed", &OnScreenDriveControls::arrowSteerSpeed)
         .method("ChangeControl", &OnScreenDriveControls::ChangeControl);
 }
-SR_REGISTER_COMPONENT(OnScreenDriveControls)
 
 void OnScreenDriveControls::Start() { ShowMode(); }
 

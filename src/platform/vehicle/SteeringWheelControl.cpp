@@ -13,7 +13,6 @@ void SteeringWheelControl::Describe(TypeInfo<SteeringWheelControl>& t) {
         .field("returnSpeed", &SteeringWheelControl::returnSpeed)
         .method("Centre", &SteeringWheelControl::Centre);
 }
-SR_REGISTER_COMPONENT(SteeringWheelControl)
 
 void SteeringWheelControl::Centre() {
     angle_ = 0.0f;

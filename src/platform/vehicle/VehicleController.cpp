@@ -288,6 +288,4 @@ void VehicleController::PlaceWheelObjects() {
     }
 }
 
-SR_REGISTER_COMPONENT(VehicleController)
-
 }  // namespace sr

@@ -1,5 +1,7 @@
 #include "Recorder.h"
 
+#include "support/TestTypes.h"
+
 namespace sr::test {
-SR_REGISTER_COMPONENT(Recorder)
+SR_REGISTER_TEST_COMPONENT(Recorder)
 }

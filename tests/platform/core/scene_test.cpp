@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "platform/core/SceneManager.h"
 #include "support/Harness.h"
+#include "support/TestTypes.h"
 
 namespace sr::test {
 namespace {
@@ -55,13 +56,13 @@ class FieldBag : public Behaviour {
             .field("bus", &FieldBag::bus);
     }
 };
-SR_REGISTER_COMPONENT(FieldBag)
+SR_REGISTER_TEST_COMPONENT(FieldBag)
 
 class Keeper : public Behaviour {
   public:
     void Awake() override { DontDestroyOnLoad(gameObject()); }
 };
-SR_REGISTER_COMPONENT(Keeper)
+SR_REGISTER_TEST_COMPONENT(Keeper)
 
 class Scenes : public ::testing::Test {
   protected:

@@ -2,6 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/backends/SdlInput.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "support/Harness.h"
@@ -12,12 +15,17 @@ namespace {
 class SdlEvents : public EngineTest {
   protected:
     InputSystem& in() { return h->world().system<InputSystem>(); }
+    void Send(const SDL_Event& e) {
+        if (!sdl) sdl = std::make_unique<SdlInput>(in());
+        sdl->Handle(e);
+    }
+    std::unique_ptr<SdlInput> sdl;
     void Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.sym = sym;
         e.key.repeat = repeat;
-        in().HandleSdlEvent(e);
+        Send(e);
     }
 };
 
@@ -48,7 +56,7 @@ TEST_F(SdlEvents, FingersAndTheMouseLandInScreenPixelsWithYUp) {
     e.tfinger.fingerId = 77;
     e.tfinger.x = 0.25f;
     e.tfinger.y = 0.25f;  // a quarter down from the top
-    in().HandleSdlEvent(e);
+    Send(e);
     h->Step();
     ASSERT_EQ(in().touchCount(), 1);
     EXPECT_EQ(in().GetTouch(0).position,
@@ -62,7 +70,7 @@ TEST_F(SdlEvents, FingersAndTheMouseLandInScreenPixelsWithYUp) {
     m.button.button = SDL_BUTTON_LEFT;
     m.button.x = 10;
     m.button.y = 20;
-    in().HandleSdlEvent(m);
+    Send(m);
     h->Step();
     EXPECT_EQ(in().touchCount(), 1);
     EXPECT_TRUE(in().GetMouseButton(0));

@@ -1,5 +1,7 @@
 #include "TriggerLog.h"
 
+#include "support/TestTypes.h"
+
 namespace sr::test {
-SR_REGISTER_COMPONENT(TriggerLog)
+SR_REGISTER_TEST_COMPONENT(TriggerLog)
 }  // namespace sr::test

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backends/RenderHost.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
-#include "platform/render/RenderHost.h"
 
 namespace sr::test {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Window.h"
+#include "platform/backends/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include "support/TestTypes.h"
+
 namespace sr::test {
 
 std::vector<std::string>& Calls() {
@@ -15,10 +17,10 @@ void ClickLog::Describe(TypeInfo<ClickLog>& t) {
         .method("Ping", &ClickLog::Ping);
 }
 
-SR_REGISTER_COMPONENT(ClickLog)
-SR_REGISTER_COMPONENT(PointerLog)
-SR_REGISTER_COMPONENT(HitRefuser)
-SR_REGISTER_COMPONENT(AwakePosition)
+SR_REGISTER_TEST_COMPONENT(ClickLog)
+SR_REGISTER_TEST_COMPONENT(PointerLog)
+SR_REGISTER_TEST_COMPONENT(HitRefuser)
+SR_REGISTER_TEST_COMPONENT(AwakePosition)
 
 json Obj(const std::string& name, json components, json children) {
     return {

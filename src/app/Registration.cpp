@@ -1,0 +1,26 @@
+#include "app/Registration.h"
+
+#include "core/CoreTypes.h"
+#include "core/StaticVAriables.h"
+#include "ingame/IngameTypes.h"
+#include "menus/MenusTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/UiDump.h"
+
+namespace sr {
+
+void RegisterGame() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TypeRegistry& r = TypeRegistry::Get();
+    RegisterPlatformTypes(r);
+    RegisterCoreTypes(r);
+    RegisterIngameTypes(r);
+    RegisterMenusTypes(r);
+    StaticVAriables::RegisterDump();
+    ui::InstallDumpAndPresses();
+}
+
+}  // namespace sr

@@ -1,0 +1,9 @@
+#pragma once
+namespace sr {
+
+// Everything the game makes known before its first world: the component types of every
+// folder, the dump sections and the interface's presses for scripts. main, the test
+// main and the benchmark main call it once; a second call does nothing.
+void RegisterGame();
+
+}  // namespace sr

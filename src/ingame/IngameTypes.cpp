@@ -1,0 +1,31 @@
+#include "ingame/IngameTypes.h"
+
+#include "ingame/CamaraSettings.h"
+#include "ingame/CameraRenderingScript.h"
+#include "ingame/FPS_count.h"
+#include "ingame/LevelStars.h"
+#include "ingame/Loading.h"
+#include "ingame/LoadingPage.h"
+#include "ingame/Results.h"
+#include "ingame/SmooothFollowCamera.h"
+#include "ingame/TutorialScript.h"
+#include "ingame/UI_handlerScript.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+// One line per type, in name order: a type missing here is an unknown type in scenes.
+void RegisterIngameTypes(TypeRegistry& r) {
+    r.Register<CamaraSettings>("CamaraSettings");
+    r.Register<CameraRenderingScript>("CameraRenderingScript");
+    r.Register<FPS_count>("FPS_count");
+    r.Register<LevelStars>("LevelStars");
+    r.Register<Loading>("Loading");
+    r.Register<LoadingPage>("LoadingPage");
+    r.Register<Results>("Results");
+    r.Register<SmooothFollowCamera>("SmooothFollowCamera");
+    r.Register<TutorialScript>("TutorialScript");
+    r.Register<UI_handlerScript>("UI_handlerScript");
+}
+
+}  // namespace sr

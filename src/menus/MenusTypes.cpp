@@ -1,0 +1,39 @@
+#include "menus/MenusTypes.h"
+
+#include "menus/AlphaButtonClickMask.h"
+#include "menus/AudioListenerCheck.h"
+#include "menus/AudioManager.h"
+#include "menus/ButtonAnims.h"
+#include "menus/ButtonClickAnimation.h"
+#include "menus/MakeTextureAlphaZero.h"
+#include "menus/MenuPopupAnimationEffect.h"
+#include "menus/MoveUIBase.h"
+#include "menus/PopUpAnimationEffects.h"
+#include "menus/Settings.h"
+#include "menus/SoundHandler.h"
+#include "menus/SoundManager.h"
+#include "menus/Trackstweener.h"
+#include "menus/pinpongeffects.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+// One line per type, in name order: a type missing here is an unknown type in scenes.
+void RegisterMenusTypes(TypeRegistry& r) {
+    r.Register<AlphaButtonClickMask>("AlphaButtonClickMask");
+    r.Register<AudioListenerCheck>("AudioListenerCheck");
+    r.Register<AudioManager>("AudioManager");
+    r.Register<ButtonAnims>("ButtonAnims");
+    r.Register<ButtonClickAnimation>("ButtonClickAnimation");
+    r.Register<MakeTextureAlphaZero>("MakeTextureAlphaZero");
+    r.Register<MenuPopupAnimationEffect>("MenuPopupAnimationEffect");
+    r.Register<MoveUIBase>("MoveUIBase");
+    r.Register<pinpongeffects>("pinpongeffects");
+    r.Register<PopUpAnimationEffects>("PopUpAnimationEffects");
+    r.Register<Settings>("Settings");
+    r.Register<SoundHandler>("SoundHandler");
+    r.Register<SoundManager>("SoundManager");
+    r.Register<Trackstweener>("Trackstweener");
+}
+
+}  // namespace sr

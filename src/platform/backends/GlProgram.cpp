@@ -1,0 +1,71 @@
+#include "platform/backends/GlProgram.h"
+
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace sr {
+
+namespace {
+
+GLuint CompileStage(const char* name, GLenum stage, const std::string& src) {
+    GLuint s = glCreateShader(stage);
+    const char* p = src.c_str();
+    glShaderSource(s, 1, &p, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(static_cast<size_t>(std::max(len, 1)));
+        glGetShaderInfoLog(s, len, nullptr, log.data());
+        Log::Error("Shader {} ({}) does not compile: {}", name,
+                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log.data());
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+GlProgram::~GlProgram() {
+    if (id_) glDeleteProgram(id_);
+}
+
+bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
+                      bool gles) {
+    const std::string header = gles ? "#version 300 es\nprecision highp float;\n"
+                                      "precision highp int;\n"
+                                      "precision highp sampler2DShadow;\n"
+                                    : "#version 330 core\n";
+    GLuint vs = CompileStage(name, GL_VERTEX_SHADER, header + vertexBody);
+    GLuint fs = CompileStage(name, GL_FRAGMENT_SHADER, header + fragmentBody);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {0};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error("Shader {} does not link: {}", name, log);
+        glDeleteProgram(p);
+        return false;
+    }
+    if (id_) glDeleteProgram(id_);
+    id_ = p;
+    uniforms_.clear();
+    return true;
+}
+
+}  // namespace sr

@@ -1,0 +1,396 @@
+#include "platform/backends/GlRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/backends/GlShaders.h"
+#include "platform/backends/UiPainter.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace sr {
+
+namespace {
+
+constexpr int kMeshKinds = 8;
+
+void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+// CPU time of this thread: what submitting costs, whatever else the machine runs.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(std::string dataDir, bool gles) : dataDir_(std::move(dataDir)), gles_(gles) {
+    textures_ = std::make_unique<TextureCache>(dataDir_);
+}
+
+GlRenderer::~GlRenderer() { Release(); }
+
+void GlRenderer::Release() {
+    if (released_) return;
+    released_ = true;
+    ui_.reset();
+    textures_.reset();
+    for (auto& m : meshes_) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    }
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    meshes_ = {};
+    instanceVbo_ = emptyVao_ = shadowFbo_ = shadowTex_ = 0;
+}
+
+bool GlRenderer::Init() {
+    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, gles_) ||
+        !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles_) ||
+        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles_))
+        return false;
+    lit_.Use();
+    glUniform1i(lit_.Uniform("uTex"), 0);
+    glUniform1i(lit_.Uniform("uShadowMap"), 1);
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &emptyVao_);
+    BuildMeshes();
+    BuildShadowMap();
+    ui_ = std::make_unique<UiPainter>(*textures_);
+    if (!ui_->Init(gles_)) return false;
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderer::BuildMeshes() {
+    for (int k = 0; k < kMeshKinds; ++k) {
+        MeshData d = BuildMesh(static_cast<MeshKind>(k));
+        GpuMesh& g = meshes_[static_cast<size_t>(k)];
+        glGenVertexArrays(1, &g.vao);
+        glBindVertexArray(g.vao);
+        glGenBuffers(1, &g.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(d.vertices.size() * sizeof(MeshVertex)),
+                     d.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &g.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
+                     GL_STATIC_DRAW);
+        g.indexCount = static_cast<GLsizei>(d.indices.size());
+        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        for (GLuint a = 3; a <= 9; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::BuildShadowMap() {
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Warning("Shadow map framebuffer is not complete; drawing without shadows");
+        glDeleteFramebuffers(1, &shadowFbo_);
+        shadowFbo_ = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye) {
+    const bool forShadow = pass == Pass::Shadow;
+    sortKeys_.clear();
+    for (uint32_t idx : chosen) {
+        const MeshRenderer& mr = *items_[idx].renderer;
+        GLuint tex = forShadow ? 0 : textures_->Get(mr.material.texture).id;
+        uint64_t key = (static_cast<uint64_t>(items_[idx].mirrored && !forShadow) << 40) |
+                       (static_cast<uint64_t>(mr.mesh) << 32) | tex;
+        Vector3 d = items_[idx].center - eye;
+        sortKeys_.emplace_back(key, glm::dot(d, d), idx);
+    }
+    if (pass == Pass::Transparent) {
+        // See-through objects blend over what lies behind them: far ones first.
+        std::sort(sortKeys_.begin(), sortKeys_.end(),
+                  [](const auto& a, const auto& b) { return std::get<1>(a) > std::get<1>(b); });
+    } else {
+        // Near objects first inside each batch, so hidden pixels fail the depth test
+        // before they are shaded.
+        std::sort(sortKeys_.begin(), sortKeys_.end());
+    }
+    instances_.resize(sortKeys_.size());
+    batches_.clear();
+    for (size_t i = 0; i < sortKeys_.size(); ++i) {
+        const RenderItem& it = items_[std::get<2>(sortKeys_[i])];
+        const Material& m = it.renderer->material;
+        Instance& inst = instances_[i];
+        std::memcpy(inst.model, glm::value_ptr(it.model), sizeof inst.model);
+        inst.color[0] = m.color.r;
+        inst.color[1] = m.color.g;
+        inst.color[2] = m.color.b;
+        inst.color[3] = m.color.a;
+        inst.emissive[0] = m.emissive.r;
+        inst.emissive[1] = m.emissive.g;
+        inst.emissive[2] = m.emissive.b;
+        inst.emissive[3] = 0;
+        inst.params[0] = m.tiling.x;
+        inst.params[1] = m.tiling.y;
+        inst.params[2] = it.renderer->receiveShadows ? 1.0f : 0.0f;
+        inst.params[3] = 0;
+        uint64_t key = std::get<0>(sortKeys_[i]);
+        if (batches_.empty() || i == 0 || std::get<0>(sortKeys_[i - 1]) != key)
+            batches_.push_back({static_cast<int>((key >> 32) & 0xff),
+                                static_cast<GLuint>(key & 0xffffffffu), ((key >> 40) & 1) != 0, i,
+                                0});
+        batches_.back().count++;
+    }
+}
+
+void GlRenderer::SubmitBatches(bool forShadow) {
+    if (instances_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    size_t bytes = instances_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    // Orphan the old storage so the driver need not wait for the last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    GLuint boundTex = 0;
+    for (const Batch& b : batches_) {
+        const GpuMesh& g = meshes_[static_cast<size_t>(b.mesh)];
+        glBindVertexArray(g.vao);
+        size_t base = b.first * sizeof(Instance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + c * 16));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, color)));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, emissive)));
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, params)));
+        // The view matrix flips Z, which turns outward-facing triangles clockwise on
+        // screen; a mirrored object's turn the other way.
+        if (!forShadow) glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+        if (!forShadow && b.texture != boundTex) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+            boundTex = b.texture;
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
+        stats_.drawCalls++;
+    }
+    glBindVertexArray(0);
+}
+
+Matrix4 GlRenderer::ShadowMatrix(const CameraView& view, const Light& sun) const {
+    float r = std::max(sun.shadowDistance, 5.0f) * 0.5f;
+    Vector3 center = view.position + view.forward * r;
+    Vector3 dir = sun.direction();
+    if (glm::length(dir) < 0.5f) dir = {0, -1, 0};
+    Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Matrix4 lv = glm::lookAt(center - dir * (r * 3.0f), center, up);
+    Matrix4 lp = glm::ortho(-r, r, -r, r, 0.1f, r * 6.0f);
+    // Snap to whole shadow-map texels so shadows do not crawl as the camera moves.
+    Vector4 o = lp * lv * Vector4(0, 0, 0, 1);
+    float half = kShadowMapSize * 0.5f;
+    Vector2 texel(o.x * half, o.y * half);
+    Vector2 snapped(std::round(texel.x), std::round(texel.y));
+    lp[3][0] += (snapped.x - texel.x) / half;
+    lp[3][1] += (snapped.y - texel.y) / half;
+    return lp * lv;
+}
+
+void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& look, Light* sun,
+                            bool withShadows) {
+    const Camera& cam = *view.camera;
+    const int sw = Screen::width(), sh = Screen::height();
+    Matrix4 lightVp(1.0f);
+    bool shadows = withShadows && shadowFbo_ && sun;
+    float shadowRange = 1;
+    if (shadows) {
+        lightVp = ShadowMatrix(view, *sun);
+        float r = std::max(sun->shadowDistance, 5.0f) * 0.5f;
+        shadowRange = r * 6.0f;
+        Vector3 center = view.position + view.forward * r;
+        chosen_.clear();
+        // Only what lies inside the light's box can darken the map.
+        for (uint32_t i = 0; i < items_.size(); ++i) {
+            const RenderItem& it = items_[i];
+            if (!it.renderer->castShadows || !cam.SeesLayer(it.layer)) continue;
+            Vector4 p = lightVp * Vector4(it.center, 1.0f);
+            float rad = it.radius / r;
+            if (std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || p.z > 1.0f + rad)
+                continue;
+            chosen_.push_back(i);
+        }
+        stats_.shadowCasters += static_cast<int>(chosen_.size());
+        MakeBatches(chosen_, Pass::Shadow, center - sun->direction() * (r * 3.0f));
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.0f);
+        shadow_.Use();
+        glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
+        SubmitBatches(true);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    int vx = static_cast<int>(cam.rect.x * sw), vy = static_cast<int>(cam.rect.y * sh);
+    int vw = std::max(1, static_cast<int>(cam.rect.z * sw)),
+        vh = std::max(1, static_cast<int>(cam.rect.w * sh));
+    glViewport(vx, vy, vw, vh);
+    glScissor(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    if (cam.clearFlags == CameraClearFlags::SolidColor) {
+        glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cam.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    CullForCamera(view, items_, chosen_);
+    stats_.instances += static_cast<int>(chosen_.size());
+    transparent_.clear();
+    std::erase_if(chosen_, [&](uint32_t i) {
+        bool seeThrough = items_[i].renderer->material.color.a < 0.999f;
+        if (seeThrough) transparent_.push_back(i);
+        return seeThrough;
+    });
+    MakeBatches(chosen_, Pass::Opaque, view.position);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniformMatrix4fv(lit_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
+    glUniform3fv(lit_.Uniform("uCameraPos"), 1, glm::value_ptr(view.position));
+    glUniform3fv(lit_.Uniform("uCameraFwd"), 1, glm::value_ptr(view.forward));
+    Vector3 ldir = sun ? sun->direction() : Vector3(0.3f, -1.0f, 0.4f);
+    ldir = V3::Normalized(ldir);
+    glUniform3fv(lit_.Uniform("uLightDir"), 1, glm::value_ptr(ldir));
+    Color lc = sun ? sun->color : Color(0, 0, 0);
+    float li = sun ? sun->intensity : 0.0f;
+    glUniform3f(lit_.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+    SetColor3(lit_.Uniform("uAmbientSky"), look.ambientSky);
+    SetColor3(lit_.Uniform("uAmbientGround"), look.ambientGround);
+    SetColor3(lit_.Uniform("uFogColor"), look.fogColor);
+    glUniform4f(lit_.Uniform("uFog"), look.fogStart, look.fogEnd, look.fog ? 1.0f : 0.0f, 0.0f);
+    float strength = sun ? Mathf::Clamp01(sun->shadowStrength) : 0.0f;
+    if (sun && sun->shadows == LightShadows::Hard) strength = std::max(strength, 0.0f);
+    glUniform4f(lit_.Uniform("uShadow"), shadows ? 1.0f : 0.0f, strength,
+                sun && sun->shadows == LightShadows::Soft ? 0.75f / kShadowMapSize : 0.0f,
+                0.1f / shadowRange);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    SubmitBatches(false);
+
+    if (cam.clearFlags == CameraClearFlags::SolidColor && look.skyGradient) {
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        sky_.Use();
+        Matrix4 inv = glm::inverse(view.viewProjection);
+        glUniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+        SetColor3(sky_.Uniform("uZenith"), cam.clearColor);
+        SetColor3(sky_.Uniform("uHorizon"), look.horizonColor);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        stats_.drawCalls++;
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
+    }
+    if (!transparent_.empty()) {
+        MakeBatches(transparent_, Pass::Transparent, view.position);
+        lit_.Use();
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        SubmitBatches(false);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glFrontFace(GL_CW);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawFrame(World& world) {
+    if (released_) return;
+    auto t0 = std::chrono::steady_clock::now();
+    double cpu0 = ThreadCpuMs();
+    stats_ = {};
+    const int sw = Screen::width(), sh = Screen::height();
+    GatherRenderItems(world, items_);
+    RenderLook look = LookOf(world, defaultLook_);
+    Light* sun = SunOf(world);
+    std::vector<Camera*> cams = CamerasOf(world);
+    stats_.cameras = static_cast<int>(cams.size());
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, sw, sh);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* cam : cams) {
+        CameraView view = CameraView::Of(*cam);
+        bool big = cam->rect.z * cam->rect.w >= 0.25f;
+        DrawCamera(world, view, look, sun, big && sun && sun->shadows != LightShadows::None);
+    }
+    glViewport(0, 0, sw, sh);
+    if (ui_) stats_.drawCalls += ui_->Draw(world, sw, sh);
+    stats_.submitWallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    stats_.submitMs = ThreadCpuMs() - cpu0;
+}
+
+}  // namespace sr

@@ -1,0 +1,58 @@
+#pragma once
+// What the game's host calls when it runs with a window (not --headless):
+//
+//   RenderHost host;
+//   if (!host.StartWindowed(world, opts)) return 1;   // no display or no OpenGL 3.3
+//   host.SetEventCallback([&](const SDL_Event& e) { sdlInput.Handle(e); });
+//   while (host.PumpEvents()) {
+//       world.Step(dt);                // the renderer draws at the end of the frame
+//       if (frame == atFrame) host.SaveScreenshot(file);
+//       host.Present();                // F12 screenshots are taken here
+//   }
+//
+// Headless runs never create a RenderHost, so they never touch SDL video or GL.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backends/Screenshot.h"
+#include "platform/backends/Window.h"
+
+namespace sr {
+
+class GlRenderer;
+class World;
+
+class RenderHost {
+  public:
+    RenderHost();
+    ~RenderHost();
+    RenderHost(const RenderHost&) = delete;
+    RenderHost& operator=(const RenderHost&) = delete;
+
+    // Opens the window and installs the GL renderer as the world's render backend.
+    // False, with one clear logged message, when there is no display or no OpenGL 3.3.
+    bool StartWindowed(World& world, const WindowOptions& opts);
+    // Window events (see Window::PumpEvents); false once the game should quit.
+    bool PumpEvents();
+    void SetEventCallback(std::function<void(const SDL_Event&)> cb);
+    // Shows the frame the world drew in its last Step; takes an F12 screenshot first.
+    void Present();
+    // Draws the world's current state now and presents it (outside the frame loop).
+    bool RenderFrame();
+    // Writes the frame drawn since the last Present as a PNG.
+    bool SaveScreenshot(const std::string& file);
+    Pixels ReadPixels() const;
+    // Frees GL and closes the window; the world may live on (headless from then on).
+    void Shutdown();
+
+    Window& window() { return window_; }
+    GlRenderer* renderer() const { return renderer_.get(); }
+
+  private:
+    Window window_;
+    std::shared_ptr<GlRenderer> renderer_;
+    World* world_ = nullptr;
+};
+
+}  // namespace sr
