@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "core/StaticVAriables.h"
 #include "ingame/IngameTypes.h"
+#include "ingame/LevelViewDump.h"
 #include "menus/MenusTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
     RegisterIngameTypes(r);
     RegisterMenusTypes(r);
     StaticVAriables::RegisterDump();
+    RegisterLevelViewDump();
     ui::InstallDumpAndPresses();
 }
 

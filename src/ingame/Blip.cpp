@@ -9,8 +9,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(Blip)
-
 void Blip::Describe(TypeInfo<Blip>& t) {
     t.field("mt_targetPosi", &Blip::mt_targetPosi)
         .field("mb_keepInBound", &Blip::mb_keepInBound)

@@ -6,8 +6,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CamaraControlScript)
-
 void CamaraControlScript::Describe(TypeInfo<CamaraControlScript>& t) {
     t.field("_VmouseAbsolute", &CamaraControlScript::_VmouseAbsolute)
         .field("_VsmoothMouse", &CamaraControlScript::_VsmoothMouse)

@@ -9,8 +9,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CameraRotate)
-
 namespace {
 
 constexpr float kStep = 0.02f;

@@ -13,7 +13,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(CameraTouchMovementControl)
 SR_STATIC_RESET(CameraTouchMovementControl::Instance.reset())
 
 void CameraTouchMovementControl::Describe(TypeInfo<CameraTouchMovementControl>& t) {

@@ -1,27 +1,41 @@
 #include "ingame/IngameTypes.h"
 
+#include "ingame/Blip.h"
+#include "ingame/CamaraControlScript.h"
 #include "ingame/CamaraSettings.h"
 #include "ingame/CameraRenderingScript.h"
+#include "ingame/CameraRotate.h"
+#include "ingame/CameraTouchMovementControl.h"
 #include "ingame/FPS_count.h"
 #include "ingame/LevelStars.h"
 #include "ingame/Loading.h"
 #include "ingame/LoadingPage.h"
+#include "ingame/MapHandler.h"
+#include "ingame/MiniMap.h"
 #include "ingame/Results.h"
 #include "ingame/SmooothFollowCamera.h"
 #include "ingame/TutorialScript.h"
 #include "ingame/UI_handlerScript.h"
+#include "ingame/minimapcamara.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace sr {
 
 // One line per type, in name order: a type missing here is an unknown type in scenes.
 void RegisterIngameTypes(TypeRegistry& r) {
+    r.Register<Blip>("Blip");
+    r.Register<CamaraControlScript>("CamaraControlScript");
     r.Register<CamaraSettings>("CamaraSettings");
     r.Register<CameraRenderingScript>("CameraRenderingScript");
+    r.Register<CameraRotate>("CameraRotate");
+    r.Register<CameraTouchMovementControl>("CameraTouchMovementControl");
     r.Register<FPS_count>("FPS_count");
     r.Register<LevelStars>("LevelStars");
     r.Register<Loading>("Loading");
     r.Register<LoadingPage>("LoadingPage");
+    r.Register<MapHandler>("MapHandler");
+    r.Register<MiniMap>("MiniMap");
+    r.Register<minimapcamara>("minimapcamara");
     r.Register<Results>("Results");
     r.Register<SmooothFollowCamera>("SmooothFollowCamera");
     r.Register<TutorialScript>("TutorialScript");

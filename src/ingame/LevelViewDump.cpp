@@ -68,7 +68,8 @@ nlohmann::json DumpLevelView(World& w) {
     return {{"bus", Bus()}, {"camera", CameraView()}, {"minimap", Map(w)}};
 }
 
-static const bool kDumpSection =
+void RegisterLevelViewDump() {
     StateDump::Register("level", [](World& w) { return DumpLevelView(w); });
+}
 
 }  // namespace sr

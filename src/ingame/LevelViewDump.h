@@ -11,5 +11,7 @@ class World;
 //  "camera": {"view", "pivot", "pivotEuler"},
 //  "minimap": {"shown", "zoom", "blips": [{"name", "follows", "x", "y", "shown"}]} or null}
 nlohmann::json DumpLevelView(World& w);
+// Adds it to the host's --dump as "level".
+void RegisterLevelViewDump();
 
 }  // namespace sr

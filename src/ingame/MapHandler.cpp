@@ -12,7 +12,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(MapHandler)
 SR_STATIC_RESET(MapHandler::Instance.reset())
 
 void MapHandler::Describe(TypeInfo<MapHandler>& t) {

@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(MiniMap)
-
 void MiniMap::Describe(TypeInfo<MiniMap>& t) {
     t.field("mt_target", &MiniMap::mt_target)
         .field("mf_zoomLevel", &MiniMap::mf_zoomLevel)

@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_REGISTER_COMPONENT(minimapcamara)
-
 void minimapcamara::Describe(TypeInfo<minimapcamara>& t) {
     t.field("_goTarget", &minimapcamara::_goTarget)
         .field("mfCamraHeight", &minimapcamara::mfCamraHeight)
