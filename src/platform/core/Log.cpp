@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/core/UserFolders.h"
+
 namespace sr {
 
 namespace {
@@ -139,16 +141,9 @@ void Log::CloseFile() {
 }
 
 std::string Log::DefaultFilePath() {
-    namespace fs = std::filesystem;
-    fs::path base;
-    // The base directory rules of the desktop: a relative value is to be ignored.
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && fs::path(state).is_absolute())
-        base = state;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = fs::path(home) / ".local" / "state";
-    else
-        return "";
-    return (base / "schoolrun" / "schoolrun.log").string();
+    std::string state = UserFolders::State();
+    return state.empty() ? ""
+                         : (std::filesystem::path(state) / "schoolrun" / "schoolrun.log").string();
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
