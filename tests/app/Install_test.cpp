@@ -15,7 +15,7 @@ bool Have(const std::string& tool) {
     return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-int Run(const std::string& cmd) {
+int Shell(const std::string& cmd) {
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -29,9 +29,9 @@ class InstalledGame : public ::testing::Test {
         prefix_ = fs::temp_directory_path() / ("schoolrun_install_" + std::to_string(getpid()));
         fs::remove_all(prefix_);
         std::string build = fs::path(SR_BINARY).parent_path().string();
-        ASSERT_EQ(
-            Run("cmake --install '" + build + "' --prefix '" + prefix_.string() + "' > /dev/null"),
-            0);
+        ASSERT_EQ(Shell("cmake --install '" + build + "' --prefix '" + prefix_.string() +
+                        "' > /dev/null"),
+                  0);
     }
     void TearDown() override { fs::remove_all(prefix_); }
     fs::path prefix_;
@@ -54,10 +54,12 @@ TEST_F(InstalledGame, HasItsMenuEntryIconsAndDescription) {
     std::ifstream in(entry);
     std::string text(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(text.find("\nCategories=Game;\n"), std::string::npos) << text;
-    if (Have("desktop-file-validate"))
-        EXPECT_EQ(Run("desktop-file-validate '" + entry.string() + "'"), 0);
-    if (Have("appstreamcli"))
-        EXPECT_EQ(Run("appstreamcli validate --no-net '" + meta.string() + "' > /dev/null"), 0);
+    if (Have("desktop-file-validate")) {
+        EXPECT_EQ(Shell("desktop-file-validate '" + entry.string() + "'"), 0);
+    }
+    if (Have("appstreamcli")) {
+        EXPECT_EQ(Shell("appstreamcli validate --no-net '" + meta.string() + "' > /dev/null"), 0);
+    }
 }
 
 TEST_F(InstalledGame, RunsOnTheDataBesideItsBinary) {
@@ -65,9 +67,9 @@ TEST_F(InstalledGame, RunsOnTheDataBesideItsBinary) {
     fs::path data = prefix_ / "share" / "schoolrun";
     fs::copy_file(data / "scenes" / "Demo.json", data / "scenes" / "OnlyInstalled.json");
     fs::path dump = prefix_ / "dump.json";
-    int rc = Run("cd / && env -u SCHOOLRUN_DATA '" + (prefix_ / "bin" / "schoolrun").string() +
-                 "' --headless --frames 2 --scene OnlyInstalled --prefs :memory: --dump '" +
-                 dump.string() + "'");
+    int rc = Shell("cd / && env -u SCHOOLRUN_DATA '" + (prefix_ / "bin" / "schoolrun").string() +
+                   "' --headless --frames 2 --scene OnlyInstalled --prefs :memory: --dump '" +
+                   dump.string() + "'");
     EXPECT_EQ(rc, 0);
     std::ifstream in(dump);
     std::string text(std::istreambuf_iterator<char>(in), {});

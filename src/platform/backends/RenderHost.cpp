@@ -61,7 +61,8 @@ void RenderHost::Present() {
         // only when the pictures folder cannot be known or made.
         std::filesystem::path dir = UserFolders::Screenshots();
         std::error_code ec;
-        if (dir.empty() || !std::filesystem::create_directories(dir, ec) && ec) dir = ".";
+        std::filesystem::create_directories(dir, ec);
+        if (dir.empty() || !std::filesystem::is_directory(dir, ec)) dir = ".";
         char stamp[32];
         std::time_t now = std::time(nullptr);
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
