@@ -7,6 +7,7 @@
 
 #include "app/Autopilot.h"
 #include "app/Registration.h"
+#include "kit/KitSettings.h"
 #include "platform/backends/Backends.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
@@ -20,6 +21,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/UrlOpener.h"
+#include "platform/services/ServiceKnobs.h"
 #include "platform/ui/SaveNotice.h"
 
 namespace sr {
@@ -49,6 +54,27 @@ void ReadSettings(const std::string& dataDir) {
     }
     if (s.contains("applicationIdentifier") && s["applicationIdentifier"].is_string())
         Application::setIdentifier(s["applicationIdentifier"].get<std::string>());
+    if (s.contains("kit"))
+        if (std::string e = KitSettings::Apply(s["kit"]); !e.empty()) Log::Warning("{}", e);
+    if (s.contains("services"))
+        if (std::string e = ServiceKnobs::Apply(s["services"]); !e.empty()) Log::Warning("{}", e);
+    if (s.contains("reachability")) {
+        ReachabilityMode mode;
+        if (s["reachability"].is_string() &&
+            Reachability::ParseMode(s["reachability"].get<std::string>(), mode))
+            Reachability::SetMode(mode);
+        else
+            Log::Warning("settings.json: \"reachability\" is auto, on or off; using auto");
+    }
+}
+
+// The command line wins over the settings file.
+void ApplyKitOptions(const HostOptions& o) {
+    if (!o.configUrl.empty()) KitSettings::Get().configBaseUrl = o.configUrl;
+    if (o.offline) Reachability::SetMode(ReachabilityMode::Off);
+    for (const std::string& k : o.serviceKnobs) ServiceKnobs::Set(k);
+    // Web pages go to the desktop's browser only when a player sits at the window.
+    UrlOpener::SetSystemOpenerEnabled(!o.headless);
 }
 
 void ApplyPrefs(PrefStore& store, const std::vector<PrefAssignment>& prefs) {
@@ -151,6 +177,7 @@ int RunHost(const HostOptions& o) {
         World world(wo);
         World::setCurrent(&world);
         ReadSettings(world.dataDir());
+        ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
@@ -196,6 +223,8 @@ int RunHost(const HostOptions& o) {
         if (window) window->Shutdown();
         World::setCurrent(nullptr);
     }
+    // Transfers still running (a slow server) end here, before the store goes.
+    HttpClient::Shutdown();
     store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
     Log::CloseFile();

@@ -4,6 +4,7 @@
 #include "core/StaticVAriables.h"
 #include "ingame/IngameTypes.h"
 #include "ingame/LevelViewDump.h"
+#include "kit/KitTypes.h"
 #include "menus/MenusTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
     RegisterCoreTypes(r);
     RegisterIngameTypes(r);
     RegisterMenusTypes(r);
+    RegisterKitTypes(r);
     StaticVAriables::RegisterDump();
     RegisterLevelViewDump();
     ui::InstallDumpAndPresses();
