@@ -2,8 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Statics.h"
 #include "platform/net/PictureDecoder.h"
