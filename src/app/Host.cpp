@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/MenuAutopilot.h"
 #include "app/Registration.h"
 #include "kit/KitSettings.h"
+#include "menus/FrontEnd.h"
 #include "platform/backends/Backends.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
@@ -41,16 +43,17 @@ nlohmann::json PrefsJson(PrefStore& store) {
     return p;
 }
 
-void ReadSettings(const std::string& dataDir) {
+// Returns the front end named by the settings ("" when they name none).
+std::string ReadSettings(const std::string& dataDir) {
     std::ifstream in(dataDir + "/settings.json");
     if (!in) {
         Log::Warning("No settings file in {}; using defaults", dataDir);
-        return;
+        return {};
     }
     auto s = nlohmann::json::parse(in, nullptr, false, true);
     if (!s.is_object()) {
         Log::Warning("{}/settings.json is not a JSON object; using defaults", dataDir);
-        return;
+        return {};
     }
     if (s.contains("applicationIdentifier") && s["applicationIdentifier"].is_string())
         Application::setIdentifier(s["applicationIdentifier"].get<std::string>());
@@ -66,6 +69,27 @@ void ReadSettings(const std::string& dataDir) {
         else
             Log::Warning("settings.json: \"reachability\" is auto, on or off; using auto");
     }
+    return s.contains("frontEnd") && s["frontEnd"].is_string() ? s["frontEnd"].get<std::string>()
+                                                               : std::string();
+}
+
+// The flag wins over the setting; a setting the game does not know is logged and the
+// page-list menu shown. The chosen front end becomes build index 1, the scene the first
+// scene opens.
+void ChooseFrontEnd(World& world, const std::string& setting, const std::string& flag) {
+    FrontEndKind kind = FrontEndKind::PageList;
+    const std::string& wanted = flag.empty() ? setting : flag;
+    if (auto k = FrontEnd::Parse(wanted))
+        kind = *k;
+    else if (!wanted.empty())
+        Log::Warning(
+            "settings.json: frontEnd \"{}\" is neither \"page-list\" nor "
+            "\"state-driven\"; showing the page-list menu",
+            wanted);
+    FrontEnd::set(kind);
+    const std::string scene = FrontEnd::HomeScene(kind);
+    if (!world.sceneManager().MoveInBuild(scene, 1))
+        Log::Warning("The build does not list the menu scene \"{}\"", scene);
 }
 
 // The command line wins over the settings file.
@@ -176,7 +200,7 @@ int RunHost(const HostOptions& o) {
     {
         World world(wo);
         World::setCurrent(&world);
-        ReadSettings(world.dataDir());
+        ChooseFrontEnd(world, ReadSettings(world.dataDir()), o.frontEnd);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
@@ -210,8 +234,17 @@ int RunHost(const HostOptions& o) {
             if (!o.scriptFile.empty() && !world.system<InputSystem>().LoadScript(o.scriptFile)) {
                 code = 2;
             } else {
-                // A headless run has nothing left to show once the level is decided.
-                if (o.autopilot) world.system<Autopilot>().setQuitWhenDone(o.headless);
+                // From the first scene the autopilot plays the menus too, level after
+                // level; a headless run opened on a level has nothing left to show once
+                // that level is decided.
+                if (o.autopilot && o.scene.empty()) {
+                    world.system<Autopilot>();  // joins before the menu autopilot asks for it
+                    auto& menus = world.system<MenuAutopilot>();
+                    menus.setLevelLimit(o.autopilotLevels);
+                    menus.setQuitWhenDone(o.headless);
+                } else if (o.autopilot) {
+                    world.system<Autopilot>().setQuitWhenDone(o.headless);
+                }
                 bool shotFailed = false;
                 frames = RunFrames(world, o, window.get(), shotFailed);
                 world.NotifyApplicationQuit();
