@@ -15,6 +15,7 @@
 #include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -163,6 +164,23 @@ long RunFrames(World& world, const HostOptions& o, RenderHost* window, bool& sho
     return frames;
 }
 
+// The command line wins; else the window opens as the player left it last time.
+WindowOptions WindowFor(const HostOptions& o, const PlayerSettings& settings) {
+    WindowOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    w.fullScreen = o.fullscreen;
+    if (const auto& last = settings.window) {
+        if (!o.sizeGiven) {
+            w.width = last->width;
+            w.height = last->height;
+            w.place = last;
+        }
+        if (!o.fullscreen && !o.windowed) w.fullScreen = last->fullScreen;
+    }
+    return w;
+}
+
 }  // namespace
 
 nlohmann::json BuildDump(World& world, long frames) {
@@ -187,6 +205,10 @@ int RunHost(const HostOptions& o) {
     Application::setHeadless(o.headless);
     Screen::SetSize(o.width, o.height);
     Screen::setFullScreen(o.fullscreen);
+    // Headless runs play the same for everyone: the player's own file is for the window.
+    std::string settingsPath = o.headless ? "" : PlayerSettings::DefaultPath();
+    PlayerSettings::SetCurrent(settingsPath.empty() ? PlayerSettings()
+                                                    : PlayerSettings::Load(settingsPath));
 
     std::unique_ptr<PrefStore> store =
         PrefStore::Open(o.prefsFile.empty() ? PrefStore::DefaultPath() : o.prefsFile);
@@ -207,10 +229,7 @@ int RunHost(const HostOptions& o) {
         std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
-            WindowOptions wopt;
-            wopt.width = o.width;
-            wopt.height = o.height;
-            wopt.fullScreen = o.fullscreen;
+            WindowOptions wopt = WindowFor(o, PlayerSettings::Current());
             // The window and renderer have said why, in one line.
             if (!window->StartWindowed(world, wopt)) {
                 World::setCurrent(nullptr);
@@ -253,7 +272,13 @@ int RunHost(const HostOptions& o) {
             }
         }
         if (!o.dumpFile.empty() && !WriteDump(world, frames, o.dumpFile)) code = code ? code : 1;
-        if (window) window->Shutdown();
+        if (window) {
+            // The next run opens where this one was left.
+            PlayerSettings kept = PlayerSettings::Current();
+            kept.window = window->window().place();
+            kept.Save(settingsPath);
+            window->Shutdown();
+        }
         World::setCurrent(nullptr);
     }
     // Transfers still running (a slow server) end here, before the store goes.

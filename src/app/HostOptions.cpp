@@ -141,6 +141,7 @@ bool CheckOptions(HostOptions& o, const std::string& frames, const std::string& 
             return false;
         o.screenshotFrame = static_cast<long>(n);
     }
+    o.sizeGiven = !size.empty();
     if (!size.empty() && !ParseWindowSize(size, o.width, o.height)) {
         error =
             fmt::format("--size expects WxH from {0}x{0} to {1}x{1}, for example 1280x720, got {2}",

@@ -28,6 +28,7 @@ struct HostOptions {
     std::string dumpFile;           // "-" = standard output
     std::string dataDir;
     int width = 1280, height = 720;
+    bool sizeGiven = false;  // --size, which wins over the window's last place
     std::string scriptFile;
     bool autopilot = false;
     std::optional<int> autopilotLevels;  // stop after this many levels played through the menus

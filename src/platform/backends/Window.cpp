@@ -28,7 +28,34 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// A place saved on a display that is gone (a second monitor unplugged) would open the
+// window out of sight; such a place is forgotten.
+bool OnSomeDisplay(const WindowPlace& p) {
+    SDL_Rect want{p.x, p.y, p.width, p.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect d, overlap;
+        if (SDL_GetDisplayBounds(i, &d) == 0 && SDL_IntersectRect(&want, &d, &overlap) &&
+            overlap.w >= 64 && overlap.h >= 64)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Window::~Window() { Close(); }
+
+WindowPlace Window::place() const {
+    WindowPlace p = windowedPlace_;
+    p.fullScreen = fullScreen_;
+    if (window_ && !fullScreen_) {
+        SDL_GetWindowPosition(window_, &p.x, &p.y);
+        SDL_GetWindowSize(window_, &p.width, &p.height);
+    }
+    return p;
+}
 
 bool Window::Open(const WindowOptions& opts) {
     if (window_) return true;
@@ -66,8 +93,15 @@ bool Window::Open(const WindowOptions& opts) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opts.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (opts.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               opts.width, opts.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (opts.place && OnSomeDisplay(*opts.place)) {
+        x = opts.place->x;
+        y = opts.place->y;
+    }
+    window_ = SDL_CreateWindow(opts.title.c_str(), x, y, opts.width, opts.height, flags);
+    if (opts.place) windowedPlace_ = *opts.place;
+    windowedPlace_.width = opts.width;
+    windowedPlace_.height = opts.height;
     if (!window_) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -113,6 +147,7 @@ void Window::SyncSize() {
 
 void Window::ApplyFullScreen(bool on) {
     if (on == fullScreen_) return;
+    if (on) windowedPlace_ = place();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Cannot change full screen: {}", SDL_GetError());
         Screen::setFullScreen(fullScreen_);

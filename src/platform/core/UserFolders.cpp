@@ -25,7 +25,7 @@ std::string FromEnvOr(const char* name, const char* underHome) {
 // Reads XDG_PICTURES_DIR="$HOME/Pictures" from user-dirs.dirs: a quoted value that is
 // absolute or starts with $HOME/, as the file's own rules allow.
 std::string PicturesFromUserDirs() {
-    std::string config = FromEnvOr("XDG_CONFIG_HOME", ".config");
+    std::string config = UserFolders::Config();
     if (config.empty()) return "";
     std::ifstream in(fs::path(config) / "user-dirs.dirs");
     const std::string key = "XDG_PICTURES_DIR=\"";
@@ -44,6 +44,8 @@ std::string PicturesFromUserDirs() {
 }  // namespace
 
 std::string UserFolders::Data() { return FromEnvOr("XDG_DATA_HOME", ".local/share"); }
+
+std::string UserFolders::Config() { return FromEnvOr("XDG_CONFIG_HOME", ".config"); }
 
 std::string UserFolders::State() { return FromEnvOr("XDG_STATE_HOME", ".local/state"); }
 

@@ -11,6 +11,8 @@ class UserFolders {
     static std::string Data();
     // $XDG_STATE_HOME, else ~/.local/state: what is worth keeping but not precious (logs).
     static std::string State();
+    // $XDG_CONFIG_HOME, else ~/.config: the player's own settings.
+    static std::string Config();
     // XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures.
     static std::string Pictures();
     // Where the game's own screenshots go: a Schoolrun folder among the pictures.
