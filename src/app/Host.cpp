@@ -15,6 +15,7 @@
 #include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -163,6 +164,23 @@ long RunFrames(World& world, const HostOptions& o, RenderHost* window, bool& sho
     return frames;
 }
 
+// The command line wins; else the window opens as the player left it last time.
+WindowOptions WindowFor(const HostOptions& o, const PlayerSettings& settings) {
+    WindowOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    w.fullScreen = o.fullscreen;
+    if (const auto& last = settings.window) {
+        if (!o.sizeGiven) {
+            w.width = last->width;
+            w.height = last->height;
+            w.place = last;
+        }
+        if (!o.fullscreen && !o.windowed) w.fullScreen = last->fullScreen;
+    }
+    return w;
+}
+
 }  // namespace
 
 nlohmann::json BuildDump(World& world, long frames) {
@@ -178,9 +196,11 @@ nlohmann::json BuildDump(World& world, long frames) {
 int RunHost(const HostOptions& o) {
     RegisterGame();
     RegisterBackends();
-    LogLevel level = LogLevel::Info;
+    LogLevel level = LogLevel::Warning;
     Log::ParseLevel(o.logLevel, level);
     Log::SetConsoleLevel(level);
+    if (std::string logFile = Log::DefaultFilePath(); !logFile.empty())
+        Log::OpenFile(logFile, std::min(level, LogLevel::Info));
     if (o.seed) Random::InitState(*o.seed);
     Application::setHeadless(o.headless);
     Screen::SetSize(o.width, o.height);
@@ -188,6 +208,10 @@ int RunHost(const HostOptions& o) {
     // A screenshot asks for its --size, so it keeps the window too; a headless run has
     // no screen to switch.
     Screen::setModeChosen(o.fullscreen || o.windowed || o.headless || !o.screenshotFile.empty());
+    // Headless runs play the same for everyone: the player's own file is for the window.
+    std::string settingsPath = o.headless ? "" : PlayerSettings::DefaultPath();
+    PlayerSettings::SetCurrent(settingsPath.empty() ? PlayerSettings()
+                                                    : PlayerSettings::Load(settingsPath));
 
     std::unique_ptr<PrefStore> store =
         PrefStore::Open(o.prefsFile.empty() ? PrefStore::DefaultPath() : o.prefsFile);
@@ -208,15 +232,12 @@ int RunHost(const HostOptions& o) {
         std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
-            WindowOptions wopt;
-            wopt.width = o.width;
-            wopt.height = o.height;
-            wopt.fullScreen = o.fullscreen;
+            WindowOptions wopt = WindowFor(o, PlayerSettings::Current());
+            // The window and renderer have said why, in one line.
             if (!window->StartWindowed(world, wopt)) {
-                std::cerr << "schoolrun: cannot open the game window (see the log above); "
-                             "--headless runs without one\n";
                 World::setCurrent(nullptr);
                 Prefs::SetStore(nullptr);
+                Log::CloseFile();
                 return 1;
             }
             sdlInput = std::make_unique<SdlInput>(world.system<InputSystem>());
@@ -254,13 +275,20 @@ int RunHost(const HostOptions& o) {
             }
         }
         if (!o.dumpFile.empty() && !WriteDump(world, frames, o.dumpFile)) code = code ? code : 1;
-        if (window) window->Shutdown();
+        if (window) {
+            // The next run opens where this one was left.
+            PlayerSettings kept = PlayerSettings::Current();
+            kept.window = window->window().place();
+            kept.Save(settingsPath);
+            window->Shutdown();
+        }
         World::setCurrent(nullptr);
     }
     // Transfers still running (a slow server) end here, before the store goes.
     HttpClient::Shutdown();
     store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
+    Log::CloseFile();
     return code;
 }
 

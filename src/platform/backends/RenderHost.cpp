@@ -1,12 +1,14 @@
 #include "platform/backends/RenderHost.h"
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/backends/GlRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/UserFolders.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
 
@@ -59,10 +61,19 @@ void RenderHost::SetEventCallback(std::function<void(const SDL_Event&)> cb) {
 void RenderHost::Present() {
     if (!window_.isOpen()) return;
     if (window_.TakeScreenshotRequest()) {
-        char name[64];
+        // Among the player's pictures, never over an earlier one; the working folder
+        // only when the pictures folder cannot be known or made.
+        std::filesystem::path dir = UserFolders::Screenshots();
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (dir.empty() || !std::filesystem::is_directory(dir, ec)) dir = ".";
+        char stamp[32];
         std::time_t now = std::time(nullptr);
-        std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
-        if (SaveScreenshot(name)) Log::Info("Screenshot saved to {}", name);
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        std::filesystem::path file = dir / fmt::format("schoolrun-{}.png", stamp);
+        for (int n = 2; std::filesystem::exists(file, ec); ++n)
+            file = dir / fmt::format("schoolrun-{}-{}.png", stamp, n);
+        if (SaveScreenshot(file.string())) Log::Info("Screenshot saved to {}", file.string());
     }
     window_.Present();
 }
