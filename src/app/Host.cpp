@@ -11,6 +11,7 @@
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
+#include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Random.h"
@@ -35,19 +36,10 @@ nlohmann::json PrefsJson(PrefStore& store) {
     return p;
 }
 
-void ReadSettings(const std::string& dataDir) {
-    std::ifstream in(dataDir + "/settings.json");
-    if (!in) {
-        Log::Warning("No settings file in {}; using defaults", dataDir);
-        return;
-    }
-    auto s = nlohmann::json::parse(in, nullptr, false, true);
-    if (!s.is_object()) {
-        Log::Warning("{}/settings.json is not a JSON object; using defaults", dataDir);
-        return;
-    }
-    if (s.contains("applicationIdentifier") && s["applicationIdentifier"].is_string())
-        Application::setIdentifier(s["applicationIdentifier"].get<std::string>());
+void ApplySettings(const GameSettings& settings) {
+    if (!settings.found()) Log::Warning("No settings file {}; using defaults", settings.origin());
+    if (!settings.applicationIdentifier().empty())
+        Application::setIdentifier(settings.applicationIdentifier());
 }
 
 void ApplyPrefs(PrefStore& store, const std::vector<PrefAssignment>& prefs) {
@@ -147,7 +139,7 @@ int RunHost(const HostOptions& o) {
     {
         World world(wo);
         World::setCurrent(&world);
-        ReadSettings(world.dataDir());
+        ApplySettings(world.settings());
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {

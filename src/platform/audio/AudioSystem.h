@@ -21,7 +21,7 @@ class NullAudioBackend;
 class AudioSystem : public WorldSystem {
   public:
     ~AudioSystem() override;
-    int order() const override { return 50; }
+    FramePhase phase() const override { return FramePhase::Audio; }
     void OnFrameEnd() override;
 
     AudioBackend& backend();

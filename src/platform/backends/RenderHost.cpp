@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backends/GlRenderer.h"
+#include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/World.h"
@@ -14,16 +15,9 @@ namespace sr {
 
 namespace {
 
-RenderLook LookFromSettings(const std::string& dataDir) {
+RenderLook LookFromSettings(const GameSettings& settings) {
     RenderLook look;
-    std::ifstream in(dataDir + "/settings.json");
-    if (!in) return look;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Warning("{}/settings.json is not valid JSON; default render settings", dataDir);
-        return look;
-    }
-    if (doc.contains("render")) look.ReadJson(doc["render"]);
+    if (const auto& render = settings.section("render"); !render.is_null()) look.ReadJson(render);
     return look;
 }
 
@@ -40,7 +34,7 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
         Shutdown();
         return false;
     }
-    renderer_->setDefaultLook(LookFromSettings(world.dataDir()));
+    renderer_->setDefaultLook(LookFromSettings(world.settings()));
     world_ = &world;
     world.system<RenderSystem>().SetBackend(renderer_);
     return true;
