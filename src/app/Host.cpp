@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/SaveNotice.h"
 
 namespace sr {
 
@@ -140,6 +141,7 @@ int RunHost(const HostOptions& o) {
         World world(wo);
         World::setCurrent(&world);
         ApplySettings(world.settings());
+        world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
@@ -184,6 +186,7 @@ int RunHost(const HostOptions& o) {
         if (window) window->Shutdown();
         World::setCurrent(nullptr);
     }
+    store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
     return code;
 }

@@ -18,6 +18,7 @@ enum class FramePhase : int {
     Tweens,       // moves, scales and values after the delayed calls
     Animators,    // poses after the tweens moved their objects
     Audio,        // volumes and finished voices
+    Notices,      // banners over every page (the not-saved notice), before the drawing
     Render,       // last: draws what the frame left
 };
 

@@ -70,6 +70,8 @@ PrefStore& Prefs::Store() {
 
 void Prefs::SetStore(PrefStore* s) { gCurrent = s; }
 
+PrefStore* Prefs::Current() { return gCurrent; }
+
 bool Prefs::WriteGroup(const std::function<void()>& writes) {
     PrefGroup group;
     writes();

@@ -61,6 +61,8 @@ class Prefs {
   public:
     static PrefStore& Store();
     static void SetStore(PrefStore* s);  // not owned
+    // The store set, or null (Store() would make a temporary one).
+    static PrefStore* Current();
     static int GetInt(const std::string& key, int def = 0) { return Store().GetInt(key, def); }
     static float GetFloat(const std::string& key, float def = 0.0f) {
         return Store().GetFloat(key, def);
