@@ -7,6 +7,7 @@
 
 #include "app/Autopilot.h"
 #include "app/Registration.h"
+#include "kit/KitSettings.h"
 #include "platform/backends/Backends.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
@@ -21,6 +22,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/UrlOpener.h"
+#include "platform/services/ServiceKnobs.h"
 #include "platform/ui/SaveNotice.h"
 
 namespace sr {
@@ -41,6 +46,26 @@ void ApplySettings(const GameSettings& settings) {
     if (!settings.found()) Log::Warning("No settings file {}; using defaults", settings.origin());
     if (!settings.applicationIdentifier().empty())
         Application::setIdentifier(settings.applicationIdentifier());
+    if (const auto& kit = settings.section("kit"); !kit.is_null())
+        if (std::string e = KitSettings::Apply(kit); !e.empty()) Log::Warning("{}", e);
+    if (const auto& knobs = settings.section("services"); !knobs.is_null())
+        if (std::string e = ServiceKnobs::Apply(knobs); !e.empty()) Log::Warning("{}", e);
+    if (const auto& r = settings.section("reachability"); !r.is_null()) {
+        ReachabilityMode mode;
+        if (r.is_string() && Reachability::ParseMode(r.get<std::string>(), mode))
+            Reachability::SetMode(mode);
+        else
+            Log::Warning("settings.json: \"reachability\" is auto, on or off; using auto");
+    }
+}
+
+// The command line wins over the settings file.
+void ApplyKitOptions(const HostOptions& o) {
+    if (!o.configUrl.empty()) KitSettings::Get().configBaseUrl = o.configUrl;
+    if (o.offline) Reachability::SetMode(ReachabilityMode::Off);
+    for (const std::string& k : o.serviceKnobs) ServiceKnobs::Set(k);
+    // Web pages go to the desktop's browser only when a player sits at the window.
+    UrlOpener::SetSystemOpenerEnabled(!o.headless);
 }
 
 void ApplyPrefs(PrefStore& store, const std::vector<PrefAssignment>& prefs) {
@@ -141,6 +166,7 @@ int RunHost(const HostOptions& o) {
         World world(wo);
         World::setCurrent(&world);
         ApplySettings(world.settings());
+        ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
@@ -186,6 +212,8 @@ int RunHost(const HostOptions& o) {
         if (window) window->Shutdown();
         World::setCurrent(nullptr);
     }
+    // Transfers still running (a slow server) end here, before the store goes.
+    HttpClient::Shutdown();
     store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
     return code;

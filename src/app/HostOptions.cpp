@@ -11,6 +11,7 @@
 
 #include "platform/backends/Window.h"
 #include "platform/core/Log.h"
+#include "platform/services/ServiceKnobs.h"
 
 namespace sr {
 
@@ -215,6 +216,29 @@ bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::stri
     return true;
 }
 
+namespace {
+
+bool CheckKitOptions(const HostOptions& o, std::string& error) {
+    const std::string& u = o.configUrl;
+    if (!u.empty() && u.rfind("http://", 0) != 0 && u.rfind("https://", 0) != 0) {
+        error = "--config-url " + u + ": the configuration server is reached over http or https";
+        return false;
+    }
+    // Tried on a copy, so a bad knob is reported now and the real ones stay untouched.
+    ServiceKnobs saved = ServiceKnobs::Get();
+    for (const std::string& k : o.serviceKnobs) {
+        error = ServiceKnobs::Set(k);
+        if (!error.empty()) {
+            error = "--service " + error;
+            break;
+        }
+    }
+    ServiceKnobs::Get() = saved;
+    return error.empty();
+}
+
+}  // namespace
+
 int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     CLI::App app{"Schoolrun: drive the school bus through 25 levels in the city and the village.",
                  "schoolrun"};
@@ -240,6 +264,12 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     app.add_flag("--autopilot", o.autopilot, "let the autopilot play the running level");
     app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window");
     app.add_option("--at-frame", atFrame, "frame of the --screenshot (default 60)");
+    app.add_option("--config-url", o.configUrl,
+                   "base URL of the configuration server (http or https)");
+    app.add_flag("--offline", o.offline, "run as a device without a network");
+    app.add_option("--service", o.serviceKnobs,
+                   "how a stand-in service behaves, KEY=VALUE (see docs/design.md)")
+        ->allow_extra_args(false);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -253,7 +283,8 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
         return 2;
     }
     std::string error;
-    if (!CheckOptions(o, frames, seconds, dt, seed, atFrame, size, prefs, error)) {
+    if (!CheckOptions(o, frames, seconds, dt, seed, atFrame, size, prefs, error) ||
+        !CheckKitOptions(o, error)) {
         std::cerr << "schoolrun: " << error << "\n";
         return 2;
     }

@@ -32,6 +32,9 @@ struct HostOptions {
     bool autopilot = false;
     std::string screenshotFile;
     long screenshotFrame = 60;
+    std::string configUrl;                  // "" = the settings' configuration server
+    bool offline = false;                   // the kit sees no network
+    std::vector<std::string> serviceKnobs;  // KEY=VALUE for the services' stand-ins
 };
 
 // Parses a --set-pref value: an integer literal is an integer, a decimal literal a

@@ -4,8 +4,10 @@
 #include "core/StaticVAriables.h"
 #include "ingame/IngameTypes.h"
 #include "ingame/LevelViewDump.h"
+#include "kit/KitTypes.h"
 #include "menus/MenusTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiDump.h"
 
@@ -20,9 +22,11 @@ void RegisterGame() {
     RegisterCoreTypes(r);
     RegisterIngameTypes(r);
     RegisterMenusTypes(r);
+    RegisterKitTypes(r);
     StaticVAriables::RegisterDump();
     RegisterLevelViewDump();
     ui::InstallDumpAndPresses();
+    AudioSystem::RegisterDump();
 }
 
 }  // namespace sr

@@ -14,6 +14,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/services/ServiceOverlay.h"
+#include "platform/services/ServiceToast.h"
 #include "platform/tween/PathMover.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -56,6 +58,8 @@ void RegisterPlatformTypes(TypeRegistry& r) {
     r.Register<RenderSettings>("RenderSettings");
     r.Register<Rigidbody>("Rigidbody");
     r.Register<ScrollRect>("ScrollRect");
+    r.Register<ServiceOverlay>("ServiceOverlay");
+    r.Register<ServiceToast>("ServiceToast");
     r.Register<SphereCollider>("SphereCollider");
     r.Register<SteeringWheelControl>("SteeringWheelControl");
     r.Register<Text>("Text");

@@ -14,6 +14,7 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
         {
             std::lock_guard lock(mutex_);
             ++hits_[req.path];
+            stopped_.notify_all();
             auto it = replies_.find(req.path);
             if (it == replies_.end()) {
                 res.status = 404;
@@ -36,6 +37,12 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
                     return sink.write(kChunk.data(), kChunk.size());
                 });
                 break;
+            case LoopbackReply::Kind::Held: {
+                std::unique_lock lock(mutex_);
+                stopped_.wait(lock, [&] { return stopping_ || released_[req.path]; });
+                res.set_content(r.body, r.contentType.c_str());
+                break;
+            }
             case LoopbackReply::Kind::Stall:
                 // Headers and a first byte, then nothing until the server stops.
                 res.set_chunked_content_provider(
@@ -98,6 +105,18 @@ void LoopbackServer::Stall(const std::string& path) {
     Set(path, {LoopbackReply::Kind::Stall, "", "text/xml", 200});
 }
 
+void LoopbackServer::Hold(const std::string& path, std::string body, std::string contentType) {
+    Set(path, {LoopbackReply::Kind::Held, std::move(body), std::move(contentType), 200});
+}
+
+void LoopbackServer::Release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        released_[path] = true;
+    }
+    stopped_.notify_all();
+}
+
 void LoopbackServer::ServeDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
     for (auto& e : fs::recursive_directory_iterator(dir)) {
@@ -109,6 +128,11 @@ void LoopbackServer::ServeDirectory(const std::string& dir) {
         std::string type = e.path().extension() == ".png" ? "image/png" : "text/xml";
         Serve(rel, ss.str(), type);
     }
+}
+
+void LoopbackServer::WaitForHit(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    stopped_.wait(lock, [&] { return stopping_ || hits_[path] > 0; });
 }
 
 int LoopbackServer::Hits(const std::string& path) const {

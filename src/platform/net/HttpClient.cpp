@@ -2,8 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <list>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Statics.h"
 #include "platform/net/PictureDecoder.h"
@@ -12,10 +12,14 @@ namespace sr {
 
 namespace {
 
+// Transfers run on detached threads; the list keeps every download still in flight so
+// a shutdown can cancel them and wait until the last thread has let go.
 struct Workers {
     std::mutex mutex;
+    std::condition_variable idle;
     HttpLimits limits;
-    std::list<std::pair<std::thread, std::shared_ptr<HttpDownload>>> running;
+    int active = 0;
+    std::vector<std::weak_ptr<HttpDownload>> live;
 };
 
 Workers& TheWorkers() {
@@ -23,17 +27,12 @@ Workers& TheWorkers() {
     return w;
 }
 
-// Threads of transfers that have ended are joined whenever a new one starts, so the
-// list stays as long as the transfers in flight.
-void JoinFinishedLocked(Workers& w) {
-    for (auto it = w.running.begin(); it != w.running.end();) {
-        if (it->second->isDone()) {
-            it->first.join();
-            it = w.running.erase(it);
-        } else {
-            ++it;
-        }
-    }
+std::vector<std::shared_ptr<HttpDownload>> LiveLocked(Workers& w) {
+    std::vector<std::shared_ptr<HttpDownload>> out;
+    std::erase_if(w.live, [](const std::weak_ptr<HttpDownload>& p) { return p.expired(); });
+    for (auto& p : w.live)
+        if (auto d = p.lock(); d && !d->isDone()) out.push_back(std::move(d));
+    return out;
 }
 
 }  // namespace
@@ -126,10 +125,14 @@ std::shared_ptr<HttpDownload> HttpClient::Start(const std::string& url, HttpKind
     d->url_ = url;
     d->kind_ = kind;
     Workers& w = TheWorkers();
-    std::lock_guard lock(w.mutex);
-    JoinFinishedLocked(w);
-    HttpLimits lim = w.limits;
-    std::thread t([d, lim] {
+    HttpLimits lim;
+    {
+        std::lock_guard lock(w.mutex);
+        lim = w.limits;
+        ++w.active;
+        w.live.push_back(d);
+    }
+    std::thread([d, lim] {
         size_t cap = d->kind_ == HttpKind::Text ? lim.maxTextBytes : lim.maxPictureBytes;
         HttpTransfer transfer{*d, cap};
         std::string error = transfer.Run(lim);
@@ -142,8 +145,11 @@ std::shared_ptr<HttpDownload> HttpClient::Start(const std::string& url, HttpKind
             std::string().swap(d->body_);
         }
         d->Finish(std::move(error));
-    });
-    w.running.emplace_back(std::move(t), d);
+        Workers& workers = TheWorkers();
+        std::lock_guard lock(workers.mutex);
+        --workers.active;
+        workers.idle.notify_all();
+    }).detach();
     return d;
 }
 
@@ -161,21 +167,23 @@ HttpLimits HttpClient::limits() {
 
 void HttpClient::Shutdown() {
     Workers& w = TheWorkers();
-    std::list<std::pair<std::thread, std::shared_ptr<HttpDownload>>> all;
-    {
-        std::lock_guard lock(w.mutex);
-        all.swap(w.running);
-        w.limits = HttpLimits{};
-    }
-    for (auto& [t, d] : all) d->Cancel();
-    for (auto& [t, d] : all) t.join();
+    std::unique_lock lock(w.mutex);
+    for (auto& d : LiveLocked(w)) d->Cancel();
+    w.idle.wait(lock, [&] { return w.active == 0; });
+    w.live.clear();
+    w.limits = HttpLimits{};
+}
+
+void HttpClient::WaitIdle() {
+    Workers& w = TheWorkers();
+    std::unique_lock lock(w.mutex);
+    w.idle.wait(lock, [&] { return w.active == 0; });
 }
 
 size_t HttpClient::runningCount() {
     Workers& w = TheWorkers();
     std::lock_guard lock(w.mutex);
-    JoinFinishedLocked(w);
-    return w.running.size();
+    return static_cast<size_t>(w.active);
 }
 
 SR_STATIC_RESET(HttpClient::Shutdown())

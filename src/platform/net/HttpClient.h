@@ -3,7 +3,9 @@
 // per worker thread). The main thread polls a download's isDone() from a routine:
 //
 //   auto d = HttpClient::GetText(url);
-//   co_await WaitUntil([d] { return d->isDone(); });
+//   const HttpDownload* raw = d.get();  // d keeps it alive
+//   WaitUntil arrived([raw] { return raw->isDone(); });
+//   co_await arrived;
 //   if (!d->error().empty()) ...
 //
 // Only http and https are fetched, also on redirects (at most 5). A transfer gives up
@@ -83,7 +85,9 @@ class HttpClient {
     // Cancels every running transfer and waits for its thread; the host calls it at exit
     // and the statics reset between tests.
     static void Shutdown();
-    // Transfers whose thread has not been joined yet.
+    // Blocks until every transfer started so far has ended (tests and tools only).
+    static void WaitIdle();
+    // Transfers still running.
     static size_t runningCount();
 
   private:

@@ -222,5 +222,16 @@ TEST(PictureDecoder, ReadsTheSizeOfAJpegHeader) {
     EXPECT_FALSE(PictureDecoder::PeekSize("\xFF\xD8", w, h));
 }
 
+TEST_F(HttpTest, WaitIdleWaitsForEveryTransfer) {
+    server.Serve("/a.xml", "a");
+    std::vector<std::shared_ptr<HttpDownload>> ds;
+    for (int i = 0; i < 4; ++i) ds.push_back(HttpClient::GetText(server.Url("/a.xml")));
+    ds.erase(ds.begin(), ds.begin() + 2);
+    HttpClient::WaitIdle();
+    for (auto& d : ds) EXPECT_TRUE(d->isDone());
+    ds.clear();
+    HttpClient::WaitIdle();
+}
+
 }  // namespace
 }  // namespace sr

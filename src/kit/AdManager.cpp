@@ -1,0 +1,464 @@
+#include "kit/AdManager.h"
+
+#include <algorithm>
+
+#include "core/PrefKeys.h"
+#include "kit/AdController.h"
+#include "kit/CallbacksController.h"
+#include "kit/KitPages.h"
+#include "kit/KitSettings.h"
+#include "kit/PlayServicesController.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Statics.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/UrlOpener.h"
+#include "platform/services/AndroidBridge.h"
+
+namespace sr {
+
+SR_STATIC_RESET(AdManager::instance.reset())
+
+namespace {
+
+constexpr int kMenuSceneIndex = 1;
+// Without the menu-ad picture the menu waits this long at most.
+constexpr float kMenuWaitSeconds = 8.0f;
+constexpr float kCoinsDelaySeconds = 2.0f;
+
+bool Contains(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+bool At(const std::vector<int>& v, size_t i, int value) { return i < v.size() && v[i] == value; }
+
+AdController* Adapter() { return AdController::instance.get(); }
+PlayServicesController* Games() { return PlayServicesController::instance.get(); }
+
+// One step of a rotation: the next position, wrapping, skipping "no ad" entries, but
+// at most three positions per advance whatever the list's length.
+void Advance(const std::vector<int>& list, int& index, int& tries) {
+    if (list.empty()) return;
+    do {
+        ++tries;
+        ++index;
+        if (index >= static_cast<int>(list.size())) index = 0;
+    } while (list[static_cast<size_t>(index)] == 0 && tries < 3);
+}
+
+bool AndroidCall(const std::string& method, const std::vector<std::string>& args) {
+    std::string error;
+    return AndroidBridge::CallStatic(AndroidBridge::kWebViewActivity, method, args, error);
+}
+
+}  // namespace
+
+void AdManager::Describe(TypeInfo<AdManager>& t) {
+    t.field("Loading", &AdManager::Loading)
+        .field("Game_Category", &AdManager::Game_Category)
+        .field("menuAdDelay", &AdManager::menuAdDelay)
+        .field("PopUpDelayTime", &AdManager::PopUpDelayTime)
+        .field("WelcomeGiftReward", &AdManager::WelcomeGiftReward)
+        .field("RewardToWatchAnotherVideo", &AdManager::RewardToWatchAnotherVideo)
+        .field("VideoRewardCoins", &AdManager::VideoRewardCoins)
+        .field("VideoRewardType", &AdManager::VideoRewardType)
+        .field("RotationAdsList", &AdManager::RotationAdsList)
+        .field("RotationVideoAdsList", &AdManager::RotationVideoAdsList)
+        .field("AdInPages", &AdManager::AdInPages)
+        .field("AdDelay", &AdManager::AdDelay)
+        .field("RatingPopInLevels", &AdManager::RatingPopInLevels)
+        .field("SharingPopInLevels", &AdManager::SharingPopInLevels)
+        .field("RateCoins", &AdManager::RateCoins)
+        .field("ShareCoins", &AdManager::ShareCoins)
+        .method("RequestAdWithDelay", &AdManager::RequestAdWithDelay)
+        .method("ShowAd", &AdManager::ShowAd)
+        .method("ShowRatePopUp", &AdManager::ShowRatePopUp)
+        .method("ShowSharePopUp", &AdManager::ShowSharePopUp)
+        .method("LoadFirstScene", &AdManager::LoadFirstScene)
+        .method("RequestAd", &AdManager::RequestAd)
+        .method("RequestRewardVideo", &AdManager::RequestRewardVideo)
+        .method("ShowToast", &AdManager::ShowToast)
+        .method("GoToPush", &AdManager::GoToPush)
+        .method("ShowMoreGames", &AdManager::ShowMoreGames)
+        .method("ShowLeaderBoards", &AdManager::ShowLeaderBoards)
+        .method("ShowAchievements", &AdManager::ShowAchievements)
+        .method("ShowSocialBtns", &AdManager::ShowSocialBtns)
+        .method("HideSocialBtns", &AdManager::HideSocialBtns)
+        .method("ShowLCMoreGames", &AdManager::ShowLCMoreGames)
+        .method("HideLCMoreGames", &AdManager::HideLCMoreGames)
+        .method("UnlockAchievements", &AdManager::UnlockAchievements)
+        .method("SubmitScore", &AdManager::SubmitScore);
+}
+
+std::string AdManager::CategoryPath(GameCategory c) {
+    switch (c) {
+        case GameCategory::Driving:
+            return "/catergoryxmls/Driving.xml";
+        case GameCategory::Simulation:
+            return "/catergoryxmls/Simulation.xml";
+        case GameCategory::Action:
+            return "/catergoryxmls/Action.xml";
+        case GameCategory::Racing:
+            return "/catergoryxmls/Racing.xml";
+        case GameCategory::Casual:
+            return "/catergoryxmls/Casual.xml";
+        case GameCategory::Tapping:
+            return "/catergoryxmls/Tapping.xml";
+        case GameCategory::Match3:
+            return "/catergoryxmls/Match3.xml";
+        case GameCategory::Other:
+            return "/catergoryxmls/Innovative.xml";
+    }
+    return "";
+}
+
+// ------------------------------------------------------------------ start-up
+
+void AdManager::Awake() {
+    instance = this;
+    const KitSettings& s = KitSettings::Get();
+    AllCommonUrl = s.configBaseUrl + s.commonPath;
+    ShareUrl = s.shareUrl;
+    LastAdShownTime = -static_cast<float>(AdDelay);
+    std::string path = CategoryPath(Game_Category);
+    if (!path.empty()) MenuAdUrl = s.configBaseUrl + path;
+    // A configuration server on this machine is reachable without an outside network.
+    if (Reachability::IsLoopbackUrl(s.configBaseUrl)) Reachability::SetServicesAreLocal(true);
+}
+
+void AdManager::OnEnable() {
+    if (World* w = World::current())
+        sceneLoaded_ =
+            w->sceneManager().sceneLoaded.Subscribe([this](Scene& s) { OnSceneLoaded(s); });
+}
+
+void AdManager::OnDisable() { sceneLoaded_.Disconnect(); }
+
+void AdManager::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void AdManager::Start() {
+    if (Loading) Loading->SetActive(true);
+    LoadFirstScene();
+    SessionCount = Prefs::GetInt(PrefKeys::SessionCount, 0);
+    Prefs::SetInt(PrefKeys::SessionCount, SessionCount + 1);
+    gameObject()->setName("AdManager");
+    SetInitialAdIndex();
+}
+
+void AdManager::LoadFirstScene() {
+    if (Loading) Loading->SetActive(false);
+    if (Prefs::HasKey(PrefKeys::IsGotWelcomeGift)) {
+        if (IsMenuLoaded) return;
+        if (Loading) Loading->SetActive(true);
+        StartCoroutine(OpenMenuScene(menuAdImg.empty() ? kMenuWaitSeconds : 0.0f, false));
+        return;
+    }
+    Prefs::SetString(PrefKeys::IsGotWelcomeGift, PrefKeys::True);
+    if (auto& open = KitPages::Get().openWelcomeGift) {
+        open();
+    } else {
+        // Without a gift page the first run must still reach the menu.
+        Log::Warning("No welcome-gift page in this build; going on to the menu");
+        LoadFirstScene();
+    }
+}
+
+Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
+    (void)IsFromXml;
+    co_await WaitForSeconds(waitTime);
+    if (IsMenuLoaded) co_return;
+    if (World* w = World::current()) w->sceneManager().LoadScene(kMenuSceneIndex);
+    IsMenuLoaded = true;
+}
+
+void AdManager::OnSceneLoaded(Scene& scene) {
+    if (scene.buildIndex() != kMenuSceneIndex) return;
+    if (Loading) Loading->SetActive(false);
+    if (At(AdInPages, 0, 1) && !menuAdImg.empty() && !IsMenuAdOpened) {
+        if (auto& open = KitPages::Get().openMenuAd) open();
+        IsMenuAdOpened = true;
+    }
+}
+
+bool AdManager::isWifi_OR_Data_Availble() const { return Reachability::IsReachable(); }
+
+void AdManager::ShowToast(const std::string& msg) {
+    if (auto& show = KitPages::Get().showToastMsg) {
+        show(msg);
+        return;
+    }
+    Log::Info(msg);
+    AndroidCall("ShowToastMessage", {msg});
+}
+
+void AdManager::GoToPush() {
+    if (World* w = World::current()) w->sceneManager().LoadScene("PushController");
+}
+
+// ------------------------------------------------------------------ scheduler
+
+void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
+    switch (CurrentPage) {
+        case PageType::Menu:
+            if (PlayServicesController* g = Games()) g->CheckAutoSignIn();
+            if (At(AdInPages, 1, 2) || At(AdInPages, 2, 3)) RequestAd();
+            RequestRewardVideo();
+            break;
+        case PageType::LvlSelection:
+            RequestRewardVideo();
+            if (At(AdInPages, 1, 2)) Invoke("ShowAd", LsAdDelay);
+            break;
+        case PageType::Upgrade:
+            RequestRewardVideo();
+            if (At(AdInPages, 2, 3)) Invoke("ShowAd", UpgradeAdDelay);
+            break;
+        case PageType::InGame:
+            RequestRewardVideo();
+            if (At(AdInPages, 3, 4) || At(AdInPages, 4, 5) || At(AdInPages, 5, 6)) RequestAd();
+            break;
+        case PageType::LC:
+            isPopUpOpened = CheckAndDisplayPopUp(LvlNo);
+            if (At(AdInPages, 3, 4)) Invoke("ShowAd", LcAdDelay);
+            if (PlayServicesController* g = Games()) g->Check_UnlockAchievement(LvlNo);
+            if (score > 0) SubmitScore(score);
+            break;
+        case PageType::LF:
+            if (At(AdInPages, 5, 6)) Invoke("ShowAd", LfAdDelay);
+            break;
+        case PageType::PreLF:
+            if (At(AdInPages, 4, 5)) Invoke("ShowAd", PreLfAdDelay);
+            break;
+    }
+}
+
+bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
+    bool online = isWifi_OR_Data_Availble();
+    if (online && Contains(RatingPopInLevels, LvlNo) &&
+        Prefs::GetString(PrefKeys::IsRated, PrefKeys::False) == PrefKeys::False) {
+        Invoke("ShowRatePopUp", PopUpDelayTime);
+        return true;
+    }
+    if (online && Contains(SharingPopInLevels, LvlNo) &&
+        Prefs::GetString(PrefKeys::IsFBShared, PrefKeys::False) == PrefKeys::False) {
+        Invoke("ShowSharePopUp", PopUpDelayTime);
+        return true;
+    }
+    return false;
+}
+
+void AdManager::RequestAd() {
+    if (!isWifi_OR_Data_Availble()) return;
+    CancelInvoke("RequestAdWithDelay");
+    float due = LastAdShownTime + static_cast<float>(AdDelay);
+    float now = Time::time();
+    if (now < due)
+        Invoke("RequestAdWithDelay", (due - now) * 0.5f);
+    else
+        RequestAdWithDelay();
+}
+
+void AdManager::RequestAdWithDelay() {
+    AdController* ad = Adapter();
+    if (!ad) return;
+    const auto& list = RotationAdsList;
+    auto current = [&](int code) {
+        return AdIndexAtRAdsList >= 0 && At(list, static_cast<size_t>(AdIndexAtRAdsList), code);
+    };
+    if (list.size() >= 2 && list[1] != 0 && current(2)) ad->RequestNetwork2Interstitial();
+    if (!list.empty() && list[0] != 0 && current(1)) ad->LoadNetwork1Interstitial();
+    if (Contains(list, 3)) ad->IsNetwork3InterstitialEnabled = true;
+}
+
+void AdManager::RequestRewardVideo() {
+    AdController* ad = Adapter();
+    if (!ad) return;
+    for (int code : RotationVideoAdsList)
+        if (code == 2) ad->RequestNetwork2RewardVideo();
+    if (Contains(RotationVideoAdsList, 3)) ad->IsNetwork3RewardEnabled = true;
+}
+
+void AdManager::ShowAd() {
+    bool inList =
+        AdIndexAtRAdsList >= 0 && AdIndexAtRAdsList < static_cast<int>(RotationAdsList.size());
+    if (!inList || Time::time() < LastAdShownTime + static_cast<float>(AdDelay)) {
+        Log::Error("------- Wait for addelay or Ads Not Activated");
+        return;
+    }
+    ShowInterstitialAt(RotationAdsList[static_cast<size_t>(AdIndexAtRAdsList)]);
+    LastAdShownTime = Time::time();
+    RotationAdCheckCount = 0;
+    setNextInterstitialAdIndex();
+}
+
+void AdManager::ShowInterstitialAt(int code) {
+    AdController* ad = Adapter();
+    switch (code) {
+        case 1:
+            if (ad) ad->ShowNetwork1Interstitial();
+            break;
+        case 2:
+            if (ad) ad->ShowNetwork2Interstitial();
+            break;
+        case 3:
+            if (ad) ad->ShowNetwork3Interstitial();
+            break;
+        default:
+            Log::Error("----------- Ads Not Activated");
+            break;
+    }
+}
+
+void AdManager::SetInitialAdIndex() {
+    AdIndexAtRAdsList = -1;
+    AdIndexAtVideoRAdsList = -1;
+    RotationAdCheckCount = 0;
+    setNextInterstitialAdIndex();
+    RotationVideoAdCheckCount = 0;
+    setNextVideoAdIndex();
+}
+
+void AdManager::setNextInterstitialAdIndex() {
+    Advance(RotationAdsList, AdIndexAtRAdsList, RotationAdCheckCount);
+}
+
+void AdManager::setNextVideoAdIndex() {
+    Advance(RotationVideoAdsList, AdIndexAtVideoRAdsList, RotationVideoAdCheckCount);
+}
+
+void AdManager::ShowRewardVideo(int coins, RewardType type) {
+    VideoRewardCoins = coins;
+    VideoRewardType = type;
+    ShowVideoAtCurrentPosition();
+}
+
+void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
+    RewardSuccessEvent = std::move(SuccessCallback);
+    ShowVideoAtCurrentPosition();
+}
+
+void AdManager::ShowVideoAtCurrentPosition() {
+    int i = AdIndexAtVideoRAdsList;
+    if (i < 0 || i >= static_cast<int>(RotationVideoAdsList.size())) return;
+    if (AdController* ad = Adapter()) {
+        switch (RotationVideoAdsList[static_cast<size_t>(i)]) {
+            case 1:
+                ad->ShowNetwork1RewardVideo();
+                break;
+            case 2:
+                ad->ShowNetwork2RewardVideo();
+                break;
+            case 3:
+                ad->ShowNetwork3RewardVideo();
+                break;
+            default:
+                break;
+        }
+    }
+    RotationVideoAdCheckCount = 0;
+    setNextVideoAdIndex();
+}
+
+void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
+    if (RewardSuccessEvent) {
+        // Cleared before the call, so a callback that asks for another video keeps its own.
+        RewardVideoCallback cb = std::move(RewardSuccessEvent);
+        RewardSuccessEvent = nullptr;
+        cb(isRewarded);
+        return;
+    }
+    if (CallbacksController* c = CallbacksController::instance.get())
+        c->VideoRewardCallback(isRewarded);
+}
+
+void AdManager::ShowRatePopUp() {
+    if (auto& open = KitPages::Get().openRate) open();
+}
+
+void AdManager::ShowSharePopUp() {
+    if (auto& open = KitPages::Get().openShare) open();
+}
+
+// ------------------------------------------------------------------ rewards
+
+Routine AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc) {
+    co_await WaitForSeconds(waitTime);
+    CallbacksController::Pay(coins, TypeofDesc, RewardType::Coins);
+}
+
+bool AdManager::FacebookShare(int rewardCoins) {
+    if (!AndroidCall("FBShare", {ShareUrl})) return false;
+    if (rewardCoins > 0)
+        StartCoroutine(AddCoinsWithDelay(kCoinsDelaySeconds, rewardCoins, RewardDescType::Sharing));
+    return true;
+}
+
+bool AdManager::ShareIT() {
+    return AndroidCall("shareIt", {std::to_string(static_cast<int>(RewardDescType::Sharing))});
+}
+
+void AdManager::Follow(const std::string& url, const char* key, int rewardCoins) {
+    UrlOpener::Open(url);
+    Prefs::SetString(key, PrefKeys::True);
+    if (rewardCoins > 0)
+        StartCoroutine(AddCoinsWithDelay(kCoinsDelaySeconds, rewardCoins, RewardDescType::Sharing));
+}
+
+void AdManager::YoutubeSubscribe(int rewardCoins) {
+    Follow(KitSettings::Get().youtubeUrl, PrefKeys::YoutubeUsed, rewardCoins);
+}
+void AdManager::TwitterFollow(int rewardCoins) {
+    Follow(KitSettings::Get().twitterUrl, PrefKeys::TwitterUsed, rewardCoins);
+}
+void AdManager::FBLike(int rewardCoins) {
+    Follow(KitSettings::Get().facebookUrl, PrefKeys::FacebookUsed, rewardCoins);
+}
+void AdManager::InstagramFollow(int rewardCoins) {
+    Follow(KitSettings::Get().instagramUrl, PrefKeys::InstagramUsed, rewardCoins);
+}
+
+void AdManager::ShowSocialBtns() {
+    if (auto& f = KitPages::Get().openSocialButtons) f();
+}
+void AdManager::HideSocialBtns() {
+    if (auto& f = KitPages::Get().closeSocialButtons) f();
+}
+void AdManager::ShowLCMoreGames() {
+    if (auto& f = KitPages::Get().openMoreGames) f();
+}
+void AdManager::HideLCMoreGames() {
+    if (auto& f = KitPages::Get().closeMoreGames) f();
+}
+
+void AdManager::ShowMoreGames() {
+    if (auto& f = KitPages::Get().showMoreGamesWebView) {
+        f();
+        return;
+    }
+    AndroidCall("showMoreGamesView", {MgLink, Application::identifier()});
+}
+
+// ------------------------------------------------------------------ games service
+
+void AdManager::ShowLeaderBoards() {
+    if (PlayServicesController* g = Games()) g->ShowLeaderBoards();
+}
+void AdManager::ShowAchievements() {
+    if (PlayServicesController* g = Games()) g->ShowAchievements();
+}
+void AdManager::UnlockAchievements(int LvlNo) {
+    if (PlayServicesController* g = Games()) g->Check_UnlockAchievement(LvlNo);
+}
+void AdManager::SubmitScore(int score) {
+    if (PlayServicesController* g = Games()) g->SubmitScoreToLB(score);
+}
+
+}  // namespace sr

@@ -1,0 +1,66 @@
+#include "kit/CallbacksController.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "core/PrefKeys.h"
+#include "kit/AdManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/Statics.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+SR_STATIC_RESET(CallbacksController::instance.reset())
+
+void CallbacksController::Describe(TypeInfo<CallbacksController>& t) {
+    t.method("VideoRewardCallback", &CallbacksController::VideoRewardCallback);
+}
+
+void CallbacksController::Awake() { instance = this; }
+
+void CallbacksController::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void CallbacksController::AddCoins(int coins, RewardDescType rewardDescType,
+                                   RewardType rewardType) {
+    Pay(coins, rewardDescType, rewardType);
+}
+
+int CallbacksController::Pay(int coins, RewardDescType, RewardType) {
+    int balance = Prefs::GetInt(PrefKeys::TotalMoney, 0);
+    // Amounts come partly from downloaded documents: a negative one would take coins.
+    if (coins < 0) {
+        Log::Warning("A reward of {} coins is refused: rewards cannot take coins", coins);
+        return balance;
+    }
+    int64_t sum = static_cast<int64_t>(balance) + coins;
+    int64_t top = std::numeric_limits<int32_t>::max();
+    int next = static_cast<int>(sum > top ? top : sum);
+    Prefs::SetInt(PrefKeys::TotalMoney, next);
+    return next;
+}
+
+void CallbacksController::VideoRewardCallback(bool isRewarded) {
+    if (!isRewarded) return;
+    AdManager* m = AdManager::instance.get();
+    if (!m) return;
+    switch (m->VideoRewardType) {
+        case RewardType::Coins:
+            AddCoins(m->VideoRewardCoins, RewardDescType::WatchVideo, RewardType::Coins);
+            break;
+        case RewardType::DoubleCoins:
+            Log::Info("Double coins reward: nothing paid here");
+            break;
+        case RewardType::Resume:
+            Log::Info("Resume reward: nothing paid here");
+            break;
+        case RewardType::WelcomeGift:
+        case RewardType::WatchVideoAgain:
+            break;
+    }
+}
+
+}  // namespace sr

@@ -1,0 +1,28 @@
+#pragma once
+// The social network: initialised at start, a log-in toggle, and a plain link share.
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+namespace sr {
+
+template <class T>
+class TypeInfo;
+
+class FacebookController : public Behaviour {
+  public:
+    static void Describe(TypeInfo<FacebookController>& t);
+    static inline ObjPtr<FacebookController> instance;
+
+    std::vector<std::string> perms{"public_profile", "email"};
+
+    void Awake() override;
+    void OnDestroy() override;
+    void FBLogIn();
+    void FBLogOut();
+    void FBShare();
+};
+
+}  // namespace sr

@@ -1,0 +1,17 @@
+#pragma once
+// A button that asks the kit for a follow of the makers' photo account and pays its RewardCoins.
+#include "kit/KitButton.h"
+
+namespace sr {
+
+template <class T>
+class TypeInfo;
+
+class InstagramFollowHandler : public KitButton {
+  public:
+    static void Describe(TypeInfo<InstagramFollowHandler>& t);
+    int RewardCoins = 0;
+    void OnClick() override;
+};
+
+}  // namespace sr

@@ -1,0 +1,10 @@
+#include "kit/KeepAcrossScenes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+
+namespace sr {
+
+void KeepAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
+
+}  // namespace sr

@@ -1,0 +1,14 @@
+#include "kit/ShowLBHandler.h"
+
+#include "kit/AdManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+void ShowLBHandler::Describe(TypeInfo<ShowLBHandler>& t) { (void)t; }
+
+void ShowLBHandler::OnClick() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowLeaderBoards();
+}
+
+}  // namespace sr

@@ -1,0 +1,88 @@
+#pragma once
+// The kit's first scene in a small world of its own (tests/fixtures/kit: the kit scene,
+// a menu scene at build index 1) with a configuration server on a loopback port.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "kit/AdController.h"
+#include "kit/AdManager.h"
+#include "kit/KitSettings.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/services/ServiceKnobs.h"
+#include "support/Harness.h"
+#include "support/LoopbackServer.h"
+
+namespace sr::test {
+
+// A PNG of w x h pixels of one colour.
+inline std::string SolidPng(int w, int h, uint8_t red = 200) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, red, 20, 30, 255));
+    std::string out;
+    SDL_RWops* rw = SDL_AllocRW();
+    rw->hidden.unknown.data1 = &out;
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    IMG_SavePNG_RW(s, rw, 1);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+class KitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        h = std::make_unique<Harness>(HarnessOptions{.dataDir = SR_TEST_DIR "/fixtures/kit"});
+        Application::setIdentifier("com.schoolrun.game");
+        KitSettings::Get().configBaseUrl = server.Url();
+        KitSettings::Get().shareUrl = "https://lanternfield.example.org/schoolrun";
+        KitSettings::Get().facebookUrl = "https://friends.example.org/lanternfield";
+        KitSettings::Get().achievementIds = {"A", "B", "C", "D", "E"};
+        KitSettings::Get().leaderboardId = "LB";
+        KitSettings::Get().network1AppKey = "0a1b2c3d";
+        KitSettings::Get().network2InterstitialUnitId = "n2-i";
+        KitSettings::Get().network2RewardUnitId = "n2-r";
+        KitSettings::Get().network3GameId = "3000";
+        KitSettings::Get().network3PlacementId = "rewardedVideo";
+        Reachability::SetMode(ReachabilityMode::On);
+        ServiceKnobs& k = ServiceKnobs::Get();
+        k.adSeconds = 1.0f;
+        k.videoSeconds = 2.0f;
+        for (auto& n : k.network) n.loadSeconds = 0.25f;
+    }
+    void TearDown() override { h.reset(); }
+
+    // Loads the kit's first scene; its Start runs on the first frame.
+    void StartKit() {
+        ASSERT_EQ(h->LoadSceneByName("KitFirst"), "");
+        h->Step();
+    }
+    // Lets every download started so far, and those they lead to, finish and be taken in.
+    void Settle() {
+        for (int i = 0; i < 30; ++i) {
+            HttpClient::WaitIdle();
+            h->Step();
+        }
+    }
+    AdManager& Kit() { return *AdManager::instance.get(); }
+    AdController& Adapter() { return *AdController::instance.get(); }
+    std::string ActiveScene() { return h->world().activeScene().name(); }
+
+    LoopbackServer server;
+    std::unique_ptr<Harness> h;
+};
+
+}  // namespace sr::test
