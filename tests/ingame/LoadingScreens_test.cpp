@@ -60,7 +60,8 @@ TEST_F(LoadingScene, ShowsAnEmptyBarAndItsOwnTextUntilTheLoadStarts) {
 TEST_F(LoadingScene, LoadsTheWantedSceneAfterTwoSeconds) {
     Open("Demo");
     ASSERT_TRUE(h->StepUntil([&] { return page->_AsyncProcess != nullptr; }, 2.2f));
-    ASSERT_TRUE(h->StepUntilWall([&] { return scene() == "Demo"; }));
+    h->Step();  // the parse is done: the scene takes over at the end of this frame
+    EXPECT_EQ(scene(), "Demo");
     EXPECT_EQ(h->Get("LoadingCanvas"), nullptr);  // the loading scene went with it
 }
 
@@ -70,12 +71,12 @@ TEST_F(LoadingScene, AFinishedLoadShowsAFullBarAndOneHundredPercent) {
     // A load held back from activation stays at 0.9: what the page shows in the last
     // frame before the new scene takes over.
     // Time stands still so the page's own load (2 s of game time later) cannot replace
-    // the held one however long the file takes to parse on a busy machine.
+    // the held one.
     Time::setTimeScale(0.0f);
     auto op = h->world().sceneManager().LoadSceneAsync("Demo");
     op->allowSceneActivation = false;
     page->_AsyncProcess = op;
-    ASSERT_TRUE(h->StepUntilWall([&] { return op->progress() >= 0.9f; }));
+    ASSERT_FLOAT_EQ(op->progress(), 0.9f);
     h->Step();
     EXPECT_EQ(bar()->fillAmount(), 1.0f);
     EXPECT_EQ(text(), "Loading  100%");
