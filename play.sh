@@ -6,11 +6,24 @@ cd "$(dirname "$0")"
 ./deps/install.sh deps/debian-packages.txt
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=ON >/dev/null
 cmake --build build -j "$(nproc)"
+# The configuration server the game reads at start (data/config/ on a loopback port),
+# running for the game's run only. Without it the game keeps its built-in settings.
+config_port="${SCHOOLRUN_CONFIG_PORT:-8765}"
+python3 tools/config_server.py --port "$config_port" >/dev/null 2>&1 &
+config_pid=$!
+trap 'kill "$config_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do  # up to 5 s for it to listen
+  (exec 3<>"/dev/tcp/127.0.0.1/$config_port") 2>/dev/null && break
+  sleep 0.1
+done
+config=(--config-url "http://127.0.0.1:$config_port")
 if [ $# -gt 0 ]; then
-  exec ./build/schoolrun "$@"
+  ./build/schoolrun "${config[@]}" "$@"
+  exit $?
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: playing the first scene headless for 3 seconds instead."
-  exec ./build/schoolrun --headless --seconds 3 --dump -
+  ./build/schoolrun "${config[@]}" --headless --seconds 3 --dump -
+  exit $?
 fi
-exec ./build/schoolrun
+./build/schoolrun "${config[@]}"

@@ -6,8 +6,9 @@ import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-# The game's prefabs, and the copy the kit's test scenes load from their own data folder.
-OUTS = [ROOT / "data" / "prefabs", ROOT / "tests" / "fixtures" / "kit" / "prefabs"]
+# The game's prefabs, and the copies the test scenes load from their own data folders.
+OUTS = [ROOT / "data" / "prefabs"] + [ROOT / "tests" / "fixtures" / f / "prefabs"
+                                      for f in ("kit", "gameplay")]
 
 
 def rect(pos, size, anchor=(0.5, 0.5)):

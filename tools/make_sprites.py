@@ -193,6 +193,19 @@ def interface_pieces(borders):
     c.paint(rbox(64, 64, 58, 58, 23), None, shade=vgrad((0.16, 0.22, 0.34, 0.94), (0.09, 0.12, 0.2, 0.94), 6, 122))
     c.save("ui/panel")
     borders["ui/panel"] = [40, 40, 40, 40]
+    # Page: the panel's look, see-through enough that the bus shows behind a page.
+    c = Canvas(128, 128)
+    c.paint(rbox(64, 64, 62, 62, 26), (0.95, 0.95, 1, 0.9))
+    c.paint(rbox(64, 64, 58, 58, 23), None, shade=vgrad((0.16, 0.22, 0.34, 0.5), (0.09, 0.12, 0.2, 0.5), 6, 122))
+    c.save("ui/page")
+    borders["ui/page"] = [40, 40, 40, 40]
+    # Octagon (a stop sign's shape) for the red-light warning.
+    c = Canvas(S, S)
+    octa = polygon([(64 + 60 * math.cos(math.radians(22.5 + 45 * k)), 64 + 60 * math.sin(math.radians(22.5 + 45 * k)))
+                    for k in range(8)])
+    c.paint(octa, (0, 0, 0, 0.35), soft=2.5, offset=(0, 4))
+    c.paint(octa, WHITE)
+    c.save("ui/octagon")
     # Round button background and a plain ring.
     c = Canvas(S, S)
     c.paint(circle(64, 67, 60), (0, 0, 0, 0.35), soft=2.5)

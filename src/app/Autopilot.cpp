@@ -20,6 +20,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/ServiceOverlay.h"
 #include "platform/tween/PathMover.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/DriverInputHub.h"
@@ -515,9 +516,24 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
     }
 }
 
+bool Autopilot::AnswerServiceScreens() {
+    std::vector<ServiceOverlay*> up = ServiceOverlay::Showing();
+    if (up.empty()) return false;
+    // An ad closes once its close button is there; a video is watched to the end; a
+    // prompt or a web page is taken as offered.
+    ServiceOverlay* top = up.back();
+    if (top->Ok && top->Ok->activeInHierarchy() && PressOn(top->gameObject(), "Ok"))
+        Log::Info("Autopilot: answering the \"{}\" screen", top->gameObject()->name());
+    return true;
+}
+
 void Autopilot::OnFrameStart() {
     const float dt = Time::deltaTime();
     pressCooldown_ = std::max(0.0f, pressCooldown_ - Time::unscaledDeltaTime());
+    if (AnswerServiceScreens()) {
+        if (level_) Send(DriverInput{});
+        return;
+    }
     LevelManagerScript* lm = LevelManagerScript::Instance.get();
     if (!lm) {
         if (level_ || input_ != DriverInput{}) {

@@ -43,6 +43,9 @@ class Autopilot : public WorldSystem {
     const DriverInput& lastInput() const { return input_; }
 
   private:
+    // A service's screen (an ad, a video, a prompt) covers the game: answers it as a
+    // player would. True while one is up.
+    bool AnswerServiceScreens();
     void StartLevel(LevelManagerScript* lm);
     void Drive(LevelManagerScript* lm, GameObject* bus, VehicleController* vc, float dt);
     // Presses the first active button named `name` under `page` (or any button there when

@@ -10,6 +10,7 @@
 #include "core/PassengerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
+#include "kit/AdManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -145,6 +146,7 @@ void LevelManagerScript::Awake() {
 void LevelManagerScript::Start() {
     if (!_LevelTargetsobjects.empty())
         TotalTimeForGame = _LevelTargetsobjects.front()->_iTimeforLevel;
+    AdManager::RunPageActions(PageType::InGame);
 }
 
 int LevelManagerScript::SceneSelectionToLoad() {
@@ -323,8 +325,7 @@ void LevelManagerScript::AIcarStateChange() {
     }
 }
 
-// The in-game page actions belong to the ad kit; without it there is nothing to run.
-void LevelManagerScript::callAdd() {}
+void LevelManagerScript::callAdd() { AdManager::RunPageActions(PageType::LF); }
 
 void LevelManagerScript::Hitbasedfunction() {}
 

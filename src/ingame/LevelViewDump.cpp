@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/StateDump.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace sr {
@@ -39,6 +40,10 @@ nlohmann::json CameraView() {
         const Transform* p = cam->gPivot->transform();
         j["pivot"] = Vec(p->localPosition());
         j["pivotEuler"] = Vec(p->localEulerAngles());
+    }
+    if (Camera* main = Camera::main()) {
+        j["position"] = Vec(main->transform()->position());
+        j["forward"] = Vec(main->transform()->forward());
     }
     return j;
 }

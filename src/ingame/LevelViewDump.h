@@ -8,7 +8,7 @@ namespace sr {
 class World;
 
 // {"bus": {"position", "heading", "speedKmh", "gear"} or null,
-//  "camera": {"view", "pivot", "pivotEuler"},
+//  "camera": {"view", "pivot", "pivotEuler", "position", "forward" (the main camera)},
 //  "minimap": {"shown", "zoom", "blips": [{"name", "follows", "x", "y", "shown"}]} or null}
 nlohmann::json DumpLevelView(World& w);
 // Adds it to the host's --dump as "level".

@@ -4,11 +4,13 @@
 
 #include "core/Coins.h"
 #include "ingame/Loading.h"
+#include "kit/AdManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+#include "platform/net/UrlOpener.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
@@ -44,9 +46,7 @@ void Results::Start() {
     if (TotalText) TotalText->setText(std::to_string(Coins::Balance()));
 }
 
-// The page actions of the ad kit go here once the kit is part of the game; until then
-// there is no instance to ask.
-void Results::showAd() {}
+void Results::showAd() { AdManager::RunPageActions(PageType::LC); }
 
 void Results::Retry() {
     Loading::LevelToLoad = "Game";
@@ -60,7 +60,7 @@ void Results::Next() { Load(gameObject(), "Menu"); }
 void Results::Home() { Load(gameObject(), "Menu"); }
 
 // No store app on this platform: the address is only logged.
-void Results::MoreGames() { Log::Info("Open URL {}", kMoreGamesAddress); }
+void Results::MoreGames() { UrlOpener::Open(kMoreGamesAddress); }
 
 void Results::Share() {}
 

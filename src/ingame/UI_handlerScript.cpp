@@ -11,6 +11,8 @@
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
 #include "ingame/CamaraSettings.h"
+#include "kit/AdManager.h"
+#include "menus/AudioManager.h"
 #include "menus/PopUpAnimationEffects.h"
 #include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -318,7 +320,7 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
             else if (btnName == "Home")
                 leaveWith("OnMenuClick");
             else if (btnName == "More")
-                SoundOnbutton();  // the more-games list belongs to the kit
+                MoreGames();  // it leaves the sound alone
             break;
         case GS::LevelComplete:
             if (btnName == "Retry")
@@ -335,8 +337,10 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 leaveWith("OnRetryClick");
             else if (btnName == "Home")
                 leaveWith("OnMenuClick");
-            else if (btnName == "SoundOn" || btnName == "More")
+            else if (btnName == "SoundOn")
                 SoundOnbutton();
+            else if (btnName == "More")
+                MoreGames();
             break;
         default:
             break;
@@ -349,7 +353,7 @@ void UI_handlerScript::OnPauseClick() {
     SetCarControl(false);
     StartPageEntry(_goPause, GS::Pause);
     TrafficFollowsState();
-    SoundOnbutton();
+    ShowSoundState();
 }
 
 void UI_handlerScript::OnclosePause() { StartPageExit(_goPause); }
@@ -383,18 +387,17 @@ void UI_handlerScript::ChangingReversebutton() {
     SetSprite(_goReverce, SActivereverse);
 }
 
+// The pause page's sound button is the game's sound switch, and its picture always tells
+// the truth: a pause or "More" never flips it, only a press does, and it flips the sound.
 void UI_handlerScript::SoundOnbutton() {
-    const Sprite none;
-    auto image = [&](size_t i) -> const Sprite& {
-        return i < soundButton.size() ? soundButton[i] : none;
-    };
-    if (sound != 0) {
-        sound = 0;
-        SetSprite(_SoundOn, image(1));
-    } else {
-        SetSprite(_SoundOn, image(0));
-        sound = 1;
-    }
+    AudioManager::SetSound(!StaticVAriables::sv_bsound);
+    ShowSoundState();
+}
+
+void UI_handlerScript::ShowSoundState() {
+    sound = StaticVAriables::sv_bsound ? 1 : 0;
+    const size_t i = sound ? 0 : 1;
+    SetSprite(_SoundOn, i < soundButton.size() ? soundButton[i] : Sprite());
 }
 
 void UI_handlerScript::Call_AddLife() {
@@ -445,8 +448,20 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
         Time::setTimeScale(1.0f);
         if (State() != GS::LevelFailed) LevelFailedSequence();
     }
-    // "Continue" asks the kit for a rewarded video whose success runs Respawn; without
-    // the kit the popup simply stays up and "Close" still works.
+    if (BtnName == "Continue") {
+        // The video plays while the level's clock stands still; only a video watched to
+        // the end brings the bus back. Without the kit the popup stays and "Close" works.
+        if (AdManager* m = AdManager::instance.get()) {
+            ObjPtr<UI_handlerScript> self(this);
+            m->ShowRewardVideoWithCallback([self](bool rewarded) {
+                if (rewarded && self) self->Respawn();
+            });
+        }
+    }
+}
+
+void UI_handlerScript::MoreGames() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
 }
 
 void UI_handlerScript::Respawn() {
@@ -477,9 +492,8 @@ void UI_handlerScript::ResetAfterVidoe() {
     if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
 }
 
-// The kit runs its page actions here; until a level runs with the kit there is
-// nothing to ask.
-void UI_handlerScript::CallAdd() {}
+// Both the level-failed and the level-complete page run the failed page's actions.
+void UI_handlerScript::CallAdd() { AdManager::RunPageActions(PageType::LF); }
 
 void UI_handlerScript::EnanbleLEvelCompleted() {
     SetState(GS::None);

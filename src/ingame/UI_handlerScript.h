@@ -89,6 +89,10 @@ class UI_handlerScript : public LevelHud {
     void ChangingDrivedotton();
     void ChangingReversebutton();
     void SoundOnbutton();
+    // "More" on the failed and pause pages: the kit's more-games page.
+    void MoreGames();
+    // The sound button's picture (and `sound`) from the sound switch.
+    void ShowSoundState();
     void Call_AddLife() override;
     void StopTime();
     void ShowLevelFailed() override;

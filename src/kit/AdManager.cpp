@@ -240,6 +240,11 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
     }
 }
 
+void AdManager::RunPageActions(PageType page) {
+    if (AdManager* m = instance.get())
+        m->RunActions(page, Prefs::GetInt(PrefKeys::SelectedLevel), 0);
+}
+
 bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
     bool online = isWifi_OR_Data_Availble();
     if (online && Contains(RatingPopInLevels, LvlNo) &&

@@ -94,6 +94,9 @@ class AdManager : public Behaviour {
 
     // ---- scheduler
     void RunActions(PageType CurrentPage, int LvlNo, int score);
+    // What the game's pages do: the page actions for the stored "SelectedLevel" and
+    // score 0, when the kit is there.
+    static void RunPageActions(PageType page);
     bool CheckAndDisplayPopUp(int LvlNo);
     void RequestAd();
     void RequestAdWithDelay();

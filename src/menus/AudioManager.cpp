@@ -42,16 +42,12 @@ void AudioManager::Start() {
     }
 }
 
-void AudioManager::SoundClick() {
-    if (StaticVAriables::sv_bsound) {
-        StaticVAriables::sv_bsound = false;
-        SetCaption(kTurnOn);
-        AudioListener::setVolume(0.0f);
-    } else {
-        StaticVAriables::sv_bsound = true;
-        SetCaption(kTurnOff);
-        AudioListener::setVolume(1.0f);
-    }
+void AudioManager::SoundClick() { SetSound(!StaticVAriables::sv_bsound); }
+
+void AudioManager::SetSound(bool on) {
+    StaticVAriables::sv_bsound = on;
+    AudioListener::setVolume(on ? 1.0f : 0.0f);
+    if (AudioManager* live = staticscript_audio.get()) live->SetCaption(on ? kTurnOff : kTurnOn);
 }
 
 }  // namespace sr

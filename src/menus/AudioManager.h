@@ -24,6 +24,9 @@ class AudioManager : public Behaviour {
     void Start() override;
 
     void SoundClick();
+    // The game's one sound switch: the flag, the master volume and the live button's
+    // caption. The level's pause page uses it too.
+    static void SetSound(bool on);
 
   private:
     void SetCaption(const char* text);

@@ -8,6 +8,7 @@
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -158,9 +159,10 @@ TEST_F(HudTest, PauseTakesTheBusAwayAndResumeGivesItBack) {
     EXPECT_FALSE(Active("HUD/HUDbuttons"));
     EXPECT_FALSE(bus()->canControl());
     EXPECT_EQ(Time::timeScale(), scale) << "pausing leaves the time scale alone";
-    // Every pause flips the sound image (the scene starts with sound 1).
-    EXPECT_EQ(SpriteAt("HUD/PausePage/SoundOn"), "hud/sound_off");
-    EXPECT_EQ(hud()->sound, 0);
+    // The sound button tells the truth: sound is on, and a pause does not flip it.
+    ASSERT_TRUE(StaticVAriables::sv_bsound);
+    EXPECT_EQ(SpriteAt("HUD/PausePage/SoundOn"), "hud/sound_on");
+    EXPECT_EQ(hud()->sound, 1);
 
     // Play buttons are dead on the pause page.
     ASSERT_TRUE(Press("HUD/PausePage/Resume"));
@@ -174,9 +176,32 @@ TEST_F(HudTest, PauseTakesTheBusAwayAndResumeGivesItBack) {
     ASSERT_TRUE(Press("HUD/HUDbuttons/Pause"));
     ASSERT_TRUE(WaitForState(GS::Pause));
     EXPECT_EQ(SpriteAt("HUD/PausePage/SoundOn"), "hud/sound_on");
-    ASSERT_TRUE(Press("HUD/PausePage/SoundOn"));
-    EXPECT_EQ(SpriteAt("HUD/PausePage/SoundOn"), "hud/sound_off");
     EXPECT_EQ(State(), GS::Pause);
+}
+
+// The pause page's sound button is the sound switch: a press turns the game's sound off
+// (and on again) with its picture; "More" and the next pause leave both alone.
+TEST_F(HudTest, PauseSoundButtonSwitchesTheSoundAndItsPictureTellsTheTruth) {
+    BootIntoPlay({.level = 21});
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Pause"));
+    ASSERT_TRUE(WaitForState(GS::Pause));
+    ASSERT_TRUE(Press("HUD/PausePage/SoundOn"));
+    EXPECT_FALSE(StaticVAriables::sv_bsound);
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_EQ(SpriteAt("HUD/PausePage/SoundOn"), "hud/sound_off");
+    hud()->OnButtonclick("More");
+    EXPECT_FALSE(StaticVAriables::sv_bsound);
+    EXPECT_EQ(SpriteAt("HUD/PausePage/SoundOn"), "hud/sound_off");
+    ASSERT_TRUE(Press("HUD/PausePage/Resume"));
+    ASSERT_TRUE(WaitForState(GS::GamePlay, 0.1f));
+    h->StepSeconds(0.35f);
+    ASSERT_TRUE(Press("HUD/HUDbuttons/Pause"));
+    ASSERT_TRUE(WaitForState(GS::Pause));
+    EXPECT_EQ(SpriteAt("HUD/PausePage/SoundOn"), "hud/sound_off") << "still off";
+    ASSERT_TRUE(Press("HUD/PausePage/SoundOn"));
+    EXPECT_TRUE(StaticVAriables::sv_bsound);
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_EQ(SpriteAt("HUD/PausePage/SoundOn"), "hud/sound_on");
 }
 
 TEST_F(HudTest, ButtonsOfAnotherStateAreIgnored) {

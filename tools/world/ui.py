@@ -7,13 +7,25 @@ PANEL = [0.12, 0.2, 0.35, 0.92]
 GOLD = [1.0, 0.8, 0.15, 1]
 
 
-def rect(pos, size, anchor=(0.5, 0.5)):
+# Anchors: each element hangs from the corner or edge of the screen it belongs to, so
+# the level screen fits any shape from 4:3 to 21:9 (the canvas keeps the 1920x1080
+# reference's scale between the screen's width and height).
+C, TL, TC, TR, BL, BR = (0.5, 0.5), (0, 1), (0.5, 1), (1, 1), (0, 0), (1, 0)
+
+
+def rect(pos, size, anchor=C):
     return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
+def stretch():
+    """A rectangle that covers its parent whatever the screen's shape."""
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+            "sizeDelta": [0, 0]}
+
+
 def image(name, pos, size, sprite=None, color=None, raycast=False, children=None, active=None, extra=None,
-          sliced=False, tag=None):
+          sliced=False, tag=None, anchor=C):
     img = {"type": "Image", "raycastTarget": raycast}
     if sprite:
         img["sprite"] = sprite
@@ -21,7 +33,7 @@ def image(name, pos, size, sprite=None, color=None, raycast=False, children=None
         img["color"] = color
     if sliced:
         img["imageType"] = "Sliced"
-    comps = [rect(pos, size), img] + (extra or [])
+    comps = [stretch() if size is None else rect(pos, size, anchor), img] + (extra or [])
     o = {"name": name}
     if tag:
         o["tag"] = tag
@@ -33,14 +45,14 @@ def image(name, pos, size, sprite=None, color=None, raycast=False, children=None
     return o
 
 
-def text(name, pos, size, value, font=40, color=WHITE, bold=False, align="MiddleCenter"):
+def text(name, pos, size, value, font=40, color=WHITE, bold=False, align="MiddleCenter", anchor=C):
     t = {"type": "Text", "text": value, "fontSize": font, "color": color, "alignment": align}
     if bold:
         t["fontStyle"] = "Bold"
-    return {"name": name, "components": [rect(pos, size), t]}
+    return {"name": name, "components": [rect(pos, size, anchor), t]}
 
 
-def button(name, pos, size, handler, method, arg=None, icon=None, label=None, color=None, target="."):
+def button(name, pos, size, handler, method, arg=None, icon=None, label=None, color=None, target=".", anchor=C):
     call = {"target": ref(target), "component": handler, "method": method}
     if arg is not None:
         call["arg"] = arg
@@ -52,32 +64,41 @@ def button(name, pos, size, handler, method, arg=None, icon=None, label=None, co
         children.append(text("Label", (0, 0 if not icon else -size[1] * 0.36), (size[0], 40), label,
                              font=30 if icon else 36, bold=True))
     return image(name, pos, size, sprite="ui/button", color=color or [0.98, 0.7, 0.1, 1], raycast=True,
-                 sliced=True, children=children,
+                 sliced=True, children=children, anchor=anchor,
                  extra=[{"type": "Button", "onClick": [call]}])
 
 
-def hud_button(name, pos, size, arg, icon, color=None, label=None):
+def hud_button(name, pos, size, arg, icon, color=None, label=None, anchor=C):
     return button(name, pos, size, "UI_handlerScript", "OnButtonclick", arg=arg, icon=icon, color=color,
-                  label=label)
+                  label=label, anchor=anchor)
 
 
-def gear_button(name, pos, icon, color, sprite):
+def gear_button(name, pos, icon, color, sprite, anchor=C):
     call = {"target": ref("."), "component": "UI_handlerScript", "method": "OnButtonclick", "arg": name}
-    return image(name, pos, (130, 130), sprite=sprite, color=[1, 1, 1, 0.95], raycast=True,
+    return image(name, pos, (130, 130), sprite=sprite, color=[1, 1, 1, 0.95], raycast=True, anchor=anchor,
                  children=[image("Icon", (0, 0), (80, 80), sprite=icon, color=color)],
                  extra=[{"type": "Button", "onClick": [call]}])
 
 
-def page(name, title, size, content, bg_color=PANEL, extra=None):
+PAGE_Y = -50
+
+
+def page(name, title, size, content, bg_color=WHITE, extra=None):
     """A popup page: a dark veil, a panel and its content, animated in by the page
     behaviour (panel first, then each element)."""
-    objs = [image("Veil", (0, 0), (1920, 1080), color=[0, 0, 0, 0.45]),
-            image("BG", (0, 0), size, sprite="ui/panel", color=bg_color, sliced=True),
+    objs = [image("Veil", None, None, color=[0, 0, 0, 0.15]),
+            image("BG", (0, 0), size, sprite="ui/page", color=bg_color, sliced=True),
             text("Title", (0, size[1] / 2 - 70), (size[0] - 80, 90), title, font=64, color=GOLD, bold=True)]
     objs += content
-    pop = [ref(name + "/" + c["name"]) for c in objs[2:]]
+    # Pages sit a little low, clear of the clock and the task line above them.
+    for o in objs[1:]:
+        o["components"][0]["anchoredPosition"][1] += PAGE_Y
+    # The words are there the moment the page opens (a page never opens empty); the
+    # buttons and pictures pop in after the panel.
+    pop = [ref(name + "/" + c["name"]) for c in objs[2:]
+           if not any(comp["type"] == "Text" for comp in c["components"])]
     return {"name": name, "active": False,
-            "components": [rect((0, 0), (1920, 1080)),
+            "components": [stretch(),
                            {"type": "PopUpAnimationEffects", "BG_panel": ref(name + "/BG"), "PopUpObjects": pop}]
             + (extra or []),
             "children": objs}
@@ -85,17 +106,17 @@ def page(name, title, size, content, bg_color=PANEL, extra=None):
 
 def hud_prefab():
     lc = "LevelCompletePage"
-    stars = [image("Star%d" % i, (-170 + 170 * (i - 1), 130 + (30 if i == 2 else 0)), (150, 150),
+    stars = [image("Star%d" % i, (-170 + 170 * (i - 1), 90 + (25 if i == 2 else 0)), (140, 140),
                    sprite="icons/star", color=GOLD) for i in (1, 2, 3)]
-    complete = page(lc, "Level Complete!", (1000, 720), stars + [
-        text("ScoreLabel", (-150, -20), (300, 60), "Score", font=40),
-        text("Score", (150, -20), (300, 60), "0", font=48, color=GOLD, bold=True),
-        text("CoinsLabel", (-150, -90), (300, 60), "Coins", font=40),
-        text("Coins", (150, -90), (300, 60), "0", font=48, color=GOLD, bold=True),
-        image("CoinIcon", (330, -90), (60, 60), sprite="icons/coin", color=WHITE),
-        hud_button("Home", (-260, -250), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Retry", (0, -250), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Next", (260, -250), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1]),
+    complete = page(lc, "Level Complete!", (1000, 640), stars + [
+        text("ScoreLabel", (-150, -35), (300, 60), "Score", font=40),
+        text("Score", (150, -35), (300, 60), "0", font=48, color=GOLD, bold=True),
+        text("CoinsLabel", (-150, -100), (300, 60), "Coins", font=40),
+        text("Coins", (150, -100), (300, 60), "0", font=48, color=GOLD, bold=True),
+        image("CoinIcon", (330, -100), (60, 60), sprite="icons/coin", color=WHITE),
+        hud_button("Home", (-260, -230), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Retry", (0, -230), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Next", (260, -230), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1]),
     ], extra=[{"type": "LevelStars", "stars": [ref("%s/Star%d" % (lc, i), "Image") for i in (1, 2, 3)],
                "earned": "icons/star", "empty": "icons/star_empty"}])
     failed = page("LevelFailedPage", "Level Failed", (900, 600), [
@@ -103,42 +124,43 @@ def hud_prefab():
         hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
         hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1]),
         hud_button("More", (240, -170), (200, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
-    ], bg_color=[0.35, 0.12, 0.12, 0.92])
-    pause = page("PausePage", "Paused", (900, 640), [
-        hud_button("Resume", (0, 70), (360, 130), "Resume", "icons/play", color=[0.15, 0.7, 0.3, 1]),
-        hud_button("Retry", (-240, -130), (160, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Home", (-80, -130), (160, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("SoundOn", (80, -130), (160, 130), "SoundOn", "icons/sound_on", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("More", (240, -130), (160, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
     ])
-    instruction = page("InstructionPage", "Your Task", (1150, 660), [
-        text("Message", (0, 40), (1000, 300), "Drive the children safely.", font=40),
-        button("Close", (0, -220), (320, 120), "UI_handlerScript", "OnButtonclick", arg="Close",
+    pause = page("PausePage", "Paused", (900, 560), [
+        hud_button("Resume", (0, 50), (360, 130), "Resume", "icons/play", color=[0.15, 0.7, 0.3, 1]),
+        hud_button("Retry", (-240, -140), (160, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Home", (-80, -140), (160, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("SoundOn", (80, -140), (160, 130), "SoundOn", "icons/sound_on", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("More", (240, -140), (160, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
+    ])
+    instruction = page("InstructionPage", "Your Task", (1150, 620), [
+        text("Message", (0, 30), (1000, 300), "Drive the children safely.", font=40),
+        button("Close", (0, -205), (320, 120), "UI_handlerScript", "OnButtonclick", arg="Close",
                label="Let's go!", color=[0.15, 0.7, 0.3, 1]),
     ])
+    # The add-life popup looks like every other page: a veil, the page panel, a gold
+    # title; it has no entry animation (it comes up while time stands still).
     addlife = {"name": "AddLifePopup", "active": False,
-               "components": [rect((0, 0), (1920, 1080)), {"type": "Image", "color": [0, 0, 0, 0.55],
-                                                           "raycastTarget": True}],
+               "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 0.15], "raycastTarget": True}],
                "children": [
-                   image("Panel", (0, 0), (900, 520), sprite="ui/panel", color=[0.12, 0.3, 0.2, 0.95], sliced=True),
-                   text("Title", (0, 170), (800, 80), "Out of luck?", font=60, color=GOLD, bold=True),
-                   text("Message", (0, 50), (800, 120), "Watch a video and get more time\nat the last safe spot.",
-                        font=38),
-                   button("Close", (-200, -150), (280, 120), "UI_handlerScript", "OnBtn_Click", arg="Close",
-                          label="No thanks", color=[0.6, 0.25, 0.25, 1]),
-                   button("Continue", (200, -150), (280, 120), "UI_handlerScript", "OnBtn_Click",
+                   image("Panel", (0, PAGE_Y), (900, 520), sprite="ui/page", color=WHITE, sliced=True),
+                   text("Title", (0, 190 + PAGE_Y), (820, 90), "Out of luck?", font=64, color=GOLD, bold=True),
+                   text("Message", (0, 50 + PAGE_Y), (800, 120),
+                        "Watch a video and get more time\nat the last safe spot.", font=40),
+                   button("Close", (-200, -150 + PAGE_Y), (280, 120), "UI_handlerScript", "OnBtn_Click", arg="Close",
+                          label="No thanks", color=[0.2, 0.55, 0.9, 1]),
+                   button("Continue", (200, -150 + PAGE_Y), (280, 120), "UI_handlerScript", "OnBtn_Click",
                           arg="Continue", label="Continue", color=[0.15, 0.7, 0.3, 1]),
                ]}
     # Tutorial arrows point at: steering, accelerator, brake, gear buttons, the control
-    # switch (instruction button), camera, clock, pause.
-    arrow_at = [((-710, -30), "icons/arrow_down"), ((820, -150), "icons/arrow_down"),
-                ((630, -170), "icons/arrow_down"), ((460, -170), "icons/arrow_down"),
-                ((-870, 100), "icons/arrow_down"), ((860, 340), "icons/arrow_up"),
-                ((0, 360), "icons/arrow_up"), ((-860, 340), "icons/arrow_up")]
-    arrows = [image("Arrow%d" % i, p, (110, 110), sprite=s, color=GOLD, active=(i == 0))
-              for i, (p, s) in enumerate(arrow_at)]
+    # switch, camera, clock, pause; each hangs from the corner of what it points at.
+    arrow_at = [((250, 500), BL, "icons/arrow_down"), ((-140, 430), BR, "icons/arrow_down"),
+                ((-330, 390), BR, "icons/arrow_down"), ((-500, 560), BR, "icons/arrow_down"),
+                ((90, 650), BL, "icons/arrow_down"), ((-95, -225), TR, "icons/arrow_up"),
+                ((0, -205), TC, "icons/arrow_up"), ((95, -225), TL, "icons/arrow_up")]
+    arrows = [image("Arrow%d" % i, p, (110, 110), sprite=sp, color=GOLD, active=(i == 0), anchor=a)
+              for i, (p, a, sp) in enumerate(arrow_at)]
     tutorial = {"name": "TutorialPanel", "active": False,
-                "components": [rect((0, 0), (1920, 1080)),
+                "components": [stretch(),
                                {"type": "TutorialScript", "Arrows": [ref("TutorialPanel/Arrow%d" % i) for i in range(8)],
                                 "_Tutorialtext": ref("TutorialPanel/HintBox/Hint", "Text")},
                                {"type": "PopUpAnimationEffects", "PopUpObjects": []}],
@@ -148,28 +170,38 @@ def hud_prefab():
                     button("OK", (0, -20), (220, 110), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
                            color=[0.15, 0.7, 0.3, 1], target="TutorialPanel"),
                 ]}
-    needle_bar = image("AIfollowBar", (0, 300), (640, 44), sprite="ui/bar_back", color=WHITE, sliced=True,
-                       tag="NeedleBar", active=False, children=[
+    needle_bar = image("AIfollowBar", (0, -262), (640, 44), sprite="ui/bar_back", color=WHITE, sliced=True,
+                       tag="NeedleBar", active=False, anchor=TC, children=[
                            image("Needle", (0, 0), (14, 66), color=[0.9, 0.15, 0.1, 1]),
                            image("Ideal", (0, 0), (120, 30), color=[0.2, 0.8, 0.3, 0.6]),
                            text("Near", (-380, 0), (120, 44), "Near", font=28),
                            text("Far", (380, 0), (120, 44), "Far", font=28)])
+    # The traffic-light warning differs in shape as well as colour, and says what it means.
+    red = image("RedSignal", (-262, -85), (110, 110), sprite="ui/octagon", color=[0.9, 0.12, 0.1, 1],
+                active=False, anchor=TR, children=[
+                    text("Word", (0, 0), (100, 50), "STOP", font=30, bold=True),
+                    text("Label", (-150, 0), (180, 40), "Red light", font=26, bold=True, align="MiddleRight")])
+    green = image("Greensignal", (-262, -85), (100, 100), sprite="ui/circle", color=[0.15, 0.8, 0.3, 1],
+                  active=False, anchor=TR, children=[
+                      text("Word", (0, 2), (90, 50), "GO", font=32, bold=True),
+                      text("Label", (-145, 0), (180, 40), "Green light", font=26, bold=True, align="MiddleRight")])
     hud_children = [
-        image("ClockBox", (0, 490), (300, 90), sprite="ui/panel", color=PANEL, sliced=True),
-        text("GameplayTimer", (0, 490), (300, 90), "00:00", font=60, color=GOLD, bold=True),
-        text("Gametask", (0, 410), (1300, 70), "", font=30),
-        {"name": "HUDbuttons", "components": [rect((0, 0), (1920, 1080))], "children": [
-            hud_button("Pause", (-860, 470), (130, 130), "Pause", "icons/pause"),
-            hud_button("Instruction", (-710, 470), (130, 130), "Instruction", None, label="?"),
+        image("ClockBox", (0, -75), (300, 90), sprite="ui/panel", color=PANEL, sliced=True, anchor=TC),
+        text("GameplayTimer", (0, -75), (300, 90), "00:00", font=60, color=GOLD, bold=True, anchor=TC),
+        # The task line sits on its own backing so that it reads over a pale sky.
+        image("GametaskBox", (0, -170), (1000, 72), sprite="ui/panel", color=PANEL, sliced=True, anchor=TC),
+        text("Gametask", (0, -170), (970, 66), "", font=25, anchor=TC),
+        {"name": "HUDbuttons", "components": [stretch()], "children": [
+            hud_button("Pause", (95, -95), (130, 130), "Pause", "icons/pause", anchor=TL),
+            hud_button("Instruction", (245, -95), (130, 130), "Instruction", None, label="?", anchor=TL),
             # The HUD swaps these two buttons' own pictures: a filled disc when the gear
-            # is chosen, a ring when not; the letter on top keeps its colour.
-            gear_button("Drive", (860, 60), "icons/drive", [0.15, 0.75, 0.3, 1], "ui/circle"),
-            gear_button("Reverse", (860, -80), "icons/reverse", [0.9, 0.3, 0.2, 1], "ui/ring"),
-            button("Camera", (860, 470), (130, 130), "CamaraSettings", "ChangeCamaraFunction", icon="icons/camera",
-                   target="/CamaraParent"),
-            image("RedSignal", (640, 470), (90, 90), sprite="ui/circle", color=[0.95, 0.15, 0.1, 1], active=False),
-            image("Greensignal", (640, 470), (90, 90), sprite="ui/circle", color=[0.15, 0.85, 0.3, 1],
-                  active=False),
+            # is chosen, a ring when not; the letter on top keeps its colour. They sit
+            # above the gear slider.
+            gear_button("Drive", (-430, 425), "icons/drive", [0.15, 0.75, 0.3, 1], "ui/circle", anchor=BR),
+            gear_button("Reverse", (-570, 425), "icons/reverse", [0.9, 0.3, 0.2, 1], "ui/ring", anchor=BR),
+            button("Camera", (-95, -95), (130, 130), "CamaraSettings", "ChangeCamaraFunction", icon="icons/camera",
+                   target="/CamaraParent", anchor=TR),
+            red, green,
         ]},
         # The on-screen wheel or arrows, pedals and gear slider, with their own canvas.
         {"prefab": "CarControls"},

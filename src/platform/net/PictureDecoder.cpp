@@ -138,8 +138,8 @@ std::string PictureDecoder::Decode(std::string_view bytes, int maxSide, DecodedP
         return std::to_string(w) + "x" + std::to_string(h) + " pixels is larger than " +
                std::to_string(maxSide) + "x" + std::to_string(maxSide);
     char why[JMSG_LENGTH_MAX] = "";
-    const bool png = PeekPng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                             w, h);
+    const bool png =
+        PeekPng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), w, h);
     const bool ok = png ? DecodePng(bytes, out, why) : DecodeJpeg(bytes, w, h, out, why);
     if (!ok) {
         out = {};

@@ -42,8 +42,11 @@ bool UrlOpener::IsOpenable(const std::string& url) {
     else
         return false;
     if (url.size() <= rest) return false;
+    // A store search holds blanks ("pub:Lanternfield Games"); it is only ever logged or
+    // passed as one argument, so a blank there is harmless.
+    bool market = rest == 9;
     for (unsigned char ch : url)
-        if (ch <= 0x20 || ch == 0x7f) return false;
+        if (ch < 0x20 || ch == 0x7f || (ch == 0x20 && !market)) return false;
     return true;
 }
 

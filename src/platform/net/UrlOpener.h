@@ -10,7 +10,8 @@ namespace sr {
 
 class UrlOpener {
   public:
-    // True for an http, https or market address without blanks or control characters.
+    // True for an http, https or market address without control characters (and, for a
+    // web address, without blanks).
     static bool IsOpenable(const std::string& url);
     // False, with one warning, when the address is refused.
     static bool Open(const std::string& url);

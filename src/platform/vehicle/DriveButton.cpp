@@ -11,8 +11,7 @@ void DriveButton::Describe(TypeInfo<DriveButton>& t) {
 void DriveButton::OnPointerDown(PointerEventData& e) {
     if (pointer_ >= 0) return;
     pointer_ = e.pointerId;
-    restScale_ = transform()->localScale();
-    transform()->setLocalScale(restScale_ * pressedScale);
+    ShowPressed(true);
 }
 
 void DriveButton::OnPointerUp(PointerEventData& e) {
@@ -22,7 +21,14 @@ void DriveButton::OnPointerUp(PointerEventData& e) {
 void DriveButton::Release() {
     if (pointer_ < 0) return;
     pointer_ = -1;
-    transform()->setLocalScale(restScale_);
+    ShowPressed(false);
+}
+
+void DriveButton::ShowPressed(bool on) {
+    if (on == shownPressed_) return;
+    if (on) restScale_ = transform()->localScale();
+    shownPressed_ = on;
+    transform()->setLocalScale(on ? restScale_ * pressedScale : restScale_);
 }
 
 }  // namespace sr

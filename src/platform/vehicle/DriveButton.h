@@ -21,6 +21,9 @@ class DriveButton : public Behaviour, public IPointerDownHandler, public IPointe
     bool held() const { return pointer_ >= 0; }
     float value() const { return held() ? 1.0f : 0.0f; }
     void Release();
+    // The pressed look, also while another source (keys, a gamepad) works this pedal;
+    // a finger on the button keeps it pressed whatever this says.
+    void ShowPressed(bool on);
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -29,6 +32,7 @@ class DriveButton : public Behaviour, public IPointerDownHandler, public IPointe
   private:
     int pointer_ = -1;
     Vector3 restScale_{1, 1, 1};
+    bool shownPressed_ = false;
 };
 
 }  // namespace sr

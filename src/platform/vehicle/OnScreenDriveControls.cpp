@@ -66,6 +66,21 @@ void OnScreenDriveControls::Update() {
     if (World* w = gameObject()->world()) w->system<DriverInputHub>().Set(kSource, current());
 }
 
+void OnScreenDriveControls::LateUpdate() {
+    World* w = gameObject()->world();
+    auto* hub = w ? w->findSystem<DriverInputHub>() : nullptr;
+    if (!hub) return;
+    const DriverInput all = hub->Combined();
+    if (wheel) wheel->ShowSteer(all.steer);
+    constexpr float kPressed = 0.05f;
+    if (gas && !gas->held()) gas->ShowPressed(all.throttle > kPressed);
+    if (brake && !brake->held()) brake->ShowPressed(all.brake > kPressed);
+    // The slider follows a gear chosen elsewhere; its own record then names that gear, so
+    // it changes nothing.
+    const bool reverse = hub->gear() == DriveGear::Reverse;
+    if (gearSlider && gearSlider->reverse() != reverse) gearSlider->SetReverse(reverse);
+}
+
 void OnScreenDriveControls::OnDisable() {
     arrowSteer_ = 0.0f;
     if (World* w = gameObject()->world())

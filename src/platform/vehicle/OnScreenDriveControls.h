@@ -43,6 +43,9 @@ class OnScreenDriveControls : public Behaviour {
 
     void Start() override;
     void Update() override;
+    // The wheel, the pedals and the gear slider show what reaches the bus, whoever
+    // drives: the keys, a gamepad or these controls.
+    void LateUpdate() override;
     void OnDisable() override;
 
     static constexpr const char* kSource = "touch";

@@ -59,9 +59,17 @@ void SteeringWheelControl::Update() {
     ShowAngle();
 }
 
+void SteeringWheelControl::ShowSteer(float steer) {
+    float s = Mathf::Clamp(steer, -1.0f, 1.0f);
+    if (s == other_) return;
+    other_ = s;
+    ShowAngle();
+}
+
 void SteeringWheelControl::ShowAngle() {
+    float shown = held() || angle_ != 0.0f ? angle_ : other_ * maxAngle;
     Vector3 e = transform()->localEulerAngles();
-    transform()->setLocalEulerAngles({e.x, e.y, -angle_});
+    transform()->setLocalEulerAngles({e.x, e.y, -shown});
 }
 
 }  // namespace sr

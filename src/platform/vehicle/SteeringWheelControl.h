@@ -24,6 +24,9 @@ class SteeringWheelControl : public Behaviour,
     bool held() const { return pointer_ >= 0; }
     // Back to the middle at once (a level start, a respawn).
     void Centre();
+    // Shows the steering that reaches the bus from elsewhere (keys, a gamepad) while no
+    // finger turns the wheel and it has come back to the middle; steer -1 .. 1.
+    void ShowSteer(float steer);
 
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -36,6 +39,7 @@ class SteeringWheelControl : public Behaviour,
     void ShowAngle();
 
     float angle_ = 0.0f;
+    float other_ = 0.0f;  // steering from other sources, shown while the wheel is free
     int pointer_ = -1;
     Vector2 last_{0, 0};
 };

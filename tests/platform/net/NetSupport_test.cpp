@@ -32,10 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UrlCase{"https://example.org/page", true},
                       UrlCase{"http://127.0.0.1:8080/x?a=1&b=2", true},
                       UrlCase{"market://details?id=com.schoolrun.game", true},
-                      UrlCase{"market://search?q=pub:Lanternfield Games", false},
+                      UrlCase{"market://search?q=pub:Lanternfield Games", true},
                       UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
                       UrlCase{"intent://x#Intent;end", false}, UrlCase{"https://", false},
-                      UrlCase{"https://a.org/$(reboot)\n", false}, UrlCase{"HTTPS://a.org", false},
+                      UrlCase{"https://a.org/$(reboot)\n", false},
+                      UrlCase{"https://a.org/a b", false}, UrlCase{"HTTPS://a.org", false},
                       UrlCase{"", false}, UrlCase{"-https://a.org", false}));
 
 TEST(Reachability, ModesAndLoopbackServices) {

@@ -196,6 +196,45 @@ TEST_F(CarControlsPrefabTest, PedalsWheelAndGearReachTheHub) {
     EXPECT_EQ(hub_->Get(OnScreenDriveControls::kSource), nullptr);
 }
 
+// Steering, pedals and gear from the keys (or a gamepad) show on the on-screen controls,
+// and showing them feeds nothing back: the touch record stays empty of steer and pedals.
+TEST_F(CarControlsPrefabTest, ControlsShowWhatOtherSourcesDo) {
+    Transform* wheel = h->Get("CarControls/SteeringWheel/Wheel")->transform();
+    Transform* gas = h->Get("CarControls/Gas")->transform();
+    Transform* brake = h->Get("CarControls/Brake")->transform();
+    const Vector3 rest = gas->localScale();
+    DriverInput keys;
+    keys.steer = 0.5f;
+    keys.throttle = 1.0f;
+    hub_->Set("keyboard", keys);
+    h->Step();
+    EXPECT_NEAR(Mathf::DeltaAngle(wheel->localEulerAngles().z, -100.0f), 0.0f, 0.01f);
+    EXPECT_LT(gas->localScale().x, rest.x);
+    EXPECT_EQ(brake->localScale(), rest);
+    EXPECT_EQ(Touch().steer, 0.0f);
+    EXPECT_EQ(Touch().throttle, 0.0f);
+
+    // The keys' reverse moves the slider down, and the bus stays in reverse.
+    keys.gear = DriveGear::Reverse;
+    hub_->Set("keyboard", keys);
+    h->Step(2);
+    ASSERT_EQ(hub_->gear(), DriveGear::Reverse);
+    EXPECT_TRUE(h->Get<GearSlider>("CarControls/Gear")->reverse());
+    EXPECT_EQ(hub_->gear(), DriveGear::Reverse);
+
+    // A finger on the wheel shows its own turn; let go of everything, all comes back.
+    Vector2 c = CentreOf("CarControls/SteeringWheel/Wheel");
+    es_->PointerDown(2, c + Vector2(80, 0));
+    es_->PointerMove(2, c + Vector2(0, 80));
+    h->Step();
+    EXPECT_NEAR(Mathf::DeltaAngle(wheel->localEulerAngles().z, 90.0f), 0.0f, 0.01f);
+    es_->PointerUp(2, c + Vector2(0, 80));
+    hub_->Release("keyboard");
+    h->StepSeconds(1.0f);
+    EXPECT_NEAR(Mathf::DeltaAngle(wheel->localEulerAngles().z, 0.0f), 0.0f, 0.01f);
+    EXPECT_EQ(gas->localScale(), rest);
+}
+
 TEST_F(CarControlsPrefabTest, ChangeControlSwitchesToArrowsThatSteerGradually) {
     EXPECT_TRUE(IsActive(h->world(), "CarControls/SteeringWheel"));
     EXPECT_FALSE(IsActive(h->world(), "CarControls/Arrows"));

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes data/scenes/KitStart.json: the game's first scene. It holds the ad-and-reward
+kit's object (scheduler, adapter, configuration reader, rewards, games service, social
+client), which lives through every later scene load, and the loading overlay shown
+while the menu is awaited. Standard library only.
+
+    python3 tools/make_kit_scene.py
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "scenes",
+                   "KitStart.json")
+
+NAVY = [0.08, 0.13, 0.24, 1]
+YELLOW = [0.96, 0.71, 0.0, 1]
+WHITE = [1, 1, 1, 1]
+
+
+def rect(pos, size):
+    return {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def text(name, pos, size, value, font, colour, style="Bold"):
+    return {"name": name, "components": [
+        rect(pos, size),
+        {"type": "Text", "text": value, "fontSize": font, "alignment": "MiddleCenter",
+         "fontStyle": style, "color": colour}]}
+
+
+loading = {
+    "name": "Loading",
+    "active": False,
+    "components": [{"type": "Canvas", "sortingOrder": 900}],
+    "children": [
+        {"name": "Background", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+             "sizeDelta": [0, 0]},
+            {"type": "Image", "sprite": "ui/white", "color": NAVY, "raycastTarget": True}]},
+        text("Title", (0, 120), (1400, 200), "SCHOOL RUN", 150, YELLOW),
+        text("Message", (0, -80), (1400, 90), "Loading...", 60, WHITE, "Italic"),
+    ],
+}
+
+scene = {
+    "objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
+         "components": [{"type": "Camera", "clearColor": NAVY}]},
+        {
+            "name": "Kit",
+            "components": [
+                {"type": "KeepAcrossScenes"},
+                {"type": "AdManager", "Loading": {"ref": "Kit/Loading"},
+                 "Game_Category": "Driving", "WelcomeGiftReward": 250,
+                 "RewardToWatchAnotherVideo": 50, "VideoRewardCoins": 50,
+                 "VideoRewardType": "Coins"},
+                {"type": "AdController"},
+                {"type": "XMLReader"},
+                {"type": "CallbacksController"},
+                {"type": "PlayServicesController",
+                 "UnlockAchievementsInLvls": [1, 5, 10, 15, 20, 25]},
+                {"type": "FacebookController"},
+                {"type": "AdManger_Int"},
+            ],
+            "children": [loading],
+        },
+    ]
+}
+
+with open(OUT, "w") as f:
+    json.dump(scene, f, indent=1)
+    f.write("\n")
