@@ -59,9 +59,11 @@ TEST_F(LoadingScene, ShowsAnEmptyBarAndItsOwnTextUntilTheLoadStarts) {
 
 TEST_F(LoadingScene, LoadsTheWantedSceneAfterTwoSeconds) {
     Open("Demo");
-    ASSERT_TRUE(h->StepUntil([&] { return page->_AsyncProcess != nullptr; }, 2.2f));
-    h->Step();  // the parse is done: the scene takes over at the end of this frame
-    EXPECT_EQ(scene(), "Demo");
+    h->StepSeconds(1.9f);
+    EXPECT_EQ(scene(), "LoadingScene");
+    // Tests parse at once, so the scene takes over at the end of the frame its load starts
+    // (and the page goes with its scene).
+    ASSERT_TRUE(h->StepUntil([&] { return scene() == "Demo"; }, 0.4f));
     EXPECT_EQ(h->Get("LoadingCanvas"), nullptr);  // the loading scene went with it
 }
 

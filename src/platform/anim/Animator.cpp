@@ -36,6 +36,7 @@ std::string LoadController(World* world, const std::string& name, AnimatorContro
     if (!in) return "cannot open " + path;
     json doc = json::parse(in, nullptr, false);
     if (doc.is_discarded()) return path + " is not valid JSON";
+    if (doc.is_object()) doc.erase("generated");  // the generator's note
     LoadContext ctx;
     ctx.world = world;
     ctx.file = path;
