@@ -65,7 +65,8 @@ def scene(name, level_names, level_objects):
         obj("Look", comps=[{"type": "RenderSettings", "ambientSky": t["sky"], "ambientGround": "#4d4a42",
                             "fog": True, "fogColor": t["fog"], "fogStart": 90, "fogEnd": 560,
                             "skyGradient": True, "horizonColor": t["fog"]}]),
-        obj("Ground", (0, -0.5, 0), (900, 1, 900), layer="Road",
+        # Far wider than the fog reaches, so no edge of the ground ever shows.
+        obj("Ground", (0, -0.5, 0), (2400, 1, 2400), layer="Road",
             comps=[{"type": "MeshRenderer", "mesh": "Box", "material": {"color": t["ground"]},
                     "castShadows": False},
                    {"type": "BoxCollider"}]),

@@ -41,6 +41,13 @@ class Autopilot : public WorldSystem {
     bool finished() const { return finished_; }
     bool won() const { return won_; }
     const DriverInput& lastInput() const { return input_; }
+    // The level it plays or played last.
+    LevelManagerScript* level() const { return level_.get(); }
+
+    // Presses the first active button named `name` under `page` (or any button there when
+    // `name` is empty), at most every `interval` seconds of real time. The menu autopilot
+    // presses through it too.
+    bool PressOn(GameObject* page, const std::string& name, float interval = 0.5f);
 
   private:
     // A service's screen (an ad, a video, a prompt) covers the game: answers it as a
@@ -48,9 +55,6 @@ class Autopilot : public WorldSystem {
     bool AnswerServiceScreens();
     void StartLevel(LevelManagerScript* lm);
     void Drive(LevelManagerScript* lm, GameObject* bus, VehicleController* vc, float dt);
-    // Presses the first active button named `name` under `page` (or any button there when
-    // `name` is empty), at most every `interval` seconds of real time.
-    bool PressOn(GameObject* page, const std::string& name, float interval = 0.5f);
     void Finish(bool won);
     void Send(const DriverInput& in);
     void AdvancePoint();

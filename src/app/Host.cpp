@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/MenuAutopilot.h"
 #include "app/Registration.h"
 #include "kit/KitSettings.h"
+#include "menus/FrontEnd.h"
 #include "platform/backends/Backends.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
@@ -42,7 +44,8 @@ nlohmann::json PrefsJson(PrefStore& store) {
     return p;
 }
 
-void ApplySettings(const GameSettings& settings) {
+// Returns the front end named by the settings ("" when they name none).
+std::string ApplySettings(const GameSettings& settings) {
     if (!settings.found()) Log::Warning("No settings file {}; using defaults", settings.origin());
     if (!settings.applicationIdentifier().empty())
         Application::setIdentifier(settings.applicationIdentifier());
@@ -57,6 +60,27 @@ void ApplySettings(const GameSettings& settings) {
         else
             Log::Warning("settings.json: \"reachability\" is auto, on or off; using auto");
     }
+    const auto& front = settings.section("frontEnd");
+    return front.is_string() ? front.get<std::string>() : std::string();
+}
+
+// The flag wins over the setting; a setting the game does not know is logged and the
+// page-list menu shown. The chosen front end becomes build index 1, the scene the first
+// scene opens.
+void ChooseFrontEnd(World& world, const std::string& setting, const std::string& flag) {
+    FrontEndKind kind = FrontEndKind::PageList;
+    const std::string& wanted = flag.empty() ? setting : flag;
+    if (auto k = FrontEnd::Parse(wanted))
+        kind = *k;
+    else if (!wanted.empty())
+        Log::Warning(
+            "settings.json: frontEnd \"{}\" is neither \"page-list\" nor "
+            "\"state-driven\"; showing the page-list menu",
+            wanted);
+    FrontEnd::set(kind);
+    const std::string scene = FrontEnd::HomeScene(kind);
+    if (!world.sceneManager().MoveInBuild(scene, 1))
+        Log::Warning("The build does not list the menu scene \"{}\"", scene);
 }
 
 // The command line wins over the settings file.
@@ -165,7 +189,7 @@ int RunHost(const HostOptions& o) {
     {
         World world(wo);
         World::setCurrent(&world);
-        ApplySettings(world.settings());
+        ChooseFrontEnd(world, ApplySettings(world.settings()), o.frontEnd);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
@@ -199,8 +223,17 @@ int RunHost(const HostOptions& o) {
             if (!o.scriptFile.empty() && !world.system<InputSystem>().LoadScript(o.scriptFile)) {
                 code = 2;
             } else {
-                // A headless run has nothing left to show once the level is decided.
-                if (o.autopilot) world.system<Autopilot>().setQuitWhenDone(o.headless);
+                // From the first scene the autopilot plays the menus too, level after
+                // level; a headless run opened on a level has nothing left to show once
+                // that level is decided.
+                if (o.autopilot && o.scene.empty()) {
+                    world.system<Autopilot>();  // joins before the menu autopilot asks for it
+                    auto& menus = world.system<MenuAutopilot>();
+                    menus.setLevelLimit(o.autopilotLevels);
+                    menus.setQuitWhenDone(o.headless);
+                } else if (o.autopilot) {
+                    world.system<Autopilot>().setQuitWhenDone(o.headless);
+                }
                 bool shotFailed = false;
                 frames = RunFrames(world, o, window.get(), shotFailed);
                 world.NotifyApplicationQuit();

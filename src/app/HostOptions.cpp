@@ -9,6 +9,7 @@
 #include <limits>
 #include <regex>
 
+#include "menus/FrontEnd.h"
 #include "platform/backends/Window.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceKnobs.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr long long kMaxFrames = 1'000'000'000;
 constexpr double kMaxSeconds = 10'000'000.0;  // about 115 days of game time
 constexpr double kMinDt = 0.0001, kMaxDt = 1.0;
+constexpr long long kLastLevel = 25;
 
 // Echoes what the player typed, cut short so a pasted wall of digits stays one line.
 std::string Quoted(const std::string& s) {
@@ -84,6 +86,24 @@ bool CheckOutputFile(const std::string& flag, const std::string& file, std::stri
     else if (!std::filesystem::is_directory(ParentOf(file), ec))
         error = fmt::format("{}: there is no folder {}", flag, Quoted(ParentOf(file)));
     return error.empty();
+}
+
+// The menu flags: the front end by name, and a level count for the autopilot that plays
+// the menus (only there does it count levels).
+bool CheckMenuOptions(HostOptions& o, const std::string& levels, std::string& error) {
+    if (!o.frontEnd.empty() && !FrontEnd::Parse(o.frontEnd)) {
+        error = "--front-end expects page-list or state-driven, got " + Quoted(o.frontEnd);
+        return false;
+    }
+    if (levels.empty()) return true;
+    long long n = 0;
+    if (!ParseWhole("--autopilot-levels", levels, 1, kLastLevel, n, error)) return false;
+    if (!o.autopilot || !o.scene.empty()) {
+        error = "--autopilot-levels needs --autopilot and no --scene";
+        return false;
+    }
+    o.autopilotLevels = static_cast<int>(n);
+    return true;
 }
 
 // The checks CLI11 cannot express: values, files, and flags that need or exclude others.
@@ -244,7 +264,7 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
                  "schoolrun"};
     app.set_version_flag("--version", std::string("schoolrun ") + SR_VERSION);
     std::vector<std::string> prefs;
-    std::string size, frames, seconds, dt, seed, atFrame;
+    std::string size, frames, seconds, dt, seed, atFrame, autopilotLevels;
     app.add_flag("--headless", o.headless, "run without a window, audio or input devices");
     app.add_flag("--fullscreen", o.fullscreen, "start in full screen");
     app.add_flag("--windowed", o.windowed, "start in a window");
@@ -262,6 +282,9 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     app.add_option("--data", o.dataDir, "the game's data folder");
     app.add_option("--script", o.scriptFile, "timed input for a headless run (JSON)");
     app.add_flag("--autopilot", o.autopilot, "let the autopilot play the running level");
+    app.add_option("--autopilot-levels", autopilotLevels,
+                   "with --autopilot from the first scene: stop after N levels");
+    app.add_option("--front-end", o.frontEnd, "menu front end: page-list or state-driven");
     app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window");
     app.add_option("--at-frame", atFrame, "frame of the --screenshot (default 60)");
     app.add_option("--config-url", o.configUrl,
@@ -284,7 +307,7 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     }
     std::string error;
     if (!CheckOptions(o, frames, seconds, dt, seed, atFrame, size, prefs, error) ||
-        !CheckKitOptions(o, error)) {
+        !CheckMenuOptions(o, autopilotLevels, error) || !CheckKitOptions(o, error)) {
         std::cerr << "schoolrun: " << error << "\n";
         return 2;
     }

@@ -30,6 +30,8 @@ struct HostOptions {
     int width = 1280, height = 720;
     std::string scriptFile;
     bool autopilot = false;
+    std::optional<int> autopilotLevels;  // stop after this many levels played through the menus
+    std::string frontEnd;                // "" = the setting in data/settings.json
     std::string screenshotFile;
     long screenshotFrame = 60;
     std::string configUrl;                  // "" = the settings' configuration server

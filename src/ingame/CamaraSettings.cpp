@@ -180,6 +180,9 @@ void CamaraSettings::CockpitPose() {
     ApplyView(gFPS);
     EnableFollowRig();
     SetCarControlsOrder(1);
+    // The free look belongs to the cockpit: once the other views had switched it off,
+    // nothing would ever let the driver look round again.
+    SetFreeLook(true);
 }
 
 void CamaraSettings::ShowMirror(bool on) { Show(go_Mirror, on); }
@@ -188,11 +191,13 @@ void CamaraSettings::SetCockpitOverlay(bool on) {
     if (CockpitView) CockpitView->setEnabled(on);
 }
 
-void CamaraSettings::DisableFreeLook() {
+void CamaraSettings::DisableFreeLook() { SetFreeLook(false); }
+
+void CamaraSettings::SetFreeLook(bool on) {
     // The touch free-look control is looked up by name: it is optional on the pivot.
     if (!gPivot) return;
     if (auto* look = dynamic_cast<Behaviour*>(gPivot->GetComponent("CameraTouchMovementControl")))
-        look->setEnabled(false);
+        look->setEnabled(on);
 }
 
 void CamaraSettings::EnableFollowRig() {

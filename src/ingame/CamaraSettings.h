@@ -57,6 +57,7 @@ class CamaraSettings : public PassengerCamera {
     void ShowMirror(bool on);
     void SetCockpitOverlay(bool on);
     void DisableFreeLook();
+    void SetFreeLook(bool on);
     void EnableFollowRig();
     void SetCarControlsOrder(int order);
     void SetCarControl(bool on);

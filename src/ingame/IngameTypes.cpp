@@ -6,14 +6,17 @@
 #include "ingame/CameraRenderingScript.h"
 #include "ingame/CameraRotate.h"
 #include "ingame/CameraTouchMovementControl.h"
+#include "ingame/CockpitSeat.h"
 #include "ingame/FPS_count.h"
 #include "ingame/LevelStars.h"
 #include "ingame/Loading.h"
 #include "ingame/LoadingPage.h"
 #include "ingame/MapHandler.h"
 #include "ingame/MiniMap.h"
+#include "ingame/ParkingBayPaint.h"
 #include "ingame/Results.h"
 #include "ingame/SmooothFollowCamera.h"
+#include "ingame/Speedometer.h"
 #include "ingame/TutorialScript.h"
 #include "ingame/UI_handlerScript.h"
 #include "ingame/minimapcamara.h"
@@ -29,6 +32,7 @@ void RegisterIngameTypes(TypeRegistry& r) {
     r.Register<CameraRenderingScript>("CameraRenderingScript");
     r.Register<CameraRotate>("CameraRotate");
     r.Register<CameraTouchMovementControl>("CameraTouchMovementControl");
+    r.Register<CockpitSeat>("CockpitSeat");
     r.Register<FPS_count>("FPS_count");
     r.Register<LevelStars>("LevelStars");
     r.Register<Loading>("Loading");
@@ -36,8 +40,10 @@ void RegisterIngameTypes(TypeRegistry& r) {
     r.Register<MapHandler>("MapHandler");
     r.Register<MiniMap>("MiniMap");
     r.Register<minimapcamara>("minimapcamara");
+    r.Register<ParkingBayPaint>("ParkingBayPaint");
     r.Register<Results>("Results");
     r.Register<SmooothFollowCamera>("SmooothFollowCamera");
+    r.Register<Speedometer>("Speedometer");
     r.Register<TutorialScript>("TutorialScript");
     r.Register<UI_handlerScript>("UI_handlerScript");
 }

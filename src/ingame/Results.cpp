@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/Coins.h"
-#include "ingame/Loading.h"
+#include "core/StaticVAriables.h"
 #include "kit/AdManager.h"
+#include "menus/FrontEnd.h"
+#include "menus/MenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -48,16 +50,24 @@ void Results::Start() {
 
 void Results::showAd() { AdManager::RunPageActions(PageType::LC); }
 
+// The build has no timed-loading scene and no scene "Game": the level on show is played
+// again through the loading scene, as the HUD's own retry does.
 void Results::Retry() {
-    Loading::LevelToLoad = "Game";
-    Load(gameObject(), "Loading");
+    if (World* w = gameObject()->world()) StaticVAriables::_SceneToLoad = w->activeScene().name();
+    Load(gameObject(), "LoadingScene");
 }
 
-// The menu opens on its level page (Next) or its main page (Home) once the menu scene
-// chooses its start page; both go to the same scene.
-void Results::Next() { Load(gameObject(), "Menu"); }
+void Results::Next() {
+    MenuManager::DefaultMenu = Menu::LevelSelection;
+    StaticVAriables::_SceneToLoad = FrontEnd::LevelPageScene();
+    Load(gameObject(), "LoadingScene");
+}
 
-void Results::Home() { Load(gameObject(), "Menu"); }
+void Results::Home() {
+    MenuManager::DefaultMenu = Menu::MainMenu;
+    StaticVAriables::_SceneToLoad = FrontEnd::HomeScene();
+    Load(gameObject(), "LoadingScene");
+}
 
 // No store app on this platform: the address is only logged.
 void Results::MoreGames() { UrlOpener::Open(kMoreGamesAddress); }

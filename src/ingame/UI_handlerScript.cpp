@@ -13,6 +13,7 @@
 #include "ingame/CamaraSettings.h"
 #include "kit/AdManager.h"
 #include "menus/AudioManager.h"
+#include "menus/FrontEnd.h"
 #include "menus/PopUpAnimationEffects.h"
 #include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -522,14 +523,14 @@ void UI_handlerScript::ShowStarAndScore() {}
 
 void UI_handlerScript::OnNextLevelClick() {
     if (StaticVAriables::_iCurrentLevel <= 24) ++StaticVAriables::_iCurrentLevel;
-    StaticVAriables::_SceneToLoad = "Menu";
+    StaticVAriables::_SceneToLoad = FrontEnd::LevelPageScene();
     LoadLoadingScene(gameObject());
 }
 
 void UI_handlerScript::OnRetryClick() { LoadLoadingScene(gameObject()); }
 
 void UI_handlerScript::OnMenuClick() {
-    StaticVAriables::_SceneToLoad = "Menu";
+    StaticVAriables::_SceneToLoad = FrontEnd::HomeScene();
     LoadLoadingScene(gameObject());
 }
 

@@ -2,11 +2,10 @@
 
 #include "core/LevelManagerScript.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/render/ElementViewport.h"
 
 namespace sr {
 
@@ -37,16 +36,8 @@ void minimapcamara::Update() {
 
 void minimapcamara::LateUpdate() {
     // After the interface has been laid out for this frame's screen size.
-    GameObject* view = _viewRect.get();
-    Camera* cam = gameObject()->GetComponent<Camera>();
-    if (!view || !cam) return;
-    bool shown = view->activeInHierarchy();
-    if (cam->enabled() != shown) cam->setEnabled(shown);
-    RectTransform* rt = RectTransform::Of(view);
-    float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
-    if (!shown || !rt || sw <= 0 || sh <= 0) return;
-    UiRect r = rt->screenRect();
-    cam->rect = {r.x / sw, r.y / sh, r.width / sw, r.height / sh};
+    if (Camera* cam = gameObject()->GetComponent<Camera>())
+        FitCameraToElement(*cam, _viewRect.get());
 }
 
 }  // namespace sr

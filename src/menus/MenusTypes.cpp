@@ -5,15 +5,22 @@
 #include "menus/AudioManager.h"
 #include "menus/ButtonAnims.h"
 #include "menus/ButtonClickAnimation.h"
+#include "menus/CarRotationScript.h"
+#include "menus/CarSelection.h"
+#include "menus/LevelSelection.h"
 #include "menus/MakeTextureAlphaZero.h"
+#include "menus/MenuManager.h"
 #include "menus/MenuPopupAnimationEffect.h"
 #include "menus/MoveUIBase.h"
 #include "menus/PopUpAnimationEffects.h"
+#include "menus/RewardRequest.h"
 #include "menus/Settings.h"
 #include "menus/SoundHandler.h"
 #include "menus/SoundManager.h"
+#include "menus/StartScreen.h"
 #include "menus/Trackstweener.h"
 #include "menus/pinpongeffects.h"
+#include "menus/subscribeandEarn.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace sr {
@@ -25,14 +32,21 @@ void RegisterMenusTypes(TypeRegistry& r) {
     r.Register<AudioManager>("AudioManager");
     r.Register<ButtonAnims>("ButtonAnims");
     r.Register<ButtonClickAnimation>("ButtonClickAnimation");
+    r.Register<CarRotationScript>("CarRotationScript");
+    r.Register<CarSelection>("CarSelection");
+    r.Register<LevelSelection>("LevelSelection");
     r.Register<MakeTextureAlphaZero>("MakeTextureAlphaZero");
+    r.Register<MenuManager>("MenuManager");
     r.Register<MenuPopupAnimationEffect>("MenuPopupAnimationEffect");
     r.Register<MoveUIBase>("MoveUIBase");
     r.Register<pinpongeffects>("pinpongeffects");
     r.Register<PopUpAnimationEffects>("PopUpAnimationEffects");
+    r.Register<RewardRequest>("RewardRequest");
     r.Register<Settings>("Settings");
     r.Register<SoundHandler>("SoundHandler");
     r.Register<SoundManager>("SoundManager");
+    r.Register<StartScreen>("StartScreen");
+    r.Register<subscribeandEarn>("subscribeandEarn");
     r.Register<Trackstweener>("Trackstweener");
 }
 

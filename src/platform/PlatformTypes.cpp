@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ElementCamera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -45,6 +46,7 @@ void RegisterPlatformTypes(TypeRegistry& r) {
     r.Register<CapsuleCollider>("CapsuleCollider");
     r.Register<Collider>("Collider");
     r.Register<DriveButton>("DriveButton");
+    r.Register<ElementCamera>("ElementCamera");
     r.Register<FixedJoint>("FixedJoint");
     r.Register<FollowCameraRig>("FollowCameraRig");
     r.Register<GearSlider>("GearSlider");

@@ -179,7 +179,7 @@ TEST(CommandLine, DumpHasTheStateAndPrefsAndPrefsPersistAcrossRuns) {
     ASSERT_EQ(first.code, 0) << ReadErr();
     auto d = nlohmann::json::parse(first.out);
     EXPECT_EQ(d["frames"], 3);
-    EXPECT_EQ(d["scene"], "Demo");
+    EXPECT_EQ(d["scene"], "Start");  // build index 0
     EXPECT_NEAR(d["time"].get<double>(), 0.05, 1e-6);
     EXPECT_TRUE(d["log"].is_array());
     EXPECT_EQ(d["prefs"]["TotalMoney"], 250);

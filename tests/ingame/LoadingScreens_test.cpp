@@ -9,6 +9,8 @@
 #include "ingame/Loading.h"
 #include "ingame/LoadingPage.h"
 #include "ingame/Results.h"
+#include "menus/FrontEnd.h"
+#include "menus/MenuManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -86,9 +88,9 @@ TEST_F(LoadingScene, AFinishedLoadShowsAFullBarAndOneHundredPercent) {
 }
 
 TEST_F(LoadingScene, ASceneThatDoesNotExistIsLoggedOnceAndNothingChanges) {
-    Open("Menu");  // the menus are not part of the build yet
+    Open("NoSuchScene");
     h->StepSeconds(4.0f);
-    EXPECT_EQ(ErrorsMentioning("'Menu'"), 1);
+    EXPECT_EQ(ErrorsMentioning("'NoSuchScene'"), 1);
     EXPECT_EQ(scene(), "LoadingScene");
     EXPECT_EQ(bar()->fillAmount(), 0.0f);
     EXPECT_EQ(text(), "Loading...");
@@ -173,24 +175,36 @@ TEST_F(LoadingScene, TheResultsScreenShowsTheSuccessPanelWithTheCoinTotal) {
     EXPECT_FALSE(results->IsInvoking("showAd"));
 }
 
-TEST_F(LoadingScene, TheResultsButtonsAskForTheirScenes) {
+// Every way out of the results screen passes through the loading scene: "Retry" to the
+// level on show, "Next" to the level page and "Home" to the main page of the front end
+// the run shows.
+TEST_F(LoadingScene, TheResultsButtonsGoThroughTheLoadingSceneToTheirScenes) {
     struct Case {
         const char* method;
-        const char* scene;
-        const char* timedTarget;
+        FrontEndKind frontEnd;
+        const char* wanted;
+        Menu startPage;
     };
     const Case cases[] = {
-        {"Retry", "'Loading'", "Game"}, {"Next", "'Menu'", "Menu"}, {"Home", "'Menu'", "Menu"}};
+        {"Retry", FrontEndKind::PageList, "Test", Menu::Store},
+        {"Next", FrontEndKind::PageList, "Menu", Menu::LevelSelection},
+        {"Home", FrontEndKind::PageList, "Menu", Menu::MainMenu},
+        {"Retry", FrontEndKind::StateDriven, "Test", Menu::Store},
+        {"Next", FrontEndKind::StateDriven, "LevelSelection", Menu::LevelSelection},
+        {"Home", FrontEndKind::StateDriven, "MenuScene", Menu::MainMenu},
+    };
     for (const Case& c : cases) {
-        Loading::LevelToLoad = "Menu";
-        Log::ClearCaptured();
+        SCOPED_TRACE(std::string(c.method) + " " + FrontEnd::Name(c.frontEnd));
+        FrontEnd::set(c.frontEnd);
+        MenuManager::DefaultMenu = Menu::Store;
+        StaticVAriables::_SceneToLoad = "Elsewhere";
         ASSERT_EQ(h->LoadScene(kResultsScene), "");
         h->Step();
         ASSERT_TRUE(h->Get<Results>("Canvas")->CallMethod(c.method));
         h->Step();
-        EXPECT_EQ(ErrorsMentioning(c.scene), 1) << c.method;
-        EXPECT_EQ(Loading::LevelToLoad, c.timedTarget) << c.method;
-        EXPECT_EQ(scene(), "Test") << c.method;
+        EXPECT_EQ(scene(), "LoadingScene");
+        EXPECT_EQ(StaticVAriables::_SceneToLoad, c.wanted);
+        EXPECT_EQ(MenuManager::DefaultMenu, c.startPage);
     }
 }
 

@@ -26,12 +26,17 @@ def roads(dashes=True, edge="#e6d36b", surface=ASPHALT):
                     objs.append(box("DashS%d" % n, (s, 0.026, v), (3.0, 0.02, 0.18), WHITE, shadows=False))
                     n += 1
                 s += 8
+        # Edge lines stop where a crossing road begins and start again after it.
+        cuts = [-EXTENT] + [e for c in LINES for e in (c - ROAD_W / 2, c + ROAD_W / 2)] + [EXTENT]
+        spans = [(a, b) for a, b in zip(cuts[0::2], cuts[1::2]) if b - a > 0.5]
         for v in LINES:
             for side in (-1, 1):
-                objs.append(box("EdgeA%+d%+d" % (v, side), (v + side * (ROAD_W / 2 - 0.4), 0.024, 0),
-                                (0.12, 0.02, length), edge, shadows=False))
-                objs.append(box("EdgeS%+d%+d" % (v, side), (0, 0.024, v + side * (ROAD_W / 2 - 0.4)),
-                                (length, 0.02, 0.12), edge, shadows=False))
+                for k, (a, b) in enumerate(spans):
+                    mid, ln = (a + b) / 2, b - a
+                    objs.append(box("EdgeA%+d%+d_%d" % (v, side, k), (v + side * (ROAD_W / 2 - 0.4), 0.024, mid),
+                                    (0.12, 0.02, ln), edge, shadows=False))
+                    objs.append(box("EdgeS%+d%+d_%d" % (v, side, k), (mid, 0.024, v + side * (ROAD_W / 2 - 0.4)),
+                                    (ln, 0.02, 0.12), edge, shadows=False))
     return obj("Roads", children=objs)
 
 
@@ -114,6 +119,7 @@ def city(rng):
             for (tx, tz) in ((cx + t, cz - size / 2 + 2.2), (cx + t, cz + size / 2 - 2.2)):
                 objs.append(tree("Tree%d" % n, (tx, 0, tz), rng, small=True))
                 n += 1
+    objs.append(border_ring(rng, False))
     objs.append(obj("Lights", children=junction_lights([(1, 1), (1, 2), (2, 1), (2, 2)], "Themes/City/Lights/")))
     objs.append(street_lamps(rng))
     return obj("City", active=False, children=objs)
@@ -183,6 +189,7 @@ def village(rng):
         d = rng.uniform(EXTENT + 8, EXTENT + 60)
         x, z = [(t, -d), (d, t), (t, d), (-d, t)][side]
         objs.append(tree("Forest%d" % k, (x, 0, z), rng))
+    objs.append(border_ring(rng, True))
     objs.append(obj("Lights", children=junction_lights([(1, 1)], "Themes/Village/Lights/") +
                     junction_lights([(2, 2)], "Themes/Village/Lights/", yellow=True)))
     return obj("Village", active=False, children=objs)
@@ -240,6 +247,37 @@ def outskirts_city(rng):
         x, z = [(t, -d), (d, t), (t, d), (-d, t)][side]
         objs.append(box("Tower%d" % k, (x, h / 2, z), (w, h, w), rng.choice(BUILDING)))
     return obj("Skyline", children=objs)
+
+
+def border_ring(rng, village):
+    """What closes the world at the map's border, just past the ends of the roads: a
+    solid row of tall buildings round the city, a stone wall with a dense hedge round the
+    village. Both stop the bus and hide the world's edge."""
+    d = EXTENT + 14
+    objs = []
+    step = 20.0
+    k = 0
+    for side in range(4):
+        t = -d
+        while t < d:
+            w = min(step, d - t)
+            mid = t + w / 2
+            if village:
+                h = 1.4
+                parts = [box("Wall", (0, h / 2, 0), (w + 0.5, h, 1.2), "#8d8a80", solid=True),
+                         box("Hedge", (0, 2.6, 2.2), (w + 0.5, 5.2, 3.0), rng.choice(LEAF))]
+                depth = 0
+            else:
+                h = rng.choice([16, 20, 26, 32])
+                parts = [box("Block", (0, h / 2, 0), (w + 0.5, h, 12), rng.choice(BUILDING), solid=True),
+                         box("Glass", (0, h / 2, 0), (w + 0.6, 1.2, 12.1), "#5b7690")]
+                depth = 6
+            pos, rot = [((mid, 0, -d - depth), 0), ((d + depth, 0, mid), 90), ((mid, 0, d + depth), 180),
+                        ((-d - depth, 0, mid), 270)][side]
+            objs.append(obj("Border%d" % k, pos, rot=(0, rot, 0), children=parts))
+            k += 1
+            t += w
+    return obj("Border", children=objs)
 
 
 def seeded(seed):

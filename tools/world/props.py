@@ -93,7 +93,15 @@ def bus_prefab(spec, index):
         parts.append(shape("Box", "Name" + side, (x * 1.004, floor + 0.96, -0.3), (0.03, 0.28, 1.5), "#ffffff",
                            texture=SIGN))
     zf, zr = half - 1.1, -half + 0.5  # the body's front and rear faces
-    parts.append(shape("Box", "Windshield", (0, H - 0.85, zf + 0.02), (W - 0.3, 1.0, 0.04), GLASS))
+    # See-through, so the cockpit view looks out of it; the dashboard and the pillars
+    # inside frame the view.
+    parts.append(shape("Box", "Windshield", (0, H - 0.85, zf + 0.02), (W - 0.3, 1.0, 0.04), GLASS + "60"))
+    parts.append(shape("Box", "Dashboard", (0, H - 1.2, zf - 0.3), (W - 0.2, 0.3, 0.5), "#4a4a4e"))
+    parts.append(shape("Box", "Gauges", (-0.55, H - 1.04, zf - 0.4), (0.7, 0.04, 0.25), "#101010",
+                       emissive="#203040"))
+    for side, x in (("L", -W / 2 + 0.1), ("R", W / 2 - 0.1)):
+        parts.append(shape("Box", "Pillar" + side, (x, H - 0.85, zf - 0.06), (0.16, 1.1, 0.12), "#1e1e1e"))
+    parts.append(shape("Box", "Header", (0, H - 0.3, zf - 0.06), (W - 0.2, 0.12, 0.12), "#1e1e1e"))
     parts.append(shape("Box", "RearWindow", (0, H - 0.85, zr - 0.02), (W - 0.6, 0.7, 0.04), GLASS))
     parts.append(shape("Box", "RearDoor", (0, floor + 0.95, zr - 0.02), (1.0, 1.3, 0.03), "#e0a000"))
     parts.append(shape("Box", "RearStripe", (0, floor + 0.75, zr - 0.025), (W, 0.12, 0.03), stripe))
@@ -113,6 +121,8 @@ def bus_prefab(spec, index):
         parts.append(shape("Box", "RearWarning" + side, (x * 1.1, H - 0.25, zr - 0.03), (0.26, 0.2, 0.06),
                            "#e74c3c", emissive="#902020"))
         parts.append(shape("Box", "Mirror" + side, (x * 1.75, H - 1.2, zf - 0.2), (0.08, 0.45, 0.2), BLACK))
+    # Where the driver's eyes are: the cockpit view sits here.
+    parts.append(obj("DriverSeat", (-0.55, H - 0.85, zf - 1.3), comps=[{"type": "CockpitSeat"}]))
     # The stop-sign arm folded against the driver's side.
     parts.append(obj("StopArm", (-W / 2 - 0.06, floor + 1.2, half - 2.6), rot=(0, 0, 90), children=[
         shape("Cylinder", "Sign", (0, 0, 0), (0.55, 0.04, 0.55), "#c0392b"),
@@ -247,13 +257,17 @@ def parking_slot(name, pos, heading, length=14.0, width=4.0, base=""):
     for x in (-width / 2, width / 2):
         lines.append(shape("Box", "Line%+d" % int(x * 10), (x, 0.03, 0), (0.15, 0.02, length), WHITE, shadows=False))
     lines.append(shape("Box", "EndLine", (0, 0.03, length / 2), (width, 0.02, 0.15), WHITE, shadows=False))
-    lines.append(shape("Box", "Fill", (0, 0.022, 0), (width - 0.3, 0.02, length - 0.3), "#3a6ea5", shadows=False))
+    lines.append(shape("Box", "Fill", (0, 0.022, 0), (width - 0.3, 0.02, length - 0.3), "#3a6ea580", shadows=False))
     lines.append(shape("Box", "P", (0, 0.035, length / 2 - 2.2), (1.2, 0.02, 1.6), "#f7e26b", shadows=False))
     arrow = obj("Marker", (0, 4.5, 0), comps=[{"type": "ArrowMArk", "go_arrow": ref(base + name + "/Marker/Cone"),
                                                "Delay": 0.35}],
                 children=[shape("Cone", "Cone", (0, 0, 0), (1.2, 1.6, 1.2), "#f7e26b", rot=(180, 0, 0),
                                 emissive="#605010")])
-    return obj(name, pos, rot=(0, heading, 0), children=lines + [
+    # The paint turns green while the bus stands over both sensors.
+    paint = {"type": "ParkingBayPaint",
+             "paint": [ref(base + name + "/" + l["name"], "MeshRenderer") for l in lines if l["name"] != "P"],
+             "sensors": [ref(base + name + "/Front"), ref(base + name + "/Back")]}
+    return obj(name, pos, rot=(0, heading, 0), comps=[paint], children=lines + [
         arrow,
         trigger("Front", (0, 1.0, 2.5), (1.6, 1.5, 1.0)),
         trigger("Back", (0, 1.0, -2.5), (1.6, 1.5, 1.0)),

@@ -228,32 +228,51 @@ def hud_prefab():
 
 
 def camera_rig(clear):
+    seat = (-0.55, 2.15, 3.15)  # each bus's own driver's seat replaces it (CockpitSeat)
     return {"name": "CamaraParent", "tag": "CamaraParent",
             "components": [{"type": "CamaraSettings", "gPivot": ref("CamaraParent/Pivot"),
-                            "gParentCAm": ref("CamaraParent"), "CockpitView": ref("CockpitCanvas/CockpitView", "Image")},
-                           {"type": "FollowCameraRig", "positionDamping": 6, "headingDamping": 3}],
+                            "gParentCAm": ref("CamaraParent"), "CockpitView": ref("CockpitCanvas/CockpitView", "Image"),
+                            "go_Mirror": ref("CockpitCanvas/Mirror")},
+                           {"type": "FollowCameraRig", "positionDamping": 12, "headingDamping": 5}],
             "children": [
-                obj("Pivot", (0, 5.5, -15), rot=(14, 0, 0), children=[
+                obj("Pivot", (0, 5.5, -15), rot=(14, 0, 0), comps=[
+                    # Looking round from the driver's seat: only the cockpit view turns it on.
+                    {"type": "CameraTouchMovementControl", "enabled": False, "targetPos": list(seat),
+                     "yMinLimit": 2, "yMaxLimit": 35}], children=[
                     obj("Main Camera", tag="MainCamera", comps=[
-                        {"type": "Camera", "fieldOfView": 58, "nearClipPlane": 0.3, "farClipPlane": 600,
+                        {"type": "Camera", "fieldOfView": 58, "nearClipPlane": 0.1, "farClipPlane": 600,
                          "clearColor": clear},
                         {"type": "CameraRenderingScript"}, {"type": "AudioListener"}])]),
                 obj("gTPS", (0, 5.5, -15), rot=(14, 0, 0), tag="gTPS"),
-                obj("gFPS", (-0.55, 2.35, 3.4), rot=(6, 0, 0), tag="gFPS"),
+                obj("gFPS", seat, rot=(6, 0, 0), tag="gFPS"),
                 obj("TopViewCamera", (0, 32, -4), rot=(80, 0, 0), tag="TopViewCamera"),
                 obj("PPC", (9, 3.5, 8), rot=(12, 235, 0), tag="PPC", active=False),
                 obj("RVC", (0, 5.0, 14), rot=(16, 180, 0), tag="RVC"),
-                obj("Mirror", (0, 3.2, 2.5), tag="gMirror", active=False),
+                # The rear-view mirror's picture: the road behind the bus.
+                obj("MirrorCamera", (0, 2.6, -7.5), rot=(4, 180, 0), comps=[
+                    {"type": "Camera", "enabled": False, "fieldOfView": 35, "nearClipPlane": 0.5,
+                     "farClipPlane": 250, "depth": 2, "clearColor": clear},
+                    {"type": "ElementCamera", "element": ref("CockpitCanvas/Mirror/View")}]),
             ]}
 
 
 def cockpit_canvas():
-    # Under the car controls (which the cockpit view raises to 1), over the scene.
-    return {"name": "CockpitCanvas", "components": [{"type": "Canvas", "sortingOrder": 0}], "children": [
+    # Under the car controls (which the cockpit view raises to 1), over the scene: the
+    # dashboard strip with the speed, and the mirror under the pause button.
+    return {"name": "CockpitCanvas", "components": [
+        {"type": "Canvas", "sortingOrder": 0},
+        {"type": "Speedometer", "speedText": ref("CockpitCanvas/CockpitView/Speed", "Text"),
+         "shownWith": ref("CockpitCanvas/CockpitView", "Image")}], "children": [
         {"name": "CockpitView", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-             "anchoredPosition": [0, 0], "sizeDelta": [0, 150]},
-            {"type": "Image", "color": [0.12, 0.11, 0.1, 0.92], "enabled": False, "raycastTarget": False}]}]}
+             "anchoredPosition": [0, 0], "sizeDelta": [0, 120]},
+            {"type": "Image", "color": [0.1, 0.1, 0.11, 0.85], "enabled": False, "raycastTarget": False}],
+         "children": [text("Speed", (0, 0), (300, 80), "0 km/h", font=48, color=GOLD, bold=True)]},
+        {"name": "Mirror", "tag": "gMirror", "active": False, "components": [
+            rect((24 + 190, -(176 + 60)), (380, 120), anchor=TL),
+            {"type": "Image", "sprite": "map/frame", "color": [0.2, 0.2, 0.22, 1], "imageType": "Sliced",
+             "raycastTarget": False}],
+         "children": [{"name": "View", "components": [rect((0, 0), (356, 96))]}]}]}
 
 
 SOUNDS = [("audio_menu", "MenuMusic", "menu_music.wav", True, 0.7),

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
@@ -66,6 +67,13 @@ SceneManager::~SceneManager() = default;
 
 std::string SceneManager::SceneNameAt(int i) const {
     return i >= 0 && i < static_cast<int>(build_.size()) ? build_[static_cast<size_t>(i)] : "";
+}
+
+bool SceneManager::MoveInBuild(const std::string& name, int index) {
+    const int from = BuildIndexOf(name);
+    if (from < 0 || index < 0 || index >= static_cast<int>(build_.size())) return false;
+    std::swap(build_[static_cast<size_t>(from)], build_[static_cast<size_t>(index)]);
+    return true;
 }
 
 int SceneManager::BuildIndexOf(const std::string& name) const {

@@ -63,6 +63,10 @@ class SceneManager {
     int sceneCountInBuildSettings() const { return static_cast<int>(build_.size()); }
     std::string SceneNameAt(int buildIndex) const;
     int BuildIndexOf(const std::string& name) const;
+    // Puts the listed scene `name` at `index`, swapping places with the scene there (the
+    // host's choice among scenes that may open a build index). False when either is not
+    // in the build.
+    bool MoveInBuild(const std::string& name, int index);
     std::string ScenePath(const std::string& name) const;
     bool SceneExists(const std::string& name) const;
 

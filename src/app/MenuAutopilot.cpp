@@ -1,0 +1,132 @@
+#include "app/MenuAutopilot.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/Autopilot.h"
+#include "core/LevelManagerScript.h"
+#include "core/PrefKeys.h"
+#include "ingame/UI_handlerScript.h"
+#include "menus/CarSelection.h"
+#include "menus/LevelSelection.h"
+#include "menus/MenuManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+
+namespace sr {
+
+namespace {
+
+constexpr int kLastLevel = 25;
+// Real seconds on a result page before pressing on, so a watcher sees it.
+constexpr float kResultPause = 1.0f;
+constexpr float kQuitDelay = 0.5f;
+// A level failed this often in a row ends the run: the route needs a look.
+constexpr int kMaxRetries = 3;
+
+GameObject* ActivePage(MenuManager* mm, Menu m) {
+    const size_t i = static_cast<size_t>(m);
+    GameObject* p = i < mm->AllMenus.size() ? mm->AllMenus[i].get() : nullptr;
+    return p && p->activeInHierarchy() ? p : nullptr;
+}
+
+}  // namespace
+
+void MenuAutopilot::End(const char* why) {
+    if (done_) return;
+    done_ = true;
+    doneTime_ = 0.0f;
+    Log::Info("Autopilot: {} after {} levels won; \"LevelsUnlocked\" {}, \"TotalMoney\" {}", why,
+              won_, Prefs::GetInt(PrefKeys::LevelsUnlocked), Prefs::GetInt(PrefKeys::TotalMoney));
+}
+
+void MenuAutopilot::OnFrameStart() {
+    if (done_) {
+        doneTime_ += Time::unscaledDeltaTime();
+        if (quitWhenDone_ && doneTime_ >= kQuitDelay) Application::Quit();
+        return;
+    }
+    if (LevelManagerScript* lm = LevelManagerScript::Instance.get()) {
+        OnResultPage(world_->system<Autopilot>(), lm);
+        return;
+    }
+    resultTime_ = 0.0f;
+    if (MenuManager::instance) OnPageListMenu();
+    OnStateDrivenMenu();
+}
+
+void MenuAutopilot::OnResultPage(Autopilot& pilot, LevelManagerScript* lm) {
+    if (!pilot.finished() || pilot.level() != lm) {
+        resultTime_ = 0.0f;
+        return;
+    }
+    if (counted_.get() != lm) {
+        counted_ = lm;
+        if (pilot.won()) {
+            ++won_;
+            retries_ = 0;
+        } else if (++retries_ >= kMaxRetries) {
+            End("stopped: a level failed three times in a row");
+            return;
+        }
+    }
+    resultTime_ += Time::unscaledDeltaTime();
+    if (resultTime_ < kResultPause) return;
+    UI_handlerScript* hud = UI_handlerScript::Instance.get();
+    if (!hud) return;
+    if (!pilot.won()) {
+        pilot.PressOn(hud->_goLevelfailed.get(), "Retry");
+        return;
+    }
+    if (lm->levelNumber() >= kLastLevel && Prefs::GetInt(PrefKeys::LevelsUnlocked) > kLastLevel) {
+        End("every level complete");
+        return;
+    }
+    if (limit_ && won_ >= *limit_) {
+        End("done");
+        return;
+    }
+    pilot.PressOn(hud->go_Levelcompleted.get(), "Next");
+}
+
+void MenuAutopilot::OnPageListMenu() {
+    MenuManager* mm = MenuManager::instance.get();
+    Autopilot& pilot = world_->system<Autopilot>();
+    if (GameObject* main = ActivePage(mm, Menu::MainMenu)) {
+        pilot.PressOn(main, "Play");
+    } else if (GameObject* cars = ActivePage(mm, Menu::CarSelection)) {
+        CarSelection* cs = cars->GetComponent<CarSelection>();
+        if (!cs) return;
+        int best = 1;
+        for (int b = 1; b <= CarSelection::kBusCount; ++b)
+            if (CarSelection::IsOpen(b)) best = b;
+        if (cs->CurIndex < best)
+            pilot.PressOn(cars, "Next");
+        else if (cs->CurIndex > best)
+            pilot.PressOn(cars, "Previous");
+        else
+            pilot.PressOn(cars, "PlayButton");
+    } else if (GameObject* levels = ActivePage(mm, Menu::LevelSelection)) {
+        LevelSelection* ls = levels->GetComponent<LevelSelection>();
+        if (!ls) return;
+        const int level = std::min(LevelSelection::OpenCount(), kLastLevel);
+        const size_t i = static_cast<size_t>(level - 1);
+        GameObject* button = i < ls->Levels.size() ? ls->Levels[i].get() : nullptr;
+        if (!button) return;
+        if (button->activeInHierarchy())
+            pilot.PressOn(levels, button->name());
+        else
+            pilot.PressOn(levels, ls->Set2 && ls->Set2->activeSelf() ? "PreviousSet" : "NextSet");
+    } else {
+        for (Menu m : {Menu::Store, Menu::Settings})
+            if (GameObject* p = ActivePage(mm, m)) pilot.PressOn(p, "Back");
+    }
+}
+
+void MenuAutopilot::OnStateDrivenMenu() {}
+
+}  // namespace sr

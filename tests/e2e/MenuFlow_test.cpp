@@ -1,0 +1,137 @@
+// The whole game from its first scene, played by the autopilot through the real binary:
+//
+//   schoolrun --headless --autopilot [--front-end F] [--autopilot-levels N] --dump FILE
+//
+// A fresh store goes through the start scene and the menu front end into level 1 and,
+// pressing "Next" on every level-complete page, on to level 25; the coins at the end are
+// exactly the rewards of the levels played. (The whole game in one run:
+//   schoolrun --headless --autopilot --dt 0.0333 --seconds 20000 --prefs NEW.db --dump -)
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace sr::test {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+std::string DataDir() { return std::string(SR_TEST_DIR) + "/../data"; }
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+// The rewards of levels 1 to 25 as the theme scene's level manager lists them.
+std::vector<int> Rewards(const std::string& scene) {
+    std::ifstream in(DataDir() + "/scenes/" + scene + ".json");
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_object())
+        for (const json& o : doc.value("objects", json::array()))
+            for (const json& c : o.value("components", json::array()))
+                if (c.value("type", "") == "LevelManagerScript")
+                    return c.value("LevelReward", std::vector<int>{});
+    return {};
+}
+
+struct GameRun {
+    int rc = -1;
+    json dump;
+    std::string log;  // the dump's log tail without the autopilot's presses
+};
+
+// Runs the game headless from build index 0 with the autopilot; `extra` adds flags.
+GameRun PlayFromTheStart(const std::string& tag, const std::string& extra) {
+    const std::string stem =
+        (fs::temp_directory_path() / ("schoolrun_menuflow_" + tag + "_" + std::to_string(getpid())))
+            .string();
+    const std::string prefs = stem + ".db", dump = stem + ".json", out = stem + ".log";
+    const std::string cmd =
+        Quote(SR_BINARY) + " --headless --autopilot --dt 0.0333 --seconds 20000" + " --prefs " +
+        Quote(prefs) + " --dump " + Quote(dump) + " " + extra + " > " + Quote(out) + " 2>&1";
+    GameRun r;
+    r.rc = std::system(cmd.c_str());
+    std::ifstream in(dump);
+    r.dump = json::parse(in, nullptr, false);
+    for (const std::string& f : {prefs, prefs + "-wal", prefs + "-shm", dump, out}) fs::remove(f);
+    if (r.dump.is_object())
+        for (const json& l : r.dump["log"]) {
+            std::string line = l.get<std::string>();
+            if (line.find("Autopilot: press") == std::string::npos) r.log += line + "\n";
+        }
+    return r;
+}
+
+// Five runs of five levels each, side by side: the first from a fresh store, each other
+// from the store the levels before it leave (the open-level count and the coins they
+// paid), the last one to the end of the game.
+struct Stretch {
+    std::string frontEnd;
+    int first;  // the first level of the stretch
+};
+
+void PrintTo(const Stretch& s, std::ostream* os) { *os << s.frontEnd << " from level " << s.first; }
+
+constexpr int kStretch = 5;
+
+class WholeGame : public ::testing::TestWithParam<Stretch> {};
+
+TEST_P(WholeGame, EveryLevelIsCompletedThroughTheMenusAndPaysItsReward) {
+    const Stretch& s = GetParam();
+    const std::vector<int> rewards = Rewards("Village1");
+    ASSERT_EQ(rewards.size(), 25u);
+    int before = 0, after = 0;
+    for (int n = 1; n < s.first + kStretch; ++n) (n < s.first ? before : after) += rewards[n - 1];
+    after += before;
+
+    std::string flags =
+        "--front-end " + s.frontEnd + " --autopilot-levels " + std::to_string(kStretch);
+    if (s.first > 1)
+        flags += " --set-pref LevelsUnlocked=" + std::to_string(s.first) +
+                 " --set-pref TotalMoney=" + std::to_string(before);
+    GameRun r = PlayFromTheStart(s.frontEnd + std::to_string(s.first), flags);
+    ASSERT_EQ(r.rc, 0);
+    ASSERT_TRUE(r.dump.is_object());
+    const json& p = r.dump["prefs"];
+    const int last = s.first + kStretch - 1;
+    EXPECT_EQ(p.value("LevelsUnlocked", 0), last + 1) << r.log;
+    EXPECT_EQ(p.value("TotalMoney", -1), after) << r.log;
+    EXPECT_EQ(p.value("SelectedLevel", 0), last) << r.log;
+    const std::string end =
+        last == 25 ? "every level complete after 5 levels won" : "done after 5 levels won";
+    EXPECT_NE(r.log.find(end), std::string::npos) << r.log;
+}
+
+std::vector<Stretch> Stretches() {
+    std::vector<Stretch> out;
+    for (const char* fe : {"page-list"})
+        for (int first = 1; first <= 25; first += kStretch) out.push_back({fe, first});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnds, WholeGame, ::testing::ValuesIn(Stretches()), [](const auto& i) {
+    std::string n = i.param.frontEnd;
+    n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+    return n + "_From" + std::to_string(i.param.first);
+});
+
+// A bus opened before the run is the best one owned: the autopilot picks it on the bus
+// page and the level is played with it.
+TEST(MenuFlow, AnOpenedSecondBusIsChosenAndPlayed) {
+    GameRun r = PlayFromTheStart("bus2", "--autopilot-levels 1 --set-pref CarUnlocked2=s:true");
+    ASSERT_EQ(r.rc, 0);
+    ASSERT_TRUE(r.dump.is_object());
+    const json& p = r.dump["prefs"];
+    EXPECT_EQ(p.value("SelectedCar", 0), 2) << r.log;
+    EXPECT_EQ(p.value("LevelsUnlocked", 0), 2) << r.log;
+    EXPECT_EQ(r.dump["scene"], "Village1");
+    EXPECT_EQ(r.dump["StaticVAriables"].value("mGameState", -1), 6) << r.log;  // LevelComplete
+}
+
+}  // namespace
+}  // namespace sr::test

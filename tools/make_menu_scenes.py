@@ -1,0 +1,394 @@
+#!/usr/bin/env python3
+"""Writes the front-door scenes: Start (the first scene, a title that opens build index
+1) and Menu (the page-list menu: main, bus, level, store and settings pages over a 3D
+bus on a turntable). Element positions are in the 1920x1080 reference canvas; whatever
+must stay on screen from 4:3 to 21:9 is anchored to its edge. Standard library only.
+
+    python3 tools/make_menu_scenes.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "world"))
+
+import props  # noqa: E402
+from common import obj, ref, shape  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, ".."))
+SCENES = os.path.join(ROOT, "data", "scenes")
+
+WHITE = [1, 1, 1, 1]
+NAVY = [0.08, 0.13, 0.24, 1]
+PANEL = [0.1, 0.17, 0.32, 0.93]
+GOLD = [1.0, 0.8, 0.15, 1]
+GREEN = [0.15, 0.7, 0.3, 1]
+BLUE = [0.2, 0.55, 0.9, 1]
+ORANGE = [0.98, 0.7, 0.1, 1]
+PURPLE = [0.55, 0.35, 0.8, 1]
+RED = [0.8, 0.25, 0.25, 1]
+GREY = [0.45, 0.47, 0.52, 1]
+
+# Anchors by name: where an element hangs when the screen is wider or taller than 16:9.
+ANCHORS = {"c": (0.5, 0.5), "t": (0.5, 1), "b": (0.5, 0), "l": (0, 0.5), "r": (1, 0.5),
+           "tl": (0, 1), "tr": (1, 1), "bl": (0, 0), "br": (1, 0)}
+
+BUS_NAMES = ["Classic", "Shuttle", "Long Hauler", "Blue Line", "Red Rover", "Big Yellow",
+             "Green Mile", "Double Deck", "Royal", "Express"]
+# Coins for buses 1 to 10; bus 1 is free and bus 2 opens by sharing.
+BUS_PRICES = [0, 0, 1500, 2500, 3500, 5000, 6500, 8000, 10000, 12500]
+
+
+def write(name, doc):
+    with open(os.path.join(SCENES, name + ".json"), "w") as f:
+        json.dump(doc, f, indent=1, separators=(",", ": "))
+        f.write("\n")
+
+
+# --- interface elements -------------------------------------------------------------
+
+def rect(pos, size, anchor="c"):
+    a = list(ANCHORS[anchor])
+    return {"type": "RectTransform", "anchorMin": a, "anchorMax": a, "pivot": a,
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def full_rect():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def element(name, pos=(0, 0), size=(100, 100), anchor="c", comps=None, children=None, active=None):
+    o = {"name": name}
+    if active is not None:
+        o["active"] = active
+    o["components"] = [rect(pos, size, anchor)] + (comps or [])
+    if children:
+        o["children"] = children
+    return o
+
+
+def group(name, children, active=None, anchor=None, pos=(0, 0), size=(1920, 1080)):
+    comps = [rect(pos, size, anchor)] if anchor else [full_rect()]
+    o = {"name": name, "components": comps, "children": children}
+    if active is not None:
+        o["active"] = active
+    return o
+
+
+def image(name, pos, size, sprite="ui/white", color=WHITE, anchor="c", sliced=False, children=None,
+          active=None, raycast=False):
+    img = {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}
+    if sliced:
+        img["imageType"] = "Sliced"
+    return element(name, pos, size, anchor, [img], children, active)
+
+
+def label(name, pos, size, value, font=40, color=WHITE, bold=True, anchor="c", align="MiddleCenter"):
+    t = {"type": "Text", "text": value, "fontSize": font, "color": color, "alignment": align}
+    if bold:
+        t["fontStyle"] = "Bold"
+    return element(name, pos, size, anchor, [t])
+
+
+def call(target, component, method, arg=None):
+    c = {"target": ref(target), "component": component, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def button(name, pos, size, calls, text=None, icon=None, color=ORANGE, anchor="c", font=44,
+           active=None, extra=None, children=None):
+    """A pressable panel with an optional icon and caption; it dips and clicks when
+    pressed."""
+    kids = []
+    if icon:
+        s = min(size) * (0.55 if text else 0.62)
+        ipos = (-size[0] / 2 + s * 0.75, 0) if text else (0, 0)
+        kids.append(image("Icon", ipos, (s, s), sprite=icon))
+    if text:
+        tpos = (s * 0.4, 0) if icon else (0, 0)
+        kids.append(label("Label", tpos, (size[0] - 20, size[1]), text, font=font))
+    kids += children or []
+    img = {"type": "Image", "sprite": "ui/button", "color": color, "raycastTarget": True,
+           "imageType": "Sliced"}
+    comps = [img, {"type": "Button", "onClick": calls}, {"type": "ButtonClickAnimation"}] + (extra or [])
+    return element(name, pos, size, anchor, comps, kids, active)
+
+
+def coin_badge(name, pos, anchor, text_name="Coins", value="0", size=(300, 90), active=None, calls=None):
+    kids = [image("CoinIcon", (-size[0] / 2 + 50, 0), (64, 64), sprite="icons/coin"),
+            label(text_name, (30, 0), (size[0] - 110, size[1]), value, font=48, color=GOLD)]
+    if calls is not None:
+        return button(name, pos, size, calls, color=[0.1, 0.12, 0.2, 0.9], anchor=anchor, active=active,
+                      children=kids)
+    return image(name, pos, size, sprite="ui/panel", color=[0.05, 0.07, 0.12, 0.85], anchor=anchor,
+                 sliced=True, children=kids, active=active)
+
+
+def title(name, pos, value, anchor="t", font=80, size=(1200, 110)):
+    return label(name, pos, size, value, font=font, color=GOLD, anchor=anchor)
+
+
+# --- 3D -----------------------------------------------------------------------------
+
+def bus_model(index, name, pos=(0, 0, 0), heading=0.0, active=None, spin=True):
+    """Bus `index`'s body and wheels without its physics: a model to look at."""
+    prefab = props.bus_prefab(props.BUSES[index], index)
+    parts = [c for c in prefab["children"] if c["name"] in ("Model", "Wheels")]
+    comps = [{"type": "CarRotationScript"}] if spin else None
+    return obj(name, pos, rot=(0, heading, 0), comps=comps, children=parts, active=active)
+
+
+def stage(clear):
+    """Sun, ambient light, a round turntable on a floor, and the camera looking at it."""
+    return [
+        obj("Sun", (0, 40, 0), rot=(50, -30, 0), comps=[
+            {"type": "Light", "color": "#fff4e0", "intensity": 0.9, "shadows": "Soft", "shadowStrength": 0.5,
+             "shadowDistance": 60}]),
+        obj("Look", comps=[{"type": "RenderSettings", "ambientSky": "#8ea6c4", "ambientGround": "#4d4a42",
+                            "skyGradient": True, "horizonColor": "#d8e6f2"}]),
+        shape("Box", "Floor", (0, -0.6, 0), (120, 1, 120), "#6f8f5a", shadows=False),
+        shape("Cylinder", "Turntable", (0, -0.08, 0), (15, 0.16, 15), "#c9c3b5"),
+        shape("Cylinder", "TurntableRim", (0, -0.1, 0), (15.6, 0.12, 15.6), "#7d776b"),
+        obj("Main Camera", (0, 4.2, -17.5), rot=(9, 0, 0), tag="MainCamera", comps=[
+            {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 300, "clearColor": clear},
+            {"type": "AudioListener"}]),
+    ]
+
+
+# --- Start --------------------------------------------------------------------------
+
+def start_scene():
+    canvas = {"name": "StartCanvas", "components": [{"type": "Canvas"}, {"type": "StartScreen", "delay": 0.5}],
+              "children": [
+                  {"name": "Background", "components": [full_rect(), {"type": "Image", "sprite": "ui/white",
+                                                                      "color": NAVY, "raycastTarget": False}]},
+                  title("Title", (0, 80), "SCHOOL RUN", anchor="c", font=160, size=(1600, 220)),
+                  label("Subtitle", (0, -60), (1400, 70), "Buckle up, the children are waiting", font=44,
+                        bold=False),
+              ]}
+    camera = obj("Main Camera", (0, 1, -10), tag="MainCamera", comps=[{"type": "Camera", "clearColor": NAVY}])
+    return {"objects": [camera, canvas]}
+
+
+# --- Menu (page-list) ---------------------------------------------------------------
+
+MENU = "MenuCanvas"
+PAGES = MENU + "/Pages"
+
+
+def show_menu(page):
+    return call(MENU, "MenuManager", "ShowMenu", page)
+
+
+def back_button(page=0):
+    return button("Back", (60, -40), (150, 120), [show_menu(page)], icon="icons/home", color=BLUE, anchor="tl")
+
+
+def main_page():
+    p = PAGES + "/MainMenu"
+    return group("MainMenu", [
+        title("Title", (0, -40), "SCHOOL RUN", font=120, size=(1400, 150)),
+        label("Tagline", (0, -180), (1400, 60), "Get every child to school on time", font=40, bold=False,
+              anchor="t"),
+        button("Play", (0, 70), (460, 160), [show_menu(1)], text="PLAY", icon="icons/play", color=GREEN,
+               anchor="b", font=64),
+        button("Levels", (-380, 70), (240, 120), [show_menu(2)], text="Levels", color=BLUE, anchor="b"),
+        button("Store", (380, 70), (240, 120), [show_menu(3)], text="Store", icon="icons/coin", color=ORANGE,
+               anchor="b"),
+        button("Settings", (60, 70), (130, 130), [show_menu(4)], icon="icons/sound_on", color=BLUE, anchor="bl"),
+        button("More", (-60, 70), (170, 120), [call(MENU, "MenuManager", "moreGames")], text="More",
+               color=PURPLE, anchor="br", font=40),
+        button("Achievements", (-60, 210), (170, 120), [call(MENU, "MenuManager", "ShowAchievements")],
+               icon="icons/star", color=PURPLE, anchor="br"),
+        button("LeaderBoard", (-240, 210), (170, 120), [call(MENU, "MenuManager", "ShowLeaderBoard")],
+               icon="icons/check", color=PURPLE, anchor="br"),
+        subscribe_panel(p + "/Subscribe"),
+    ])
+
+
+def subscribe_panel(path):
+    """Subscribe once for 500 coins; afterwards a free-coins video sits in its place."""
+    comps = [{"type": "Image", "sprite": "ui/panel", "color": PANEL, "raycastTarget": False, "imageType": "Sliced"},
+             {"type": "subscribeandEarn", "YouTubeBtn": ref(path + "/YouTubeBtn"),
+              "watchVideoBtn": ref(path + "/watchVideoBtn"),
+              "TotalCoins": ref(MENU + "/TopBar/CoinBox/Coins", "Text")}]
+    return element("Subscribe", (60, -260), (420, 200), "tl", comps, [
+        label("Caption", (0, 55), (400, 60), "Subscribe & earn", font=38, color=GOLD),
+        button("YouTubeBtn", (0, -35), (340, 100), [call(path + "/YouTubeBtn", "RewardRequest", "Ask")],
+               text="+500", icon="icons/coin", color=RED,
+               extra=[{"type": "RewardRequest", "kind": "Share", "purpose": "subscribe",
+                       "onSuccess": [call(path, "subscribeandEarn", "addCoins")]}]),
+        button("watchVideoBtn", (0, -35), (340, 100), [call(path + "/watchVideoBtn", "RewardRequest", "Ask")],
+               text="Free coins", icon="icons/play", color=GREEN, active=False,
+               extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins"}]),
+    ])
+
+
+def spec_panel(i):
+    name, _, _, length, _, _, tune = props.BUSES[i]
+    bars = [("Speed", tune["top"] / 70.0), ("Power", tune["motor"] / 20000.0),
+            ("Handling", tune["steer"] / 42.0)]
+    kids = [label("Name", (0, 150), (420, 70), "%d. %s" % (i + 1, BUS_NAMES[i]), font=44, color=GOLD),
+            label("Size", (0, 90), (420, 50), "%g m, %d seats" % (length, int(length * 4.5)), font=32,
+                  bold=False)]
+    for k, (what, share) in enumerate(bars):
+        y = 20 - k * 70
+        kids += [label(what, (-120, y), (180, 50), what, font=30, bold=False, align="MiddleLeft"),
+                 image(what + "Back", (90, y), (220, 24), sprite="ui/white", color=[0.2, 0.24, 0.35, 1]),
+                 image(what + "Bar", (90 - 110 + 110 * min(share, 1.0), y), (220 * min(share, 1.0), 24),
+                       sprite="ui/white", color=GOLD)]
+    return image("Spec%d" % (i + 1), (0, 0), (460, 400), sprite="ui/panel", color=PANEL, sliced=True, children=kids,
+                 active=(i == 0))
+
+
+def car_page():
+    p = PAGES + "/CarSelection"
+    cs = "CarSelection"
+    price = coin_badge("PricePatch", (0, 60), "b", text_name="Price", value="0", size=(380, 130),
+                       calls=[call(p, cs, "BuyCar")], active=False)
+    return {"name": "CarSelection", "active": False,
+            "components": [full_rect(), {
+                "type": cs,
+                "AllCars": [ref("AllBuses/Bus%d" % (i + 1)) for i in range(10)],
+                "AllSpecs": [ref(p + "/Specs/Spec%d" % (i + 1)) for i in range(10)],
+                "CarPrices": BUS_PRICES,
+                "MoneyAvail": ref(MENU + "/TopBar/CoinBox/Coins", "Text"),
+                "PriceText": ref(p + "/PricePatch/Price", "Text"),
+                "Lock": ref(p + "/Lock"), "BuyButton": ref(p + "/BuyButton"),
+                "PlayButton": ref(p + "/PlayButton"), "PricePatch": ref(p + "/PricePatch"),
+                "Fshare": ref(p + "/Fshare")}],
+            "children": [
+                back_button(),
+                title("Title", (0, -40), "Choose your bus"),
+                group("Specs", [spec_panel(i) for i in range(10)], anchor="l", pos=(60, 0), size=(460, 400)),
+                button("Previous", (330, -60), (130, 160), [call(p, cs, "UpdateIndex", False)],
+                       icon="icons/arrow_left", color=BLUE, anchor="c"),
+                button("Next", (-330, -60), (130, 160), [call(p, cs, "UpdateIndex", True)],
+                       icon="icons/arrow_right", color=BLUE, anchor="c"),
+                image("Lock", (0, 300), (150, 150), sprite="icons/lock", color=WHITE, anchor="b", active=False),
+                price,
+                # Kept for scenes that buy with a separate button; the badge buys here.
+                button("BuyButton", (0, 60), (300, 130), [call(p, cs, "BuyCar")], text="Buy", color=GREEN,
+                       anchor="b", active=False),
+                button("PlayButton", (0, 60), (380, 140), [call(p, cs, "GotoLevel")], text="PLAY", icon="icons/play",
+                       color=GREEN, anchor="b", font=60),
+                button("Fshare", (0, 60), (380, 130), [call(p + "/Fshare", "RewardRequest", "Ask")],
+                       text="Share to open", color=BLUE, anchor="b", font=38, active=False,
+                       extra=[{"type": "RewardRequest", "kind": "Share", "purpose": "bus 2",
+                               "onSuccess": [call(p, cs, "ShareToUnlock")]}]),
+            ]}
+
+
+def level_button(n, pos):
+    ls = PAGES + "/LevelSelection"
+    return button("Level%d" % n, pos, (170, 170), [call(ls, "LevelSelection", "SelectLevel", n)], color=ORANGE,
+                  children=[label("Label", (0, 8), (170, 120), str(n), font=72),
+                            image("Lock", (0, 0), (170, 170), sprite="ui/button", color=[0.1, 0.1, 0.15, 0.72],
+                                  sliced=True, children=[image("Icon", (0, 0), (90, 90), sprite="icons/lock")])])
+
+
+def grid(levels, cols, cell=200):
+    rows = (len(levels) + cols - 1) // cols
+    out = []
+    for k, n in enumerate(levels):
+        r, c = divmod(k, cols)
+        in_row = min(cols, len(levels) - r * cols)
+        x = (c - (in_row - 1) / 2.0) * cell
+        y = ((rows - 1) / 2.0 - r) * (cell + 20)
+        out.append(level_button(n, (x, y)))
+    return out
+
+
+FIRST_SET = list(range(1, 10))
+SECOND_SET = list(range(10, 26))
+
+
+def level_page():
+    p = PAGES + "/LevelSelection"
+    ls = "LevelSelection"
+    sets = [("Set1", FIRST_SET, 5, "Levels 1-9"), ("Set2", SECOND_SET, 8, "Levels 10-25")]
+    children = [
+        image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.55]),
+        image("BG", (0, -30), (1760, 820), sprite="ui/panel", color=PANEL, sliced=True),
+        back_button(),
+        title("Title", (0, -40), "Choose a level"),
+    ]
+    for name, lv, cols, caption in sets:
+        children.append(group(name, [label("Caption", (0, 330), (800, 60), caption, font=40, bold=False)]
+                              + grid(lv, cols), active=(name == "Set1"), anchor="c", pos=(0, -40),
+                              size=(1700, 780)))
+    children += [
+        button("PreviousSet", (-790, -40), (110, 160), [call(p, ls, "changetheme", False)], icon="icons/arrow_left",
+               color=BLUE),
+        button("NextSet", (790, -40), (110, 160), [call(p, ls, "changetheme", True)], icon="icons/arrow_right",
+               color=BLUE),
+    ]
+    levels = [ref("%s/%s/Level%d" % (p, "Set1" if n < 10 else "Set2", n)) for n in range(1, 26)]
+    locks = [ref("%s/%s/Level%d/Lock" % (p, "Set1" if n < 10 else "Set2", n)) for n in range(1, 26)]
+    return {"name": "LevelSelection", "active": False,
+            "components": [full_rect(), {"type": ls, "Levels": levels, "Lock": locks, "Set1": ref(p + "/Set1"),
+                                         "Set2": ref(p + "/Set2")}],
+            "children": children}
+
+
+def store_page():
+    return group("Store", [
+        image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
+        back_button(),
+        title("Title", (0, -40), "Store"),
+        image("Panel", (0, -20), (900, 520), sprite="ui/panel", color=PANEL, sliced=True, children=[
+            image("Coin", (0, 130), (150, 150), sprite="icons/coin"),
+            label("Hint", (0, -20), (820, 120), "Win levels to earn coins,\nthen open new buses on the bus page.",
+                  font=40, bold=False),
+            button("ToBuses", (0, -170), (360, 120), [show_menu(1)], text="See the buses", color=GREEN, font=40),
+        ]),
+    ], active=False)
+
+
+def settings_page():
+    p = PAGES + "/Settings"
+    return {"name": "Settings", "active": False,
+            "components": [full_rect(), {"type": "Settings", "SoundButn": ref(p + "/Panel/Sound", "Image"),
+                                         "SoundSprites": ["icons/sound_off", "icons/sound_on"]}],
+            "children": [
+                image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
+                back_button(),
+                title("Title", (0, -40), "Settings"),
+                image("Panel", (0, -20), (800, 460), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                    label("SoundLabel", (0, 120), (600, 70), "Sound", font=48),
+                    # The icon itself is the button; the page swaps its picture.
+                    {"name": "Sound", "components": [
+                        rect((0, -40), (200, 200)),
+                        {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
+                        {"type": "Button", "onClick": [call(p, "Settings", "Mute")]},
+                        {"type": "ButtonClickAnimation"}]},
+                ]),
+            ]}
+
+
+def menu_scene():
+    pages = [main_page(), car_page(), level_page(), store_page(), settings_page()]
+    names = [pg["name"] for pg in pages]
+    canvas = {"name": MENU, "components": [
+        {"type": "Canvas"},
+        {"type": "MenuManager", "AllMenus": [ref(PAGES + "/" + n) for n in names],
+         "MoneyAvail": ref(MENU + "/TopBar/CoinBox/Coins", "Text"),
+         "MenuBus": ref("MenuBus"), "AllBuses": ref("AllBuses")}],
+        "children": [group("Pages", pages),
+                     group("TopBar", [coin_badge("CoinBox", (-60, -40), "tr")])]}
+    buses = obj("AllBuses", active=False, children=[bus_model(i, "Bus%d" % (i + 1), heading=235, active=(i == 0))
+                                                    for i in range(10)])
+    objects = stage("#9cc7e8") + [bus_model(0, "MenuBus", heading=235), buses, canvas, {"prefab": "SoundManager"}]
+    return {"objects": objects}
+
+
+def main():
+    write("Start", start_scene())
+    write("Menu", menu_scene())
+
+
+if __name__ == "__main__":
+    main()
