@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the front-door scenes: Start (the first scene, a title that opens build index
-1) and Menu (the page-list menu: main, bus, level, store and settings pages over a 3D
-bus on a turntable). Element positions are in the 1920x1080 reference canvas; whatever
+1), Menu (the page-list menu: main, bus, level, store and settings pages over a 3D bus
+on a turntable), and the state-driven menu: MenuScene (main and settings pages) and
+LevelSelection (a strip of 25 levels, then a carousel of five buses on the turntable). Element positions are in the 1920x1080 reference canvas; whatever
 must stay on screen from 4:3 to 21:9 is anchored to its edge. Standard library only.
 
     python3 tools/make_menu_scenes.py
@@ -387,9 +388,212 @@ def menu_scene():
     return {"objects": objects}
 
 
+# --- MenuScene (state-driven) -------------------------------------------------------
+
+SD = "MenuCanvas"
+
+
+def on_click(handler_path, handler, name, extra_calls=None):
+    return [call(handler_path, handler, "Onbuttonclick" if handler != "LevelSelectionHandler" else "OnButtonClick",
+                 name)] + (extra_calls or [])
+
+
+def popup_page(name, path, children, active=True, panel=None):
+    """A page grown in element by element by MenuPopupAnimationEffect; `panel` fades in."""
+    pop = [ref(path + "/" + c["name"]) for c in children if c["name"] not in ("Veil", "BG")]
+    comp = {"type": "MenuPopupAnimationEffect", "PouUpobjects": pop}
+    if panel:
+        comp["go_BGpanel"] = ref(path + "/" + panel)
+    return {"name": name, "active": active, "components": [full_rect(), comp], "children": children}
+
+
+def menu_scene_state_driven():
+    h = SD
+    mh = "MenuHAndler"
+    page = SD + "/MenuPage"
+    settings = SD + "/SettingsPage"
+    menu_page = popup_page("MenuPage", page, [
+        title("Title", (0, -40), "SCHOOL RUN", font=120, size=(1400, 150)),
+        button("Play", (0, 90), (460, 160), on_click(h, mh, "Play"), text="PLAY", icon="icons/play", color=GREEN,
+               anchor="b", font=64),
+        button("Settings", (60, 70), (130, 130), on_click(h, mh, "Settings"), icon="icons/sound_on", color=BLUE,
+               anchor="bl"),
+        button("More", (-60, 70), (170, 120), on_click(h, mh, "More"), text="More", color=PURPLE, anchor="br",
+               font=40),
+        button("LeaderBoard", (-240, 70), (170, 120), on_click(h, mh, "LeaderBoard", [call(h, mh, "OnLeaderBoardClick")]),
+               icon="icons/check", color=PURPLE, anchor="br"),
+        button("Achivement", (-420, 70), (170, 120), on_click(h, mh, "Achivement", [call(h, mh, "OnAchivementClick")]),
+               icon="icons/star", color=PURPLE, anchor="br"),
+        button("SignIn", (60, -60), (220, 100), on_click(h, mh, "SignIn", [call(h, mh, "OnsignInClick")]),
+               text="Sign in", color=BLUE, anchor="tl", font=36),
+    ])
+    settings_page_ = popup_page("SettingsPage", settings, [
+        image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
+        image("BG", (0, -20), (800, 520), sprite="ui/panel", color=PANEL, sliced=True),
+        title("Title", (0, 180), "Settings", anchor="c"),
+        label("SoundLabel", (0, 80), (600, 60), "Sound", font=44),
+        {"name": "SoundOn", "components": [
+            rect((0, -40), (180, 180)),
+            {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
+            {"type": "Button", "onClick": on_click(h, mh, "SoundOn")}, {"type": "ButtonClickAnimation"}]},
+        button("Home", (-200, -200), (200, 120), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
+        button("More", (200, -200), (200, 120), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
+    ], active=False, panel="BG")
+    canvas = {"name": SD, "components": [
+        {"type": "Canvas"},
+        {"type": mh, "_goMenuPage": ref(page), "_goSettings": ref(settings), "_goSoundOn": ref(settings + "/SoundOn"),
+         "Soundbuttons": ["icons/sound_off", "icons/sound_on"], "sound": 1}],
+        "children": [menu_page, settings_page_]}
+    objects = stage("#9cc7e8") + [bus_model(0, "MenuBus", heading=235), canvas, {"prefab": "SoundManager"}]
+    return {"objects": objects}
+
+
+# --- LevelSelection (state-driven) --------------------------------------------------
+
+LS = "SelectionCanvas"
+LEVELS_PAGE = LS + "/LevelPage"
+CARS_PAGE = LS + "/CarPage"
+STRIP_STEP = 5270 / 25.0
+# Levels played in the village (the city list) and in the city (the village list).
+CITY1_LIST = [1, 2, 3, 7, 8, 9, 13, 14, 15, 19, 20, 21, 25]
+VILLAGE1_LIST = [4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 23, 24]
+
+
+def strip_button(n):
+    scene = "Village" if n in CITY1_LIST else "City"
+    return {"name": "Level%d" % n, "components": [
+        rect(((n - 1) * STRIP_STEP + STRIP_STEP / 2, 0), (200, 264), "l"),
+        {"type": "Image", "sprite": "ui/button", "color": ORANGE if scene == "City" else [0.4, 0.72, 0.3, 1],
+         "raycastTarget": True, "imageType": "Sliced"},
+        {"type": "Button", "onClick": [call(LEVELS_PAGE, "LevelButtonhandler", "OnButtonClick", n)]},
+        {"type": "ButtonClickAnimation"}],
+        "children": [
+            group("Open", [label("Number", (0, 30), (180, 130), str(n), font=90),
+                           label("Theme", (0, -80), (190, 50), scene, font=30, bold=False)],
+                  anchor="c", size=(200, 264)),
+            group("Lock", [image("Shade", (0, 0), (200, 264), sprite="ui/button", color=[0.1, 0.1, 0.15, 0.8],
+                                 sliced=True),
+                           image("Icon", (0, 0), (100, 100), sprite="icons/lock")], active=False, anchor="c",
+                  size=(200, 264)),
+        ]}
+
+
+def level_strip_page():
+    p = LEVELS_PAGE
+    lh = "LevelSelectionHandler"
+    content = {"name": "Content", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+         "anchoredPosition": [0, 0], "sizeDelta": [25 * STRIP_STEP + 40, 320]}],
+        "children": [strip_button(n) for n in range(1, 26)]}
+    strip = element("Strip", (0, 10), (1700, 340), "c", [
+        {"type": "Image", "sprite": "ui/white", "color": [0, 0, 0, 0.01], "raycastTarget": True},
+        {"type": "ScrollRect", "content": ref(p + "/Strip/Content", "RectTransform"), "horizontal": True,
+         "vertical": False}], [content])
+    return {"name": "LevelPage", "active": False, "components": [
+        full_rect(),
+        {"type": "MenuPopupAnimationEffect", "go_BGpanel": ref(p + "/BG"),
+         "PouUpobjects": [ref(p + "/" + n) for n in ("Title", "Strip", "Play", "Home", "More")]},
+        {"type": "LevelButtonhandler"},
+        {"type": "LevelUnlockSystem", "Mylevels": [ref("%s/Strip/Content/Level%d" % (p, n)) for n in range(1, 26)],
+         "_ScrollViewContent": ref(p + "/Strip/Content")}],
+        "children": [
+            image("BG", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.6]),
+            title("Title", (0, -40), "Choose a level"),
+            strip,
+            button("Play", (0, 80), (420, 150), on_click(LS, lh, "Play"), text="PLAY", icon="icons/play",
+                   color=GREEN, anchor="b", font=60),
+            button("Home", (60, -40), (150, 120), on_click(LS, lh, "Home"), icon="icons/home", color=BLUE, anchor="tl"),
+            button("More", (-60, 70), (170, 120), on_click(LS, lh, "More"), text="More", color=PURPLE, anchor="br",
+                   font=40),
+        ]}
+
+
+def carousel_spec(i):
+    name, _, _, length, _, _, tune = props.BUSES[i]
+    return image("Spec%d" % (i + 1), (60, 0), (440, 260), sprite="ui/panel", color=PANEL, anchor="l", sliced=True,
+                 active=(i == 0), children=[
+                     label("Name", (0, 70), (420, 70), "%d. %s" % (i + 1, BUS_NAMES[i]), font=44, color=GOLD),
+                     label("Top", (0, 0), (420, 50), "Top speed %d km/h" % tune["top"], font=32, bold=False),
+                     label("Size", (0, -60), (420, 50), "%g m long" % length, font=32, bold=False)])
+
+
+def reward_button(name, text, kind, purpose, method, caption=None):
+    kids = [label("Caption", (0, 0), (400, 130), caption or text, font=34)]
+    return button(name, (0, 80), (440, 150), [call(CARS_PAGE + "/" + name, "RewardRequest", "Ask")], color=BLUE,
+                  anchor="b", active=False, children=kids,
+                  extra=[{"type": "RewardRequest", "kind": kind, "purpose": purpose,
+                          "onSuccess": [call(CARS_PAGE, "CarSelectionHandler", method)]}])
+
+
+def car_carousel_page():
+    p = CARS_PAGE
+    lh = "LevelSelectionHandler"
+    ch = "CarSelectionHandler"
+    children = [
+        title("Title", (0, -40), "Choose your bus"),
+        group("Specs", [carousel_spec(i) for i in range(5)], anchor="l", pos=(0, 0), size=(560, 300)),
+        button("Previous", (330, -40), (130, 160), [call(p, ch, "Onbuttonclick", "Previous")], icon="icons/arrow_left",
+               color=BLUE, active=False),
+        button("Next", (-330, -40), (130, 160), [call(p, ch, "Onbuttonclick", "Next")], icon="icons/arrow_right",
+               color=BLUE),
+        button("Play", (0, 80), (420, 150), [call(p, ch, "Onbuttonclick", "Play")], text="PLAY", icon="icons/play",
+               color=GREEN, anchor="b", font=60),
+        reward_button("Videos5", "", "Video", "bus 3", "watchSuccess", "Watch 5 Videos to\nUnlock the Car"),
+        reward_button("Videos10", "", "Video", "bus 5", "watchSuccess_10", "Watch 10 Videos to\nUnlock the Car"),
+        reward_button("Share2", "Share to unlock", "Share", "bus 2", "Car2UnlockShare"),
+        reward_button("Share4", "Share to unlock", "Share", "bus 4", "Car4UnlockShare"),
+        label("Display", (0, 250), (900, 60), "", font=36, anchor="b"),
+        button("Back", (60, -40), (150, 120), on_click(LS, lh, "Back"), icon="icons/arrow_left", color=BLUE,
+               anchor="tl"),
+        button("Home", (230, -40), (150, 120), on_click(LS, lh, "Home"), icon="icons/home", color=BLUE, anchor="tl"),
+        button("More", (-60, 70), (170, 120), on_click(LS, lh, "More"), text="More", color=PURPLE, anchor="br",
+               font=40),
+    ]
+    return {"name": "CarPage", "active": False, "components": [
+        full_rect(),
+        {"type": "MenuPopupAnimationEffect",
+         "PouUpobjects": [ref(p + "/" + n) for n in ("Title", "Specs", "Play", "Back", "Home", "More")]},
+        {"type": ch,
+         "Mycars": [ref("Cars/Slot%d" % (i + 1)) for i in range(5)],
+         "MySpec": [ref(p + "/Specs/Spec%d" % (i + 1)) for i in range(5)],
+         "_PlayButton": ref(p + "/Play"), "_PrevButton": ref(p + "/Previous"), "_Nextbutton": ref(p + "/Next"),
+         "_goPreviousButton": ref(p + "/Previous"), "_goNextbutton": ref(p + "/Next"),
+         "mg_Btn_5Videos": ref(p + "/Videos5"), "mg_Btn_10Videos": ref(p + "/Videos10"),
+         "Car2_shareBtn": ref(p + "/Share2"), "Car4_shareBtn": ref(p + "/Share4"),
+         "Text_5Video": ref(p + "/Videos5/Caption", "Text"), "Text_10Video": ref(p + "/Videos10/Caption", "Text"),
+         "DisplayText": ref(p + "/Display", "Text")}],
+        "children": children}
+
+
+# The carousel's slots slide 7 units apart; the group is scaled up so that neighbouring
+# buses stand clear of each other, and each model scaled back to its true size.
+CAROUSEL_SCALE = 2.6
+
+
+def carousel():
+    slots = []
+    for i in range(5):
+        model = bus_model(i, "Bus", spin=False)
+        model["scale"] = [round(1 / CAROUSEL_SCALE, 4)] * 3
+        slots.append(obj("Slot%d" % (i + 1), (0 if i == 0 else 7, 0, 0), rot=(0, 270, 0), children=[model]))
+    return obj("Cars", scale=(CAROUSEL_SCALE,) * 3, active=False, children=slots)
+
+
+def level_selection_scene():
+    canvas = {"name": LS, "components": [
+        {"type": "Canvas"},
+        {"type": "LevelSelectionHandler", "City1": CITY1_LIST, "Village1": VILLAGE1_LIST,
+         "_goLevelSelction": ref(LEVELS_PAGE), "_goCarSElection": ref(CARS_PAGE), "_gocar": ref("Cars")}],
+        "children": [level_strip_page(), car_carousel_page()]}
+    objects = stage("#9cc7e8") + [carousel(), canvas, {"prefab": "SoundManager"}]
+    return {"objects": objects}
+
+
 def main():
     write("Start", start_scene())
     write("Menu", menu_scene())
+    write("MenuScene", menu_scene_state_driven())
+    write("LevelSelection", level_selection_scene())
 
 
 if __name__ == "__main__":

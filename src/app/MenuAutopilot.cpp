@@ -6,9 +6,13 @@
 #include "app/Autopilot.h"
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
+#include "core/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "menus/CarSelection.h"
+#include "menus/CarSelectionHandler.h"
 #include "menus/LevelSelection.h"
+#include "menus/LevelSelectionHandler.h"
+#include "menus/MenuHAndler.h"
 #include "menus/MenuManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -127,6 +131,29 @@ void MenuAutopilot::OnPageListMenu() {
     }
 }
 
-void MenuAutopilot::OnStateDrivenMenu() {}
+// Only at rest: in any other state the page is changing and a press would be ignored.
+void MenuAutopilot::OnStateDrivenMenu() {
+    Autopilot& pilot = world_->system<Autopilot>();
+    const eMENU_STATE state = StaticVAriables::mMenuState;
+    if (MenuHAndler* menu = MenuHAndler::Instance.get()) {
+        if (state == eMENU_STATE::Menu) pilot.PressOn(menu->_goMenuPage.get(), "Play");
+        return;
+    }
+    LevelSelectionHandler* levels = LevelSelectionHandler::Instance.get();
+    if (!levels) return;
+    // The level page preselects the highest open level; its "Play" takes it.
+    if (state == eMENU_STATE::LevelSelection) {
+        pilot.PressOn(levels->_goLevelSelction.get(), "Play");
+        return;
+    }
+    CarSelectionHandler* cars = CarSelectionHandler::Instance.get();
+    if (state != eMENU_STATE::CarSelection || !cars || !cars->mbRotate) return;
+    int best = 1;
+    for (int b = 1; b <= CarSelectionHandler::kBusCount; ++b)
+        if (CarSelectionHandler::IsOpen(b)) best = b;
+    GameObject* page = levels->_goCarSElection.get();
+    const int onShow = cars->MYcarNo + 1;
+    pilot.PressOn(page, onShow < best ? "Next" : onShow > best ? "Previous" : "Play");
+}
 
 }  // namespace sr

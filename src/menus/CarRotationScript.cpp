@@ -6,7 +6,6 @@
 
 namespace sr {
 
-
 void CarRotationScript::Describe(TypeInfo<CarRotationScript>& t) {
     t.field("MbTouched", &CarRotationScript::MbTouched);
 }

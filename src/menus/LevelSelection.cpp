@@ -15,7 +15,6 @@
 
 namespace sr {
 
-
 namespace {
 
 constexpr int kLevelCount = 25;

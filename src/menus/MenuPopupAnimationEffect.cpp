@@ -51,6 +51,26 @@ Routine MenuPopupAnimationEffect::OnExitAnimation() {
     gameObject()->SetActive(false);
 }
 
+void MenuPopupAnimationEffect::Open(Behaviour& runner, GameObject* page, eMENU_STATE next) {
+    if (!page) {
+        StaticVAriables::mMenuState = next;
+        return;
+    }
+    page->SetActive(true);
+    if (auto* anim = page->GetComponent<MenuPopupAnimationEffect>())
+        runner.StartCoroutine(anim->OnEntryAnimation(next));
+    else
+        StaticVAriables::mMenuState = next;
+}
+
+void MenuPopupAnimationEffect::Close(Behaviour& runner, GameObject* page) {
+    if (!page) return;
+    if (auto* anim = page->GetComponent<MenuPopupAnimationEffect>())
+        runner.StartCoroutine(anim->OnExitAnimation());
+    else
+        page->SetActive(false);
+}
+
 void MenuPopupAnimationEffect::OnPanelFade(float value) {
     if (Image* img = PanelImage(go_BGpanel)) img->setAlpha(value);
 }

@@ -23,6 +23,12 @@ class MenuPopupAnimationEffect : public Behaviour {
 
     Routine OnEntryAnimation(eMENU_STATE next);
     Routine OnExitAnimation();
+
+    // Activates `page` and grows it in on a routine of `runner`; a page without this
+    // animation hands over `next` at once, or its menu would wait in None for good.
+    static void Open(Behaviour& runner, GameObject* page, eMENU_STATE next);
+    // Shrinks `page` away on a routine of `runner` (at once without the animation).
+    static void Close(Behaviour& runner, GameObject* page);
     // each step of the panel's fade-in
     void OnPanelFade(float value);
 };

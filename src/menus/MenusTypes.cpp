@@ -7,8 +7,13 @@
 #include "menus/ButtonClickAnimation.h"
 #include "menus/CarRotationScript.h"
 #include "menus/CarSelection.h"
+#include "menus/CarSelectionHandler.h"
+#include "menus/LevelButtonhandler.h"
 #include "menus/LevelSelection.h"
+#include "menus/LevelSelectionHandler.h"
+#include "menus/LevelUnlockSystem.h"
 #include "menus/MakeTextureAlphaZero.h"
+#include "menus/MenuHAndler.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuPopupAnimationEffect.h"
 #include "menus/MoveUIBase.h"
@@ -34,8 +39,13 @@ void RegisterMenusTypes(TypeRegistry& r) {
     r.Register<ButtonClickAnimation>("ButtonClickAnimation");
     r.Register<CarRotationScript>("CarRotationScript");
     r.Register<CarSelection>("CarSelection");
+    r.Register<CarSelectionHandler>("CarSelectionHandler");
+    r.Register<LevelButtonhandler>("LevelButtonhandler");
     r.Register<LevelSelection>("LevelSelection");
+    r.Register<LevelSelectionHandler>("LevelSelectionHandler");
+    r.Register<LevelUnlockSystem>("LevelUnlockSystem");
     r.Register<MakeTextureAlphaZero>("MakeTextureAlphaZero");
+    r.Register<MenuHAndler>("MenuHAndler");
     r.Register<MenuManager>("MenuManager");
     r.Register<MenuPopupAnimationEffect>("MenuPopupAnimationEffect");
     r.Register<MoveUIBase>("MoveUIBase");

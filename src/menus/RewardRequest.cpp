@@ -10,7 +10,6 @@
 
 namespace sr {
 
-
 void RewardRequest::Describe(TypeInfo<RewardRequest>& t) {
     t.field("kind", &RewardRequest::kind)
         .field("purpose", &RewardRequest::purpose)

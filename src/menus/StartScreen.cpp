@@ -7,7 +7,6 @@
 
 namespace sr {
 
-
 void StartScreen::Describe(TypeInfo<StartScreen>& t) {
     t.field("delay", &StartScreen::delay).method("OpenMenu", &StartScreen::OpenMenu);
 }

@@ -13,7 +13,6 @@
 
 namespace sr {
 
-
 void subscribeandEarn::Describe(TypeInfo<subscribeandEarn>& t) {
     t.field("YouTubeBtn", &subscribeandEarn::YouTubeBtn)
         .field("watchVideoBtn", &subscribeandEarn::watchVideoBtn)

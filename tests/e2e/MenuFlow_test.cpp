@@ -109,7 +109,7 @@ TEST_P(WholeGame, EveryLevelIsCompletedThroughTheMenusAndPaysItsReward) {
 
 std::vector<Stretch> Stretches() {
     std::vector<Stretch> out;
-    for (const char* fe : {"page-list"})
+    for (const char* fe : {"page-list", "state-driven"})
         for (int first = 1; first <= 25; first += kStretch) out.push_back({fe, first});
     return out;
 }
@@ -122,16 +122,36 @@ INSTANTIATE_TEST_SUITE_P(FrontEnds, WholeGame, ::testing::ValuesIn(Stretches()),
 
 // A bus opened before the run is the best one owned: the autopilot picks it on the bus
 // page and the level is played with it.
-TEST(MenuFlow, AnOpenedSecondBusIsChosenAndPlayed) {
-    GameRun r = PlayFromTheStart("bus2", "--autopilot-levels 1 --set-pref CarUnlocked2=s:true");
+struct OpenedBus {
+    std::string frontEnd;
+    std::string unlock;  // the --set-pref that opens bus 2 on this front end
+};
+
+void PrintTo(const OpenedBus& b, std::ostream* os) { *os << b.frontEnd; }
+
+class SecondBus : public ::testing::TestWithParam<OpenedBus> {};
+
+TEST_P(SecondBus, IsChosenAndPlayed) {
+    GameRun r = PlayFromTheStart("bus2" + GetParam().frontEnd,
+                                 "--front-end " + GetParam().frontEnd +
+                                     " --autopilot-levels 1 --set-pref " + GetParam().unlock);
     ASSERT_EQ(r.rc, 0);
     ASSERT_TRUE(r.dump.is_object());
     const json& p = r.dump["prefs"];
     EXPECT_EQ(p.value("SelectedCar", 0), 2) << r.log;
+    EXPECT_EQ(p.value("SelectedLevel", 0), 1) << r.log;
     EXPECT_EQ(p.value("LevelsUnlocked", 0), 2) << r.log;
-    EXPECT_EQ(r.dump["scene"], "Village1");
     EXPECT_EQ(r.dump["StaticVAriables"].value("mGameState", -1), 6) << r.log;  // LevelComplete
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEnds, SecondBus,
+                         ::testing::Values(OpenedBus{"page-list", "CarUnlocked2=s:true"},
+                                           OpenedBus{"state-driven", "c2=s:Unlock"}),
+                         [](const auto& i) {
+                             std::string n = i.param.frontEnd;
+                             n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+                             return n;
+                         });
 
 }  // namespace
 }  // namespace sr::test
