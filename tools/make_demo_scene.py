@@ -9,7 +9,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "world"))
 from common import mesh  # noqa: E402  (the scene generators' one material helper)
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+import genroot  # noqa: E402
+
+DATA = os.path.join(genroot.out_root(), "data")
 OUT = os.path.join(DATA, "scenes", "Demo.json")
 PREFAB = os.path.join(DATA, "prefabs", "CarControls.json")
 WITH_DRIVER = True
@@ -318,10 +320,10 @@ def main():
     objects += hud()
     doc = {"objects": objects}
     with open(OUT, "w") as f:
-        json.dump(doc, f, indent=1)
+        json.dump(genroot.marked(doc, "make_demo_scene.py"), f, indent=1)
         f.write("\n")
     with open(PREFAB, "w") as f:
-        json.dump(car_controls(WITH_DRIVER), f, indent=1)
+        json.dump(genroot.marked(car_controls(WITH_DRIVER), "make_demo_scene.py"), f, indent=1)
         f.write("\n")
 
 

@@ -14,6 +14,7 @@
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
+#include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/PrefStore.h"
@@ -45,33 +46,23 @@ nlohmann::json PrefsJson(PrefStore& store) {
 }
 
 // Returns the front end named by the settings ("" when they name none).
-std::string ReadSettings(const std::string& dataDir) {
-    std::ifstream in(dataDir + "/settings.json");
-    if (!in) {
-        Log::Warning("No settings file in {}; using defaults", dataDir);
-        return {};
-    }
-    auto s = nlohmann::json::parse(in, nullptr, false, true);
-    if (!s.is_object()) {
-        Log::Warning("{}/settings.json is not a JSON object; using defaults", dataDir);
-        return {};
-    }
-    if (s.contains("applicationIdentifier") && s["applicationIdentifier"].is_string())
-        Application::setIdentifier(s["applicationIdentifier"].get<std::string>());
-    if (s.contains("kit"))
-        if (std::string e = KitSettings::Apply(s["kit"]); !e.empty()) Log::Warning("{}", e);
-    if (s.contains("services"))
-        if (std::string e = ServiceKnobs::Apply(s["services"]); !e.empty()) Log::Warning("{}", e);
-    if (s.contains("reachability")) {
+std::string ApplySettings(const GameSettings& settings) {
+    if (!settings.found()) Log::Warning("No settings file {}; using defaults", settings.origin());
+    if (!settings.applicationIdentifier().empty())
+        Application::setIdentifier(settings.applicationIdentifier());
+    if (const auto& kit = settings.section("kit"); !kit.is_null())
+        if (std::string e = KitSettings::Apply(kit); !e.empty()) Log::Warning("{}", e);
+    if (const auto& knobs = settings.section("services"); !knobs.is_null())
+        if (std::string e = ServiceKnobs::Apply(knobs); !e.empty()) Log::Warning("{}", e);
+    if (const auto& r = settings.section("reachability"); !r.is_null()) {
         ReachabilityMode mode;
-        if (s["reachability"].is_string() &&
-            Reachability::ParseMode(s["reachability"].get<std::string>(), mode))
+        if (r.is_string() && Reachability::ParseMode(r.get<std::string>(), mode))
             Reachability::SetMode(mode);
         else
             Log::Warning("settings.json: \"reachability\" is auto, on or off; using auto");
     }
-    return s.contains("frontEnd") && s["frontEnd"].is_string() ? s["frontEnd"].get<std::string>()
-                                                               : std::string();
+    const auto& front = settings.section("frontEnd");
+    return front.is_string() ? front.get<std::string>() : std::string();
 }
 
 // The flag wins over the setting; a setting the game does not know is logged and the
@@ -225,7 +216,7 @@ int RunHost(const HostOptions& o) {
     {
         World world(wo);
         World::setCurrent(&world);
-        ChooseFrontEnd(world, ReadSettings(world.dataDir()), o.frontEnd);
+        ChooseFrontEnd(world, ApplySettings(world.settings()), o.frontEnd);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;

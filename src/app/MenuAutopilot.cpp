@@ -14,6 +14,7 @@
 #include "menus/LevelSelectionHandler.h"
 #include "menus/MenuHAndler.h"
 #include "menus/MenuManager.h"
+#include "pages/WelcomeGiftPage.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -57,6 +58,12 @@ void MenuAutopilot::OnFrameStart() {
     }
     // An ad, a video or a prompt covers the pages; the level's autopilot answers it.
     if (!ServiceOverlay::Showing().empty()) return;
+    // A first run greets the player with a gift before the menu: take it, as a player would.
+    if (WelcomeGiftPage* gift = WelcomeGiftPage::instance.get();
+        gift && gift->gameObject()->activeInHierarchy()) {
+        world_->system<Autopilot>().PressOn(gift->gameObject(), "ClaimBtn");
+        return;
+    }
     if (LevelManagerScript* lm = LevelManagerScript::Instance.get()) {
         OnResultPage(world_->system<Autopilot>(), lm);
         return;

@@ -8,6 +8,7 @@
 #include "menus/MenusTypes.h"
 #include "pages/PagesTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiDump.h"
 
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterLevelViewDump();
     RegisterKitDump();
     ui::InstallDumpAndPresses();
+    AudioSystem::RegisterDump();
 }
 
 }  // namespace sr

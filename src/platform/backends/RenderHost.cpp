@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backends/GlRenderer.h"
+#include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/UserFolders.h"
@@ -17,16 +18,10 @@ namespace sr {
 namespace {
 
 // The "render" (look) and "graphics" sections of settings.json.
-void ReadRenderSettings(const std::string& dataDir, RenderLook& look, GraphicsSettings& graphics) {
-    std::ifstream in(dataDir + "/settings.json");
-    if (!in) return;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Warning("{}/settings.json is not valid JSON; default render settings", dataDir);
-        return;
-    }
-    if (doc.contains("render")) look.ReadJson(doc["render"]);
-    if (doc.contains("graphics")) graphics.ReadJson(doc["graphics"]);
+void ReadRenderSettings(const GameSettings& settings, RenderLook& look,
+                        GraphicsSettings& graphics) {
+    if (const auto& render = settings.section("render"); !render.is_null()) look.ReadJson(render);
+    if (const auto& g = settings.section("graphics"); !g.is_null()) graphics.ReadJson(g);
 }
 
 }  // namespace
@@ -44,7 +39,7 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
     }
     RenderLook look;
     GraphicsSettings graphics;
-    ReadRenderSettings(world.dataDir(), look, graphics);
+    ReadRenderSettings(world.settings(), look, graphics);
     renderer_->setDefaultLook(look);
     renderer_->setGraphics(graphics);
     world_ = &world;
