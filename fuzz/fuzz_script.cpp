@@ -14,7 +14,7 @@
 namespace {
 
 // A canvas with two buttons and a label, and a drivable bus's input hub beside it.
-const nlohmann::json& Scene() {
+const nlohmann::json& ScriptScene() {
     static const nlohmann::json doc = nlohmann::json::parse(R"({"objects": [
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Play", "components": [
@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         World::setCurrent(w.get());
         return w;
     }();
-    if (!world->sceneManager().LoadSceneFromJson(Scene(), "FuzzScript", "FuzzScript.json").empty())
+    if (!world->sceneManager()
+             .LoadSceneFromJson(ScriptScene(), "FuzzScript", "FuzzScript.json")
+             .empty())
         return 0;
     const std::string path = fuzz::DataDir() + "/script.json";
     fuzz::WriteFile(path, data, size);

@@ -80,7 +80,7 @@ bool ParseJson(const std::string& text, const std::string& what, json& out, std:
         // A position helps whoever edits the file: the parser's own message has it.
         try {
             json ignored = json::parse(text, cb, true, true);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // a syntax error, or a number past a double
             error = what + ": not valid JSON (" + e.what() + ")";
             return false;
         }

@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "nested deeper than 64 levels"},
         BadData{"ArraysTenThousandDeep", Nested(10000, "[", "]", "1"),
                 "nested deeper than 64 levels"},
-        BadData{"NotJsonAtAll", "{\"objects\": [", "not valid JSON"}),
+        BadData{"NotJsonAtAll", "{\"objects\": [", "not valid JSON"},
+        BadData{"NumberPastADouble", R"({"objects": [{"name": "X", "layer": 9E999999999}]})",
+                "not valid JSON"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Values of fields that the field cannot hold are refused, not cut to another number.
