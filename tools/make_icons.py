@@ -8,12 +8,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import genroot  # noqa: E402
 from make_sprites import Canvas, circle, hexc, rbox, union, vgrad, write_png  # noqa: E402
 
 APP_ID = "com.schoolrun.game"  # the applicationIdentifier of data/settings.json
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging", "icons",
-                    "hicolor")
 UNIT = 512.0
 
 
@@ -58,7 +57,8 @@ def draw(size):
 def main():
     for size in SIZES:
         c = draw(size)
-        path = os.path.join(ROOT, f"{size}x{size}", "apps", APP_ID + ".png")
+        path = genroot.out_path("packaging", "icons", "hicolor", f"{size}x{size}", "apps",
+                                APP_ID + ".png")
         write_png(path, size, size, c.px)
         print(path)
 

@@ -8,10 +8,11 @@ Standard library only.
     python3 tools/make_kit_pages.py
 """
 import json
-import pathlib
+import os
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-OUT = ROOT / "data" / "prefabs" / "KitPages.json"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import genroot  # noqa: E402
 
 NAVY = [0.13, 0.2, 0.34, 1]
 YELLOW = [0.96, 0.71, 0.0, 1]
@@ -324,7 +325,8 @@ def prefab():
 
 
 def main():
-    OUT.write_text(json.dumps(prefab(), indent=1) + "\n")
+    with open(genroot.out_path("data", "prefabs", "KitPages.json"), "w") as f:
+        f.write(json.dumps(genroot.marked(prefab(), "make_kit_pages.py"), indent=1) + "\n")
 
 
 if __name__ == "__main__":
