@@ -28,10 +28,10 @@ UiPainter::~UiPainter() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
-bool UiPainter::Init(bool gles) {
+bool UiPainter::Init(bool gles, GlProgramCache* cache) {
     for (GlProgram* p : {&plain_, &filled_}) {
         if (!p->Build("interface", shaders::kUiVertex, shaders::kUiFragment, gles,
-                      p == &filled_ ? "#define FILLED 1\n" : "#define FILLED 0\n"))
+                      p == &filled_ ? "#define FILLED 1\n" : "#define FILLED 0\n", cache))
             return false;
         p->Use();
         glUniform1i(p->Uniform("uTex"), 0);
