@@ -135,6 +135,7 @@ bool GlProgramCache::Load(GLuint program, uint64_t sourceHash) {
         return false;
     }
     ++loaded_;
+    Log::Debug(fmt::format("Shader program {:016x} comes from the cache", sourceHash));
     return true;
 }
 
@@ -151,6 +152,7 @@ void GlProgramCache::Store(GLuint program, uint64_t sourceHash) {
     e.data.resize(static_cast<size_t>(got));
     entries_[sourceHash] = std::move(e);
     ++stored_;
+    Log::Debug(fmt::format("Shader program {:016x} is compiled and kept", sourceHash));
     Write();
 }
 

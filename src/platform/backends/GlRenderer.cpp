@@ -49,9 +49,6 @@ GlRenderer::~GlRenderer() { Release(); }
 void GlRenderer::Release() {
     if (released_) return;
     released_ = true;
-    if (programCache_.enabled())
-        Log::Info("Shader programs: {} from the cache, {} compiled and kept",
-                  programCache_.loaded(), programCache_.stored());
     ui_.reset();
     textures_.reset();
     for (auto& m : meshes_) {

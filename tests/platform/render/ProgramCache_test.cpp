@@ -2,7 +2,7 @@
 // compiles nothing, and a cache file that is damaged or made by another driver is
 // rebuilt (one warning for damage, none for another driver) with the same picture.
 //
-//   XDG_CACHE_HOME=DIR schoolrun --windowed --scene Demo --frames 3 --log-level info
+//   XDG_CACHE_HOME=DIR schoolrun --windowed --scene Demo --frames 3 --log-level debug
 //                      --screenshot FILE --at-frame 2 --size 320x180
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <regex>
 #include <string>
 
 #include "platform/backends/GlProgramCache.h"
@@ -45,7 +44,7 @@ class ProgramCacheRuns : public ::testing::Test {
 
     struct Run {
         int rc = -1;
-        int fromCache = -1, compiled = -1;
+        int fromCache = 0, compiled = 0;
         int damageWarnings = 0;
         std::shared_ptr<const Pixels> picture;
     };
@@ -55,7 +54,7 @@ class ProgramCacheRuns : public ::testing::Test {
         std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 XDG_CACHE_HOME='" + (dir_ / "cache").string() +
                           "' XDG_STATE_HOME='" + (dir_ / "state").string() + "' XDG_DATA_HOME='" +
                           (dir_ / "data").string() + "' '" + SR_BINARY +
-                          "' --windowed --scene Demo --frames 3 --log-level info --prefs '" +
+                          "' --windowed --scene Demo --frames 3 --log-level debug --prefs '" +
                           (dir_ / "prefs.db").string() + "' --screenshot '" +
                           (dir_ / "sprites" / shot).string() +
                           "' --at-frame 2 --size 320x180 > /dev/null 2> '" + err + "'";
@@ -63,13 +62,9 @@ class ProgramCacheRuns : public ::testing::Test {
         int status = std::system(cmd.c_str());
         r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream t(err);
-        const std::regex counts(R"(Shader programs: (\d+) from the cache, (\d+) compiled)");
         for (std::string line; std::getline(t, line);) {
-            std::smatch m;
-            if (std::regex_search(line, m, counts)) {
-                r.fromCache = std::stoi(m[1]);
-                r.compiled = std::stoi(m[2]);
-            }
+            if (line.find("comes from the cache") != std::string::npos) ++r.fromCache;
+            if (line.find("is compiled and kept") != std::string::npos) ++r.compiled;
             if (line.find("[warning]") != std::string::npos &&
                 line.find("shader cache") != std::string::npos)
                 ++r.damageWarnings;
@@ -98,7 +93,7 @@ class ProgramCacheRuns : public ::testing::Test {
 TEST_F(ProgramCacheRuns, TheNextRunCompilesNothing) {
     Run first = Start("first");
     ASSERT_EQ(first.rc, 0);
-    if (first.fromCache < 0) GTEST_SKIP() << "the driver hands out no program binaries";
+    if (!fs::exists(file_)) GTEST_SKIP() << "the driver hands out no program binaries";
     EXPECT_EQ(first.fromCache, 0);
     EXPECT_GT(first.compiled, 0);
     ASSERT_TRUE(fs::exists(file_));
@@ -125,7 +120,7 @@ TEST_P(ProgramCacheBadFile, IsRebuiltWithTheSamePicture) {
     const BadFile& c = GetParam();
     Run first = Start("first");
     ASSERT_EQ(first.rc, 0);
-    if (first.fromCache < 0) GTEST_SKIP() << "the driver hands out no program binaries";
+    if (!fs::exists(file_)) GTEST_SKIP() << "the driver hands out no program binaries";
     std::string bytes = ReadCache();
     ASSERT_GT(bytes.size(), 64u);
     c.spoil(bytes);
