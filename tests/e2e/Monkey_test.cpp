@@ -167,9 +167,17 @@ class Monkey {
             stuckFor_ = 0.0f;
         else
             stuckFor_ += Time::unscaledDeltaTime();
-        ASSERT_LE(stuckFor_, kMaxStuckSeconds)
-            << "nothing to press and no play in " << h_.world().activeScene().name()
-            << ", game state " << state;
+        if (stuckFor_ > kMaxStuckSeconds) {
+            std::string shown;  // what is up, to say where the game is stuck
+            for (GameObject* go : h_.world().AllObjects())
+                if (go->activeInHierarchy() && go->transform()->parent() &&
+                    !go->transform()->parent()->parent() &&
+                    go->transform()->parent()->gameObject()->name() == "HUD")
+                    shown += " " + go->name();
+            FAIL() << "nothing to press and no play in " << h_.world().activeScene().name()
+                   << ", game state " << state << ", time scale " << Time::timeScale() << ", frame "
+                   << frames_ << ", HUD shows:" << shown;
+        }
     }
 
     Harness& h_;
