@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what this machine lacks, builds a Release build in build/ and starts the game.
-# Extra arguments go to the game (see ./build/schoolrun --help).
+# Installs what this machine lacks, builds the game (Release) in build/ and starts it.
+# Extra arguments go to the game (see ./build/schoolrun --help). Benchmarks: ./bench.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps/install.sh deps/debian-packages.txt
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=ON >/dev/null
-cmake --build build -j "$(nproc)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=OFF >/dev/null
+cmake --build build -j "$(nproc)" --target schoolrun
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display for the game window; watch a level headless: ./play.sh --headless --scene City1 --autopilot --log-level info" >&2
+  exit 1
+fi
 # The configuration server the game reads at start (data/config/ on a loopback port),
 # running for the game's run only. Without it the game keeps its built-in settings.
 config_port="${SCHOOLRUN_CONFIG_PORT:-8765}"
@@ -17,13 +21,4 @@ for _ in $(seq 50); do  # up to 5 s for it to listen
   sleep 0.1
 done
 config=(--config-url "http://127.0.0.1:$config_port")
-if [ $# -gt 0 ]; then
-  ./build/schoolrun "${config[@]}" "$@"
-  exit $?
-fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: playing the first scene headless for 3 seconds instead."
-  ./build/schoolrun "${config[@]}" --headless --seconds 3 --dump -
-  exit $?
-fi
-./build/schoolrun "${config[@]}"
+./build/schoolrun "${config[@]}" "$@"

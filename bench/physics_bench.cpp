@@ -251,12 +251,12 @@ void BM_PhysicsStep_OurLayer(benchmark::State& state) {
     for (auto _ : state) w.Step();
     state.counters["triggerContacts"] = static_cast<double>(w.physics->triggerPairCount());
 }
-BENCHMARK(BM_PhysicsStep_OurLayer)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PhysicsStep_OurLayer)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStep_RawBullet(benchmark::State& state) {
     RawWorld w;
     for (auto _ : state) w.Step();
 }
-BENCHMARK(BM_PhysicsStep_RawBullet)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PhysicsStep_RawBullet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -155,7 +155,7 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["submit_cpu_ms"] = frames ? submit / frames : 0;
     state.counters["submit_wall_ms"] = frames ? submitWall / frames : 0;
 }
-BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sr

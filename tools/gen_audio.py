@@ -11,7 +11,9 @@ import os
 import struct
 import wave
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+import genroot
+
+ROOT = os.path.join(genroot.out_root(), "data")
 RATE = 22050
 
 # Note names to frequencies (A4 = 440 Hz); "-" is a rest.
@@ -223,7 +225,7 @@ def main():
         total += os.path.getsize(path)
         print(f"{name}: {os.path.getsize(path) // 1024} KiB")
     with open(os.path.join(ROOT, "prefabs", "SoundManager.json"), "w") as f:
-        json.dump(sound_manager_prefab(), f, indent=1)
+        json.dump(genroot.marked(sound_manager_prefab(), "gen_audio.py"), f, indent=1)
         f.write("\n")
     print(f"total {total // 1024} KiB")
 

@@ -15,7 +15,9 @@ import props  # noqa: E402
 import ui  # noqa: E402
 from common import obj, ref  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(HERE, ".."))
+import genroot  # noqa: E402
+
+ROOT = genroot.out_root()
 DATA = os.path.join(ROOT, "data")
 
 CHILD_CONTROLLER = {
@@ -46,7 +48,7 @@ THEMES = {
 def write(path, doc):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(doc, f, indent=1, separators=(",", ": "))
+        json.dump(genroot.marked(doc, "gen_world.py"), f, indent=1, separators=(",", ": "))
         f.write("\n")
 
 
@@ -147,6 +149,7 @@ def main():
     for sname in THEMES:
         write(os.path.join(DATA, "scenes", sname + ".json"), scene(sname, names, built))
     with open(os.path.join(ROOT, "docs", "levels.md"), "w") as f:
+        f.write("<!-- %s -->\n" % genroot.note("gen_world.py"))
         f.write(levels_doc(summaries))
 
 

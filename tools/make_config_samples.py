@@ -7,7 +7,9 @@ import pathlib
 import struct
 import zlib
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+import genroot  # noqa: E402
+
+ROOT = pathlib.Path(genroot.out_root())
 OUT = ROOT / "data" / "config"
 
 COMMON = """<?xml version="1.0" encoding="utf-8"?>

@@ -9,7 +9,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "world"))
 from common import mesh  # noqa: E402  (the scene generators' one material helper)
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+import genroot  # noqa: E402
+
+DATA = os.path.join(genroot.out_root(), "data")
 OUT = os.path.join(DATA, "scenes", "Demo.json")
 PREFAB = os.path.join(DATA, "prefabs", "CarControls.json")
 WITH_DRIVER = True
@@ -196,14 +198,27 @@ def round_button(name, anchor, pos, icon, tint, size=130):
               [ui("Icon", (0.5, 0.5), (0, 4), (size * 0.62, size * 0.62), [image("icons/" + icon)])])
 
 
+def hud_button(name, anchor, pos, icon, size=130):
+    """The level HUD's button: an orange rounded square with a white icon, so the demo
+    street looks like a level."""
+    return ui(name, anchor, pos, (size, size), [image("ui/button", "#fab31a", imageType="Sliced"), {"type": "Button"}],
+              [ui("Icon", (0.5, 0.5), (0, 0), (size * 0.62, size * 0.62), [image("icons/" + icon)])])
+
+
+def gear_button(name, anchor, pos, icon, tint, sprite):
+    """The level HUD's gear button: a white disc (chosen) or ring with a coloured letter."""
+    return ui(name, anchor, pos, (130, 130), [image(sprite, "#fffffff2"), {"type": "Button"}],
+              [ui("Icon", (0.5, 0.5), (0, 0), (80, 80), [image("icons/" + icon, tint)])])
+
+
 def hud():
     """The driving HUD, laid out on the 1920x1080 reference."""
     TL, TR, BL, BR, TC = (0, 1), (1, 1), (0, 0), (1, 0), (0.5, 1)
     top = [
-        round_button("Pause", TL, (100, -95), "pause", "#f08c00"),
-        round_button("Sound", TL, (250, -95), "sound_on", "#1c7ed6"),
+        hud_button("Pause", TL, (95, -95), "pause"),
+        hud_button("Sound", TL, (245, -95), "sound_on"),
         ui("Clock", TC, (0, -90), (380, 120), [image("ui/panel", imageType="Sliced")], [
-            ui("Time", (0.5, 0.5), (0, 0), (360, 110), [text("01:45", 64, bold=True)]),
+            ui("Time", (0.5, 0.5), (0, 0), (360, 110), [text("01:45", 64, "#ffcc26", bold=True)]),
         ]),
         ui("Level", TC, (0, -185), (600, 60), [text("Level 3 - Pick up the children", 36, "#ffffff")]),
         ui("Coins", TR, (-190, -90), (300, 100), [image("ui/panel", imageType="Sliced")], [
@@ -213,16 +228,16 @@ def hud():
         ui("Stars", TR, (-190, -185), (300, 80), [], [
             ui("Star%d" % i, (0.5, 0.5), (-85 + i * 85, 0), (80, 80),
                [image("icons/star" if i < 2 else "icons/star_empty")]) for i in range(3)]),
-        round_button("Camera", TR, (-95, -300), "camera", "#495057", 120),
+        hud_button("Camera", TR, (-95, -300), "camera"),
     ]
     def gear_calls(reverse):
         gear = {"ref": "CarControls/Gear"}
         return [{"target": gear, "component": "GearSlider", "method": "SetReverse", "arg": reverse},
                 {"target": gear, "component": "GearSlider", "method": "ApplyGear"}]
 
-    drive = round_button("Drive", BR, (-670, 270), "drive", "#2f9e44", 120)
+    drive = gear_button("Drive", BR, (-670, 270), "drive", "#26bf4d", "ui/circle")
     drive["components"][-1]["onClick"] = gear_calls(False)
-    reverse = round_button("Reverse", BR, (-670, 130), "reverse", "#c92a2a", 120)
+    reverse = gear_button("Reverse", BR, (-670, 130), "reverse", "#e64d33", "ui/ring")
     reverse["components"][-1]["onClick"] = gear_calls(True)
     top += [
         drive,
@@ -305,10 +320,10 @@ def main():
     objects += hud()
     doc = {"objects": objects}
     with open(OUT, "w") as f:
-        json.dump(doc, f, indent=1)
+        json.dump(genroot.marked(doc, "make_demo_scene.py"), f, indent=1)
         f.write("\n")
     with open(PREFAB, "w") as f:
-        json.dump(car_controls(WITH_DRIVER), f, indent=1)
+        json.dump(genroot.marked(car_controls(WITH_DRIVER), "make_demo_scene.py"), f, indent=1)
         f.write("\n")
 
 

@@ -9,7 +9,9 @@ while the menu is awaited. Standard library only.
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "scenes",
+import genroot  # noqa: E402
+
+OUT = os.path.join(genroot.out_root(), "data", "scenes",
                    "KitStart.json")
 
 NAVY = [0.08, 0.13, 0.24, 1]
@@ -65,9 +67,11 @@ scene = {
             ],
             "children": [loading],
         },
+        # The kit's popup pages (tools/make_kit_pages.py), kept across scenes with it.
+        {"prefab": "KitPages"},
     ]
 }
 
 with open(OUT, "w") as f:
-    json.dump(scene, f, indent=1)
+    json.dump(genroot.marked(scene, "make_kit_scene.py"), f, indent=1)
     f.write("\n")

@@ -9,7 +9,9 @@ the loading music in this scene). Standard library only.
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "scenes",
+import genroot  # noqa: E402
+
+OUT = os.path.join(genroot.out_root(), "data", "scenes",
                    "LoadingScene.json")
 
 NAVY = [0.08, 0.13, 0.24, 1]
@@ -103,7 +105,7 @@ def scene():
 
 def main():
     with open(OUT, "w") as f:
-        json.dump(scene(), f, indent=1)
+        json.dump(genroot.marked(scene(), "make_loading_scene.py"), f, indent=1)
         f.write("\n")
 
 

@@ -17,7 +17,9 @@ sys.path.insert(0, os.path.join(HERE, "world"))
 import props  # noqa: E402
 from common import obj, ref, shape  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(HERE, ".."))
+import genroot  # noqa: E402
+
+ROOT = genroot.out_root()
 SCENES = os.path.join(ROOT, "data", "scenes")
 
 WHITE = [1, 1, 1, 1]
@@ -43,7 +45,7 @@ BUS_PRICES = [0, 0, 1500, 2500, 3500, 5000, 6500, 8000, 10000, 12500]
 
 def write(name, doc):
     with open(os.path.join(SCENES, name + ".json"), "w") as f:
-        json.dump(doc, f, indent=1, separators=(",", ": "))
+        json.dump(genroot.marked(doc, "make_menu_scenes.py"), f, indent=1, separators=(",", ": "))
         f.write("\n")
 
 

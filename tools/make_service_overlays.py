@@ -5,7 +5,9 @@ a countdown and two buttons over a shade) and data/prefabs/ServiceToast.json."""
 import json
 import pathlib
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+import genroot  # noqa: E402
+
+ROOT = pathlib.Path(genroot.out_root())
 # The game's prefabs, and the copies the test scenes load from their own data folders.
 OUTS = [ROOT / "data" / "prefabs"] + [ROOT / "tests" / "fixtures" / f / "prefabs"
                                       for f in ("kit", "gameplay")]
@@ -92,4 +94,4 @@ toast = {
 for out in OUTS:
     out.mkdir(parents=True, exist_ok=True)
     for name, doc in (("ServiceOverlay", overlay), ("ServiceToast", toast)):
-        (out / f"{name}.json").write_text(json.dumps(doc, indent=1) + "\n")
+        (out / f"{name}.json").write_text(json.dumps(genroot.marked(doc, "make_service_overlays.py"), indent=1) + "\n")

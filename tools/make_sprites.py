@@ -10,7 +10,9 @@ import os
 import struct
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "sprites")
+import genroot  # noqa: E402
+
+ROOT = os.path.join(genroot.out_root(), "data", "sprites")
 
 
 # ---------------------------------------------------------------- PNG output
@@ -426,7 +428,7 @@ def main():
     controls()
     meta = {name: {"border": b} for name, b in sorted(borders.items())}
     with open(os.path.join(ROOT, "sprites.json"), "w") as f:
-        json.dump(meta, f, indent=1)
+        json.dump(genroot.marked(meta, "make_sprites.py"), f, indent=1)
         f.write("\n")
 
 

@@ -6,7 +6,9 @@ import os
 import struct
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "fixtures",
+import genroot  # noqa: E402
+
+ROOT = os.path.join(genroot.out_root(), "tests", "fixtures",
                     "gameplay")
 
 CLIPS = {

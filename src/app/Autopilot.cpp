@@ -65,10 +65,10 @@ bool StopsThere(const RouteWaypoint& p) {
     return p.action == RouteAction::Stop || p.action == RouteAction::Park;
 }
 
-// The light's trigger zones: its descendants tagged "SignalTrigger".
+// The light's trigger zones: its descendants tagged "SignalTrigger", active or not.
 std::vector<GameObject*> ZonesOf(TrafficSignalController* light) {
     std::vector<GameObject*> out;
-    for (Collider* col : light->gameObject()->GetComponentsInChildren<Collider>())
+    for (Collider* col : light->gameObject()->GetComponentsInChildren<Collider>(true))
         if (col->gameObject()->CompareTag("SignalTrigger")) out.push_back(col->gameObject());
     return out;
 }
@@ -124,7 +124,8 @@ void Autopilot::StartLevel(LevelManagerScript* lm) {
     followSeen_ = false;
     followSpeed_ = 0.0f;
     cars_.clear();
-    refreshTraffic_ = 0.0f;
+    lights_.clear();
+    levelObjectsFound_ = false;
     if (GameObject* levelObject = lm->_goCurrentLevelObject.get())
         route_ = levelObject->GetComponent<AutopilotRoute>();
     if (GameObject* bus = lm->_goPlayerCar.get()) legStart_ = bus->transform()->position();
@@ -183,6 +184,32 @@ int Autopilot::OpenObjectiveEvents(LevelManagerScript* lm) const {
     return n;
 }
 
+void Autopilot::FindLevelObjects(LevelManagerScript* lm) {
+    levelObjectsFound_ = true;
+    // Inactive ones too (another level's, or one switched on later): each use skips
+    // what is not active then.
+    for (GameObject* go : world_->AllObjects())
+        for (TrafficSignalController* light : go->GetComponents<TrafficSignalController>()) {
+            SignalZones z{light, {}};
+            for (GameObject* zone : ZonesOf(light)) z.zones.emplace_back(zone);
+            lights_.push_back(std::move(z));
+        }
+    // The level's own cars, those it has not sent off yet included, and any others the
+    // scene drives.
+    std::vector<GameObject*> found;
+    std::vector<Transform*> open;
+    if (GameObject* level = lm->_goCurrentLevelObject.get()) open.push_back(level->transform());
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (t->gameObject()->CompareTag("AICARS")) found.push_back(t->gameObject());
+        for (Transform* ch : t->children()) open.push_back(ch);
+    }
+    for (GameObject* go : world_->FindGameObjectsWithTag("AICARS"))
+        if (std::find(found.begin(), found.end(), go) == found.end()) found.push_back(go);
+    for (GameObject* go : found) cars_.push_back({go, go->transform()->position(), Vector3(0.0f)});
+}
+
 bool Autopilot::RedLightAhead(const Vector3& pos) const {
     UI_handlerScript* hud = UI_handlerScript::Instance.get();
     if (!hud || !hud->RedSignal || !hud->RedSignal->activeInHierarchy()) return false;
@@ -191,8 +218,12 @@ bool Autopilot::RedLightAhead(const Vector3& pos) const {
     // really stops the bus is the light's cross line, shown while the light is red.
     const TrafficSignalController* nearest = nullptr;
     float best = 40.0f;
-    for (TrafficSignalController* light : world_->FindObjectsOfType<TrafficSignalController>()) {
-        for (GameObject* zone : ZonesOf(light)) {
+    for (const SignalZones& l : lights_) {
+        TrafficSignalController* light = l.light.get();
+        if (!light || !light->gameObject()->activeInHierarchy()) continue;
+        for (const ObjPtr<GameObject>& z : l.zones) {
+            GameObject* zone = z.get();
+            if (!zone || !zone->activeInHierarchy()) continue;
             float d = FlatDistance(zone->transform()->position(), pos);
             if (d < best) {
                 best = d;
@@ -230,18 +261,6 @@ float Autopilot::TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3
 }
 
 void Autopilot::TrackTraffic(float dt) {
-    refreshTraffic_ -= dt;
-    if (refreshTraffic_ <= 0.0f) {
-        refreshTraffic_ = 2.0f;
-        std::vector<MovingCar> next;
-        for (GameObject* go : world_->FindGameObjectsWithTag("AICARS")) {
-            MovingCar car{go, go->transform()->position(), Vector3(0.0f)};
-            for (const MovingCar& old : cars_)
-                if (old.car.get() == go) car = old;
-            next.push_back(car);
-        }
-        cars_ = std::move(next);
-    }
     if (dt <= 0.0f) return;
     for (MovingCar& m : cars_) {
         GameObject* go = m.car.get();
@@ -309,6 +328,221 @@ void Autopilot::CheckProgress(LevelManagerScript* lm) {
     }
 }
 
+Autopilot::Situation Autopilot::Observe(GameObject* bus, VehicleController* vc) const {
+    const RouteLeg& leg = route_->legs[leg_];
+    Situation s{leg, leg.points[point_]};
+    s.pos = Flat(bus->transform()->position());
+    const Vector3 forward = V3::Normalized(Flat(bus->transform()->forward()));
+    s.reverse = s.wp.reverse;
+    s.heading = s.reverse ? -forward : forward;
+    s.speed = vc->forwardSpeed() * (s.reverse ? -1.0f : 1.0f);
+    s.target = Flat(s.wp.position);
+    s.dist = FlatDistance(s.pos, s.target);
+    s.stopHere = StopsThere(s.wp);
+    s.radius = s.wp.radius > 0.0f ? s.wp.radius : (s.stopHere ? kStopRadius : kDriveRadius);
+    s.prev = point_ > 0 ? Flat(leg.points[point_ - 1].position) : Flat(legStart_);
+    return s;
+}
+
+void Autopilot::HoldAtStop(LevelManagerScript* lm, const Situation& s, float dt) {
+    DriverInput hold;
+    hold.brake = 1.0f;
+    Send(hold);
+    holdTime_ += dt;
+    // With a child on board the stop is a drop, which the level counts: wait for that
+    // a while longer than the route says before giving up on it.
+    bool dropping = PassengerScript::mPassengerstate == ePassengerState::Oncar;
+    bool done = s.wp.action == RouteAction::Stop
+                    ? holdTime_ >= std::max(s.wp.hold, kMinStopHold) + (dropping ? 8.0f : 0.0f)
+                    : OpenObjectiveEvents(lm) < eventsAtHold_ ||
+                          holdTime_ >= (s.wp.hold > 0.0f ? s.wp.hold : kParkTimeout);
+    if (done) {
+        if (s.wp.action == RouteAction::Park && OpenObjectiveEvents(lm) >= eventsAtHold_)
+            Log::Warning("Autopilot: the slot of leg \"{}\" did not count; going on", s.leg.label);
+        AdvancePoint();
+    }
+}
+
+bool Autopilot::Arrive(LevelManagerScript* lm, const Situation& s) {
+    if (!s.stopHere) {
+        Vector3 seg = s.target - s.prev;
+        bool passed = glm::dot(seg, s.target - s.pos) < 0.0f && s.dist < s.radius * 3.0f;
+        if (s.dist < s.radius || passed) {
+            AdvancePoint();
+            return true;
+        }
+        return false;
+    }
+    bool there = s.dist < s.radius ||
+                 (s.wp.action == RouteAction::Stop &&
+                  glm::dot(s.target - s.prev, s.target - s.pos) < 0.0f && s.dist < 2.0f * s.radius);
+    if (!there || std::fabs(s.speed) >= 0.4f) return false;
+    // A passenger stop only needs the bus somewhere in its area, so one that ran a
+    // little past it waits where it stands.
+    holding_ = true;
+    holdTime_ = 0.0f;
+    eventsAtHold_ = OpenObjectiveEvents(lm);
+    DriverInput hold;
+    hold.brake = 1.0f;
+    Send(hold);
+    return true;
+}
+
+void Autopilot::PlanWay(const Situation& s, std::vector<Vector3>& path, float& limit) const {
+    // The way ahead: from the last point through the next ones up to the next stop.
+    const RouteLeg& leg = s.leg;
+    path = {s.prev, s.target};
+    float toStop = s.stopHere ? s.dist : -1.0f;
+    float along = s.dist;
+    limit = (s.wp.speed > 0.0f ? s.wp.speed : route_->cruiseSpeed) / 3.6f;
+    auto corner = [&](size_t i, float at) {  // slow for the turn at point i, `at` metres on
+        if (i + 1 >= leg.points.size()) return;
+        Vector3 in = Flat(leg.points[i].position) - (i == point_ ? s.prev : path[path.size() - 2]);
+        Vector3 out = Flat(leg.points[i + 1].position) - Flat(leg.points[i].position);
+        float turn = V3::Angle(in, out);
+        float v = turn > 70.0f ? 3.5f : turn > 40.0f ? 5.5f : turn > 20.0f ? 8.0f : 1e9f;
+        limit = std::min(limit, std::sqrt(v * v + 2.0f * kComfortBrake * at));
+    };
+    if (!s.stopHere) {
+        corner(point_, s.dist);
+        for (size_t i = point_ + 1; i < leg.points.size() && along < 60.0f; ++i) {
+            path.push_back(Flat(leg.points[i].position));
+            along += FlatDistance(path[path.size() - 2], path.back());
+            if (StopsThere(leg.points[i]) || leg.points[i].reverse != s.reverse) {
+                toStop = along;
+                break;
+            }
+            corner(i, along);
+        }
+    }
+    if (toStop >= 0.0f)
+        limit = std::min(
+            limit, std::max(kCrawl, std::sqrt(2.0f * kStopBrake * std::max(0.0f, toStop - 0.5f))));
+}
+
+Autopilot::Steering Autopilot::Pursue(const Situation& s, const std::vector<Vector3>& path,
+                                      float& limit) const {
+    // Pure pursuit: a circle through the bus and a point a little way down the path.
+    Steering st;
+    float ahead = Mathf::Clamp(std::fabs(s.speed) * 0.9f + 5.0f, 5.0f, 14.0f);
+    Vector3 aim = Lookahead(path, s.pos, ahead);
+    st.behind = s.stopHere && glm::dot(s.heading, s.target - s.pos) < 0.0f && s.dist < 15.0f;
+    if (s.stopHere && s.dist < ahead)
+        aim = s.target + V3::Normalized(s.target - s.prev) * (ahead - s.dist);
+    st.toAim = aim - s.pos;
+    float alpha = V3::SignedAngle(s.heading, st.toAim, Vector3(0, 1, 0)) * Mathf::Deg2Rad;
+    float ld = std::max(V3::Magnitude(st.toAim), 1.0f);
+    float wheel = std::atan(kWheelBase * 2.0f * std::sin(alpha) / ld) * Mathf::Rad2Deg;
+    st.steer = Mathf::Clamp(wheel / kMaxSteerDegrees, -1.0f, 1.0f);
+    // A point behind the bus: turn round on full lock.
+    if (std::fabs(alpha) > Mathf::PI * 0.5f) st.steer = alpha > 0.0f ? 1.0f : -1.0f;
+    if (std::fabs(alpha) > 35.0f * Mathf::Deg2Rad) limit = std::min(limit, 3.0f);
+    return st;
+}
+
+float Autopilot::FollowLimit(GameObject* bus, const Situation& s, float limit, float dt) {
+    // Tailing: keep the gauge's distance behind the car instead of the route's speed.
+    GameObject* car = route_->follow.get();
+    auto* gauge = bus->GetComponent<AI_Followrscript>();
+    if (!car && gauge) car = gauge->T_targetAI.get();
+    if (!car) return limit;
+    Vector3 at = Flat(car->transform()->position());
+    if (followSeen_ && dt > 0.0f)
+        followSpeed_ = Mathf::Lerp(followSpeed_, FlatDistance(at, followLast_) / dt,
+                                   std::min(1.0f, dt * 2.0f));
+    followLast_ = at;
+    followSeen_ = true;
+    float ideal = route_->followDistance > 0.0f        ? route_->followDistance
+                  : gauge && gauge->mfmydistace > 0.0f ? gauge->mfmydistace
+                                                       : 20.0f;
+    float gap = FlatDistance(s.pos, at) - ideal;
+    return std::min(limit * 1.5f, std::max(0.0f, followSpeed_ + 0.35f * gap));
+}
+
+float Autopilot::YieldLimit(GameObject* bus, const Situation& s, const std::vector<Vector3>& path,
+                            const Vector3& toAim, float limit, const char*& reason,
+                            GameObject*& blocker) const {
+    reason = "the route";
+    blocker = nullptr;
+    if (float traffic =
+            TrafficLimit(bus, s.pos, V3::Normalized(toAim), std::fabs(s.speed), &blocker);
+        traffic < limit) {
+        limit = traffic;
+        reason = "traffic ahead";
+    }
+    // A car about to cross the way ahead goes first.
+    if (s.wp.action != RouteAction::Follow && CrossingTraffic(path, s.pos, std::fabs(s.speed))) {
+        limit = 0.0f;
+        reason = "crossing traffic";
+    }
+    // Behind a car to tail, losing it costs the level and the stop line holds only
+    // traffic: the bus keeps up with it, lights or not.
+    if (s.wp.action != RouteAction::Follow && RedLightAhead(s.pos)) {
+        limit = 0.0f;
+        reason = "a red light";
+    }
+    return limit;
+}
+
+void Autopilot::WatchDeadlock(GameObject* blocker, float limit, float speed, float dt) {
+    // A traffic car that halts for the bus while the bus waits for it: back off a few
+    // metres so that it sees a free road and goes on.
+    bool drivenCar = blocker && blocker->GetComponentInParent<PathMover>();
+    if (limit < 0.05f && drivenCar && std::fabs(speed) < 0.2f) {
+        trafficWait_ += dt;
+        if (trafficWait_ > kDeadlockWait) {
+            trafficWait_ = 0.0f;
+            backOff_ = kBackOffTime;
+            Log::Info("Autopilot: backing off from the car ahead");
+        }
+    } else if (limit > 0.05f) {
+        trafficWait_ = 0.0f;
+    }
+}
+
+DriverInput Autopilot::Pedals(const Situation& s, const Steering& st, float limit, float dt) {
+    DriverInput in;
+    float steer = st.steer;
+    in.gear = s.reverse ? DriveGear::Reverse : DriveGear::Drive;
+    if (backOff_ > 0.0f) {
+        backOff_ -= dt;
+        in.gear = s.reverse ? DriveGear::Drive : DriveGear::Reverse;
+        in.throttle = std::fabs(s.speed) < 1.5f ? 0.3f : 0.0f;
+        steer = 0.0f;
+    } else if (st.behind) {  // ran past the stop: back up onto it
+        in.gear = s.reverse ? DriveGear::Drive : DriveGear::Reverse;
+        in.throttle = std::fabs(s.speed) < 1.0f ? 0.25f : 0.0f;
+        steer = 0.0f;
+    } else {
+        float err = limit - s.speed;
+        if (limit < 0.05f) {
+            in.brake = 1.0f;
+        } else if (s.speed < -0.3f) {
+            in.brake = 1.0f;  // rolling the wrong way: stop first
+        } else if (err > 0.0f) {
+            in.throttle = Mathf::Clamp(0.25f + 0.35f * err, 0.0f, 1.0f);
+        } else if (err < -0.3f) {
+            in.brake = Mathf::Clamp(-0.4f * err, 0.1f, 1.0f);
+        }
+    }
+    // Backing up, the front wheels turn the tail the other way.
+    in.steer = s.reverse ? -steer : steer;
+    return in;
+}
+
+void Autopilot::WatchStuck(const Situation& s, float limit, const char* reason, float dt) {
+    if (std::fabs(s.speed) >= 0.2f) {
+        stuckTime_ = 0.0f;
+        return;
+    }
+    stuckTime_ += dt;
+    if (stuckTime_ > 15.0f && !warnedStuck_) {
+        warnedStuck_ = true;
+        Log::Warning("Autopilot: standing for 15 s at ({:.1f}, {:.1f}) on leg \"{}\", held by {}",
+                     s.pos.x, s.pos.z, s.leg.label, limit > 1.0f ? "something in the way" : reason);
+    }
+}
+
 void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController* vc, float dt) {
     DriverInput hold;
     hold.brake = 1.0f;
@@ -325,195 +559,28 @@ void Autopilot::Drive(LevelManagerScript* lm, GameObject* bus, VehicleController
         Send(hold);
         return;
     }
-    const RouteLeg& leg = route_->legs[leg_];
-    if (point_ >= leg.points.size()) {
+    if (point_ >= route_->legs[leg_].points.size()) {
         AdvancePoint();
         return;
     }
-    const RouteWaypoint& wp = leg.points[point_];
-    const Vector3 pos = Flat(bus->transform()->position());
-    const Vector3 forward = V3::Normalized(Flat(bus->transform()->forward()));
-    const bool reverse = wp.reverse;
-    const Vector3 heading = reverse ? -forward : forward;
-    const float speed = vc->forwardSpeed() * (reverse ? -1.0f : 1.0f);
-    const Vector3 target = Flat(wp.position);
-    const float dist = FlatDistance(pos, target);
-    const bool stopHere = StopsThere(wp);
-    const float radius = wp.radius > 0.0f ? wp.radius : (stopHere ? kStopRadius : kDriveRadius);
-    Vector3 prev = point_ > 0 ? Flat(leg.points[point_ - 1].position) : Flat(legStart_);
-
+    const Situation s = Observe(bus, vc);
     if (holding_) {
-        Send(hold);
-        holdTime_ += dt;
-        // With a child on board the stop is a drop, which the level counts: wait for that
-        // a while longer than the route says before giving up on it.
-        bool dropping = PassengerScript::mPassengerstate == ePassengerState::Oncar;
-        bool done = wp.action == RouteAction::Stop
-                        ? holdTime_ >= std::max(wp.hold, kMinStopHold) + (dropping ? 8.0f : 0.0f)
-                        : OpenObjectiveEvents(lm) < eventsAtHold_ ||
-                              holdTime_ >= (wp.hold > 0.0f ? wp.hold : kParkTimeout);
-        if (done) {
-            if (wp.action == RouteAction::Park && OpenObjectiveEvents(lm) >= eventsAtHold_)
-                Log::Warning("Autopilot: the slot of leg \"{}\" did not count; going on",
-                             leg.label);
-            AdvancePoint();
-        }
+        HoldAtStop(lm, s, dt);
         return;
     }
-    if (!stopHere) {
-        Vector3 seg = target - prev;
-        bool passed = glm::dot(seg, target - pos) < 0.0f && dist < radius * 3.0f;
-        if (dist < radius || passed) {
-            AdvancePoint();
-            return;
-        }
-    } else if ((dist < radius ||
-                (wp.action == RouteAction::Stop && glm::dot(target - prev, target - pos) < 0.0f &&
-                 dist < 2.0f * radius)) &&
-               std::fabs(speed) < 0.4f) {
-        // A passenger stop only needs the bus somewhere in its area, so one that ran a
-        // little past it waits where it stands.
-        holding_ = true;
-        holdTime_ = 0.0f;
-        eventsAtHold_ = OpenObjectiveEvents(lm);
-        Send(hold);
-        return;
-    }
+    if (Arrive(lm, s)) return;
 
-    // The way ahead: from the last point through the next ones up to the next stop.
-    std::vector<Vector3> path{prev, target};
-    float toStop = stopHere ? dist : -1.0f;
-    float along = dist;
-    float limit = (wp.speed > 0.0f ? wp.speed : route_->cruiseSpeed) / 3.6f;
-    auto corner = [&](size_t i, float at) {  // slow for the turn at point i, `at` metres on
-        if (i + 1 >= leg.points.size()) return;
-        Vector3 in = Flat(leg.points[i].position) - (i == point_ ? prev : path[path.size() - 2]);
-        Vector3 out = Flat(leg.points[i + 1].position) - Flat(leg.points[i].position);
-        float turn = V3::Angle(in, out);
-        float v = turn > 70.0f ? 3.5f : turn > 40.0f ? 5.5f : turn > 20.0f ? 8.0f : 1e9f;
-        limit = std::min(limit, std::sqrt(v * v + 2.0f * kComfortBrake * at));
-    };
-    if (!stopHere) {
-        corner(point_, dist);
-        for (size_t i = point_ + 1; i < leg.points.size() && along < 60.0f; ++i) {
-            path.push_back(Flat(leg.points[i].position));
-            along += FlatDistance(path[path.size() - 2], path.back());
-            if (StopsThere(leg.points[i]) || leg.points[i].reverse != reverse) {
-                toStop = along;
-                break;
-            }
-            corner(i, along);
-        }
-    }
-    if (toStop >= 0.0f)
-        limit = std::min(
-            limit, std::max(kCrawl, std::sqrt(2.0f * kStopBrake * std::max(0.0f, toStop - 0.5f))));
-
-    // Pure pursuit: a circle through the bus and a point a little way down the path.
-    float ahead = Mathf::Clamp(std::fabs(speed) * 0.9f + 5.0f, 5.0f, 14.0f);
-    Vector3 aim = Lookahead(path, pos, ahead);
-    bool behind = stopHere && glm::dot(heading, target - pos) < 0.0f && dist < 15.0f;
-    if (stopHere && dist < ahead) aim = target + V3::Normalized(target - prev) * (ahead - dist);
-    Vector3 toAim = aim - pos;
-    float alpha = V3::SignedAngle(heading, toAim, Vector3(0, 1, 0)) * Mathf::Deg2Rad;
-    float ld = std::max(V3::Magnitude(toAim), 1.0f);
-    float wheel = std::atan(kWheelBase * 2.0f * std::sin(alpha) / ld) * Mathf::Rad2Deg;
-    float steer = Mathf::Clamp(wheel / kMaxSteerDegrees, -1.0f, 1.0f);
-    // A point behind the bus: turn round on full lock.
-    if (std::fabs(alpha) > Mathf::PI * 0.5f) steer = alpha > 0.0f ? 1.0f : -1.0f;
-    if (std::fabs(alpha) > 35.0f * Mathf::Deg2Rad) limit = std::min(limit, 3.0f);
-
-    // Tailing: keep the gauge's distance behind the car instead of the route's speed.
-    if (wp.action == RouteAction::Follow) {
-        GameObject* car = route_->follow.get();
-        auto* gauge = bus->GetComponent<AI_Followrscript>();
-        if (!car && gauge) car = gauge->T_targetAI.get();
-        if (car) {
-            Vector3 at = Flat(car->transform()->position());
-            if (followSeen_ && dt > 0.0f)
-                followSpeed_ = Mathf::Lerp(followSpeed_, FlatDistance(at, followLast_) / dt,
-                                           std::min(1.0f, dt * 2.0f));
-            followLast_ = at;
-            followSeen_ = true;
-            float ideal = route_->followDistance > 0.0f        ? route_->followDistance
-                          : gauge && gauge->mfmydistace > 0.0f ? gauge->mfmydistace
-                                                               : 20.0f;
-            float gap = FlatDistance(pos, at) - ideal;
-            limit = std::min(limit * 1.5f, std::max(0.0f, followSpeed_ + 0.35f * gap));
-        }
-    }
-
-    const char* reason = "the route";
+    std::vector<Vector3> path;
+    float limit = 0.0f;
+    PlanWay(s, path, limit);
+    const Steering st = Pursue(s, path, limit);
+    if (s.wp.action == RouteAction::Follow) limit = FollowLimit(bus, s, limit, dt);
+    const char* reason = nullptr;
     GameObject* blocker = nullptr;
-    if (float traffic = TrafficLimit(bus, pos, V3::Normalized(toAim), std::fabs(speed), &blocker);
-        traffic < limit) {
-        limit = traffic;
-        reason = "traffic ahead";
-    }
-    // A car about to cross the way ahead goes first.
-    if (wp.action != RouteAction::Follow && CrossingTraffic(path, pos, std::fabs(speed))) {
-        limit = 0.0f;
-        reason = "crossing traffic";
-    }
-    // Behind a car to tail, losing it costs the level and the stop line holds only
-    // traffic: the bus keeps up with it, lights or not.
-    if (wp.action != RouteAction::Follow && RedLightAhead(pos)) {
-        limit = 0.0f;
-        reason = "a red light";
-    }
-
-    // A traffic car that halts for the bus while the bus waits for it: back off a few
-    // metres so that it sees a free road and goes on.
-    bool drivenCar = blocker && blocker->GetComponentInParent<PathMover>();
-    if (limit < 0.05f && drivenCar && std::fabs(speed) < 0.2f) {
-        trafficWait_ += dt;
-        if (trafficWait_ > kDeadlockWait) {
-            trafficWait_ = 0.0f;
-            backOff_ = kBackOffTime;
-            Log::Info("Autopilot: backing off from the car ahead");
-        }
-    } else if (limit > 0.05f) {
-        trafficWait_ = 0.0f;
-    }
-
-    DriverInput in;
-    in.gear = reverse ? DriveGear::Reverse : DriveGear::Drive;
-    if (backOff_ > 0.0f) {
-        backOff_ -= dt;
-        in.gear = reverse ? DriveGear::Drive : DriveGear::Reverse;
-        in.throttle = std::fabs(speed) < 1.5f ? 0.3f : 0.0f;
-        steer = 0.0f;
-    } else if (behind) {  // ran past the stop: back up onto it
-        in.gear = reverse ? DriveGear::Drive : DriveGear::Reverse;
-        in.throttle = std::fabs(speed) < 1.0f ? 0.25f : 0.0f;
-        steer = 0.0f;
-    } else {
-        float err = limit - speed;
-        if (limit < 0.05f) {
-            in.brake = 1.0f;
-        } else if (speed < -0.3f) {
-            in.brake = 1.0f;  // rolling the wrong way: stop first
-        } else if (err > 0.0f) {
-            in.throttle = Mathf::Clamp(0.25f + 0.35f * err, 0.0f, 1.0f);
-        } else if (err < -0.3f) {
-            in.brake = Mathf::Clamp(-0.4f * err, 0.1f, 1.0f);
-        }
-    }
-    // Backing up, the front wheels turn the tail the other way.
-    in.steer = reverse ? -steer : steer;
-    Send(in);
-
-    if (std::fabs(speed) < 0.2f) {
-        stuckTime_ += dt;
-        if (stuckTime_ > 15.0f && !warnedStuck_) {
-            warnedStuck_ = true;
-            Log::Warning(
-                "Autopilot: standing for 15 s at ({:.1f}, {:.1f}) on leg \"{}\", held by {}", pos.x,
-                pos.z, leg.label, limit > 1.0f ? "something in the way" : reason);
-        }
-    } else {
-        stuckTime_ = 0.0f;
-    }
+    limit = YieldLimit(bus, s, path, st.toAim, limit, reason, blocker);
+    WatchDeadlock(blocker, limit, s.speed, dt);
+    Send(Pedals(s, st, limit, dt));
+    WatchStuck(s, limit, reason, dt);
 }
 
 bool Autopilot::AnswerServiceScreens() {
@@ -544,6 +611,8 @@ void Autopilot::OnFrameStart() {
         return;
     }
     if (lm != level_.get()) StartLevel(lm);
+    if (!levelObjectsFound_ && StaticVAriables::mGameState == eGAME_STATE::GamePlay)
+        FindLevelObjects(lm);
     TrackTraffic(dt);
     CheckProgress(lm);
     UI_handlerScript* hud = UI_handlerScript::Instance.get();

@@ -20,7 +20,9 @@ namespace sr {
 class AutopilotRoute;
 class GameObject;
 class LevelManagerScript;
+class TrafficSignalController;
 class VehicleController;
+struct RouteLeg;
 struct RouteWaypoint;
 
 class Autopilot : public WorldSystem {
@@ -29,7 +31,7 @@ class Autopilot : public WorldSystem {
     static constexpr const char* kSource = "autopilot";
 
     // Before the input system, so a press lands in the same frame.
-    int order() const override { return -200; }
+    FramePhase phase() const override { return FramePhase::Autopilot; }
     void OnFrameStart() override;
     void OnSceneUnloading(Scene&) override;
 
@@ -50,11 +52,43 @@ class Autopilot : public WorldSystem {
     bool PressOn(GameObject* page, const std::string& name, float interval = 0.5f);
 
   private:
+    // Where the bus stands against the point it drives to, this frame.
+    struct Situation {
+        const RouteLeg& leg;
+        const RouteWaypoint& wp;
+        Vector3 pos{0.0f}, heading{0.0f}, target{0.0f}, prev{0.0f};
+        float speed = 0.0f, dist = 0.0f, radius = 0.0f;
+        bool reverse = false, stopHere = false;
+    };
+    struct Steering {
+        float steer = 0.0f;
+        Vector3 toAim{0.0f};
+        bool behind = false;  // ran past a stop
+    };
+
     // A service's screen (an ad, a video, a prompt) covers the game: answers it as a
     // player would. True while one is up.
     bool AnswerServiceScreens();
     void StartLevel(LevelManagerScript* lm);
+    // The level's lights and traffic, looked up once when the level is first driven.
+    void FindLevelObjects(LevelManagerScript* lm);
+    // One frame of driving, step by step.
     void Drive(LevelManagerScript* lm, GameObject* bus, VehicleController* vc, float dt);
+    Situation Observe(GameObject* bus, VehicleController* vc) const;
+    void HoldAtStop(LevelManagerScript* lm, const Situation& s, float dt);
+    // Passes a drive point or begins the hold at a stop; true when the frame is done.
+    bool Arrive(LevelManagerScript* lm, const Situation& s);
+    // The way ahead up to the next stop and the speed its corners and stop allow.
+    void PlanWay(const Situation& s, std::vector<Vector3>& path, float& limit) const;
+    Steering Pursue(const Situation& s, const std::vector<Vector3>& path, float& limit) const;
+    float FollowLimit(GameObject* bus, const Situation& s, float limit, float dt);
+    // Traffic ahead, crossing cars and red lights.
+    float YieldLimit(GameObject* bus, const Situation& s, const std::vector<Vector3>& path,
+                     const Vector3& toAim, float limit, const char*& reason,
+                     GameObject*& blocker) const;
+    void WatchDeadlock(GameObject* blocker, float limit, float speed, float dt);
+    DriverInput Pedals(const Situation& s, const Steering& st, float limit, float dt);
+    void WatchStuck(const Situation& s, float limit, const char* reason, float dt);
     void Finish(bool won);
     void Send(const DriverInput& in);
     void AdvancePoint();
@@ -99,7 +133,12 @@ class Autopilot : public WorldSystem {
         Vector3 velocity{0.0f};
     };
     std::vector<MovingCar> cars_;
-    float refreshTraffic_ = 0.0f;
+    struct SignalZones {
+        ObjPtr<TrafficSignalController> light;
+        std::vector<ObjPtr<GameObject>> zones;
+    };
+    std::vector<SignalZones> lights_;
+    bool levelObjectsFound_ = false;
     DriverInput input_;
     long nextFinger_ = 0;
 };

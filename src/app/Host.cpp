@@ -14,7 +14,9 @@
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
+#include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -44,33 +46,23 @@ nlohmann::json PrefsJson(PrefStore& store) {
 }
 
 // Returns the front end named by the settings ("" when they name none).
-std::string ReadSettings(const std::string& dataDir) {
-    std::ifstream in(dataDir + "/settings.json");
-    if (!in) {
-        Log::Warning("No settings file in {}; using defaults", dataDir);
-        return {};
-    }
-    auto s = nlohmann::json::parse(in, nullptr, false, true);
-    if (!s.is_object()) {
-        Log::Warning("{}/settings.json is not a JSON object; using defaults", dataDir);
-        return {};
-    }
-    if (s.contains("applicationIdentifier") && s["applicationIdentifier"].is_string())
-        Application::setIdentifier(s["applicationIdentifier"].get<std::string>());
-    if (s.contains("kit"))
-        if (std::string e = KitSettings::Apply(s["kit"]); !e.empty()) Log::Warning("{}", e);
-    if (s.contains("services"))
-        if (std::string e = ServiceKnobs::Apply(s["services"]); !e.empty()) Log::Warning("{}", e);
-    if (s.contains("reachability")) {
+std::string ApplySettings(const GameSettings& settings) {
+    if (!settings.found()) Log::Warning("No settings file {}; using defaults", settings.origin());
+    if (!settings.applicationIdentifier().empty())
+        Application::setIdentifier(settings.applicationIdentifier());
+    if (const auto& kit = settings.section("kit"); !kit.is_null())
+        if (std::string e = KitSettings::Apply(kit); !e.empty()) Log::Warning("{}", e);
+    if (const auto& knobs = settings.section("services"); !knobs.is_null())
+        if (std::string e = ServiceKnobs::Apply(knobs); !e.empty()) Log::Warning("{}", e);
+    if (const auto& r = settings.section("reachability"); !r.is_null()) {
         ReachabilityMode mode;
-        if (s["reachability"].is_string() &&
-            Reachability::ParseMode(s["reachability"].get<std::string>(), mode))
+        if (r.is_string() && Reachability::ParseMode(r.get<std::string>(), mode))
             Reachability::SetMode(mode);
         else
             Log::Warning("settings.json: \"reachability\" is auto, on or off; using auto");
     }
-    return s.contains("frontEnd") && s["frontEnd"].is_string() ? s["frontEnd"].get<std::string>()
-                                                               : std::string();
+    const auto& front = settings.section("frontEnd");
+    return front.is_string() ? front.get<std::string>() : std::string();
 }
 
 // The flag wins over the setting; a setting the game does not know is logged and the
@@ -163,6 +155,23 @@ long RunFrames(World& world, const HostOptions& o, RenderHost* window, bool& sho
     return frames;
 }
 
+// The command line wins; else the window opens as the player left it last time.
+WindowOptions WindowFor(const HostOptions& o, const PlayerSettings& settings) {
+    WindowOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    w.fullScreen = o.fullscreen;
+    if (const auto& last = settings.window) {
+        if (!o.sizeGiven) {
+            w.width = last->width;
+            w.height = last->height;
+            w.place = last;
+        }
+        if (!o.fullscreen && !o.windowed) w.fullScreen = last->fullScreen;
+    }
+    return w;
+}
+
 }  // namespace
 
 nlohmann::json BuildDump(World& world, long frames) {
@@ -178,13 +187,22 @@ nlohmann::json BuildDump(World& world, long frames) {
 int RunHost(const HostOptions& o) {
     RegisterGame();
     RegisterBackends();
-    LogLevel level = LogLevel::Info;
+    LogLevel level = LogLevel::Warning;
     Log::ParseLevel(o.logLevel, level);
     Log::SetConsoleLevel(level);
+    if (std::string logFile = Log::DefaultFilePath(); !logFile.empty())
+        Log::OpenFile(logFile, std::min(level, LogLevel::Info));
     if (o.seed) Random::InitState(*o.seed);
     Application::setHeadless(o.headless);
     Screen::SetSize(o.width, o.height);
     Screen::setFullScreen(o.fullscreen);
+    // A screenshot asks for its --size, so it keeps the window too; a headless run has
+    // no screen to switch.
+    Screen::setModeChosen(o.fullscreen || o.windowed || o.headless || !o.screenshotFile.empty());
+    // Headless runs play the same for everyone: the player's own file is for the window.
+    std::string settingsPath = o.headless ? "" : PlayerSettings::DefaultPath();
+    PlayerSettings::SetCurrent(settingsPath.empty() ? PlayerSettings()
+                                                    : PlayerSettings::Load(settingsPath));
 
     std::unique_ptr<PrefStore> store =
         PrefStore::Open(o.prefsFile.empty() ? PrefStore::DefaultPath() : o.prefsFile);
@@ -198,22 +216,19 @@ int RunHost(const HostOptions& o) {
     {
         World world(wo);
         World::setCurrent(&world);
-        ChooseFrontEnd(world, ReadSettings(world.dataDir()), o.frontEnd);
+        ChooseFrontEnd(world, ApplySettings(world.settings()), o.frontEnd);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
         if (!o.headless) {
             window = std::make_unique<RenderHost>();
-            WindowOptions wopt;
-            wopt.width = o.width;
-            wopt.height = o.height;
-            wopt.fullScreen = o.fullscreen;
+            WindowOptions wopt = WindowFor(o, PlayerSettings::Current());
+            // The window and renderer have said why, in one line.
             if (!window->StartWindowed(world, wopt)) {
-                std::cerr << "schoolrun: cannot open the game window (see the log above); "
-                             "--headless runs without one\n";
                 World::setCurrent(nullptr);
                 Prefs::SetStore(nullptr);
+                Log::CloseFile();
                 return 1;
             }
             sdlInput = std::make_unique<SdlInput>(world.system<InputSystem>());
@@ -251,13 +266,20 @@ int RunHost(const HostOptions& o) {
             }
         }
         if (!o.dumpFile.empty() && !WriteDump(world, frames, o.dumpFile)) code = code ? code : 1;
-        if (window) window->Shutdown();
+        if (window) {
+            // The next run opens where this one was left.
+            PlayerSettings kept = PlayerSettings::Current();
+            kept.window = window->window().place();
+            kept.Save(settingsPath);
+            window->Shutdown();
+        }
         World::setCurrent(nullptr);
     }
     // Transfers still running (a slow server) end here, before the store goes.
     HttpClient::Shutdown();
     store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
+    Log::CloseFile();
     return code;
 }
 

@@ -141,6 +141,7 @@ bool CheckOptions(HostOptions& o, const std::string& frames, const std::string& 
             return false;
         o.screenshotFrame = static_cast<long>(n);
     }
+    o.sizeGiven = !size.empty();
     if (!size.empty() && !ParseWindowSize(size, o.width, o.height)) {
         error =
             fmt::format("--size expects WxH from {0}x{0} to {1}x{1}, for example 1280x720, got {2}",
@@ -241,7 +242,8 @@ namespace {
 bool CheckKitOptions(const HostOptions& o, std::string& error) {
     const std::string& u = o.configUrl;
     if (!u.empty() && u.rfind("http://", 0) != 0 && u.rfind("https://", 0) != 0) {
-        error = "--config-url " + u + ": the configuration server is reached over http or https";
+        error = "--config-url " + Quoted(u) +
+                ": the configuration server is reached over http or https";
         return false;
     }
     // Tried on a copy, so a bad knob is reported now and the real ones stay untouched.
@@ -277,7 +279,8 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     app.add_option("--set-pref", prefs, "store KEY=VALUE before the first scene (s:TEXT for text)")
         ->allow_extra_args(false);
     app.add_option("--seed", seed, "seed of the random generator");
-    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off");
+    app.add_option("--log-level", o.logLevel,
+                   "what the terminal shows: trace, debug, info, warn (default), error or off");
     app.add_option("--dump", o.dumpFile, "write the state as JSON at exit (FILE or - for stdout)");
     app.add_option("--data", o.dataDir, "the game's data folder");
     app.add_option("--script", o.scriptFile, "timed input for a headless run (JSON)");
@@ -293,6 +296,11 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     app.add_option("--service", o.serviceKnobs,
                    "how a stand-in service behaves, KEY=VALUE (see docs/design.md)")
         ->allow_extra_args(false);
+    std::string logFile = Log::DefaultFilePath();
+    app.footer(
+        "The whole log of each run is kept in " +
+        (logFile.empty() ? std::string("no file (HOME is not set)") : logFile) +
+        " (at info and up, or lower with --log-level), the last three runs' worth beside it.\n");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -24,10 +24,11 @@ struct HostOptions {
     std::string prefsFile;  // "" = the default store
     std::vector<PrefAssignment> setPrefs;
     std::optional<unsigned long long> seed;
-    std::string logLevel = "info";
-    std::string dumpFile;  // "-" = standard output
+    std::string logLevel = "warn";  // of the terminal; the log file keeps info and up
+    std::string dumpFile;           // "-" = standard output
     std::string dataDir;
     int width = 1280, height = 720;
+    bool sizeGiven = false;  // --size, which wins over the window's last place
     std::string scriptFile;
     bool autopilot = false;
     std::optional<int> autopilotLevels;  // stop after this many levels played through the menus

@@ -14,12 +14,14 @@
 #include "menus/LevelSelectionHandler.h"
 #include "menus/MenuHAndler.h"
 #include "menus/MenuManager.h"
+#include "pages/WelcomeGiftPage.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/services/ServiceOverlay.h"
 
 namespace sr {
 
@@ -52,6 +54,14 @@ void MenuAutopilot::OnFrameStart() {
     if (done_) {
         doneTime_ += Time::unscaledDeltaTime();
         if (quitWhenDone_ && doneTime_ >= kQuitDelay) Application::Quit();
+        return;
+    }
+    // An ad, a video or a prompt covers the pages; the level's autopilot answers it.
+    if (!ServiceOverlay::Showing().empty()) return;
+    // A first run greets the player with a gift before the menu: take it, as a player would.
+    if (WelcomeGiftPage* gift = WelcomeGiftPage::instance.get();
+        gift && gift->gameObject()->activeInHierarchy()) {
+        world_->system<Autopilot>().PressOn(gift->gameObject(), "ClaimBtn");
         return;
     }
     if (LevelManagerScript* lm = LevelManagerScript::Instance.get()) {

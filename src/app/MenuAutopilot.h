@@ -19,8 +19,7 @@ class LevelManagerScript;
 
 class MenuAutopilot : public WorldSystem {
   public:
-    // Just after the level autopilot, so the two never press in the same frame.
-    int order() const override { return -199; }
+    FramePhase phase() const override { return FramePhase::MenuAutopilot; }
     void OnFrameStart() override;
 
     // Levels to play before the run ends; none: until every level is complete.

@@ -6,7 +6,9 @@
 #include "ingame/LevelViewDump.h"
 #include "kit/KitTypes.h"
 #include "menus/MenusTypes.h"
+#include "pages/PagesTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiDump.h"
 
@@ -22,9 +24,12 @@ void RegisterGame() {
     RegisterIngameTypes(r);
     RegisterMenusTypes(r);
     RegisterKitTypes(r);
+    RegisterPagesTypes(r);
     StaticVAriables::RegisterDump();
     RegisterLevelViewDump();
+    RegisterKitDump();
     ui::InstallDumpAndPresses();
+    AudioSystem::RegisterDump();
 }
 
 }  // namespace sr

@@ -25,7 +25,7 @@ void TutorialScript::Describe(TypeInfo<TutorialScript>& t) {
     t.field("Arrows", &TutorialScript::Arrows)
         .field("_Tutorialtext", &TutorialScript::_Tutorialtext)
         .field("count", &TutorialScript::count)
-        .method("Onbuttonclick", &TutorialScript::Onbuttonclick)
+        .method("Onbuttonclick", &TutorialScript::Onbuttonclick, {"OK"})
         .method("ChangeTutorial", &TutorialScript::ChangeTutorial);
 }
 

@@ -94,8 +94,10 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
         .field("_goStar1", &UI_handlerScript::_goStar1)
         .field("_goStar2", &UI_handlerScript::_goStar2)
         .field("_goStar3", &UI_handlerScript::_goStar3)
-        .method("OnButtonclick", &UI_handlerScript::OnButtonclick)
-        .method("OnBtn_Click", &UI_handlerScript::OnBtn_Click)
+        .method("OnButtonclick", &UI_handlerScript::OnButtonclick,
+                {"Instruction", "Close", "Pause", "Drive", "Reverse", "Retry", "Home", "More",
+                 "Next", "Resume", "SoundOn"})
+        .method("OnBtn_Click", &UI_handlerScript::OnBtn_Click, {"Close", "Continue"})
         .method("SetTaskMission", &UI_handlerScript::SetTaskMission)
         .method("OnShowInstruction", &UI_handlerScript::OnShowInstruction)
         .method("CloseInstruction", &UI_handlerScript::CloseInstruction)

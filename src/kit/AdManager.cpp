@@ -6,6 +6,7 @@
 #include "kit/AdController.h"
 #include "kit/CallbacksController.h"
 #include "kit/KitPages.h"
+#include "kit/KitRewardProviders.h"
 #include "kit/KitSettings.h"
 #include "kit/PlayServicesController.h"
 #include "platform/core/Application.h"
@@ -123,6 +124,7 @@ std::string AdManager::CategoryPath(GameCategory c) {
 
 void AdManager::Awake() {
     instance = this;
+    KitRewardProviders::Install();
     const KitSettings& s = KitSettings::Get();
     AllCommonUrl = s.configBaseUrl + s.commonPath;
     ShareUrl = s.shareUrl;

@@ -62,12 +62,16 @@ void MenuManager::Update() {
     if (AllBuses) AllBuses->SetActive(onCarPage);
 }
 
-// The more-games list, the achievements and the leaderboard belong to the ad kit; until
-// it is part of the game these buttons only say so.
-void MenuManager::moreGames() { Log::Info("More games: not available in this build"); }
+void MenuManager::moreGames() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
+}
 
-void MenuManager::ShowAchievements() { Log::Info("Achievements: not available in this build"); }
+void MenuManager::ShowAchievements() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowAchievements();
+}
 
-void MenuManager::ShowLeaderBoard() { Log::Info("Leaderboard: not available in this build"); }
+void MenuManager::ShowLeaderBoard() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowLeaderBoards();
+}
 
 }  // namespace sr

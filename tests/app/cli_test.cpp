@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/HostOptions.h"
 
@@ -68,8 +70,10 @@ std::string ErrFile() {
         .string();
 }
 
-RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(SR_BINARY) + " " + args + " 2>" + ErrFile();
+// `env` is put before the command as `env` arguments, e.g. "-u DISPLAY".
+RunResult RunGame(const std::string& args, const std::string& env = "") {
+    std::string cmd =
+        (env.empty() ? "" : "env " + env + " ") + SR_BINARY + " " + args + " 2>" + ErrFile();
     RunResult r{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 4096> buf;
@@ -179,7 +183,7 @@ TEST(CommandLine, DumpHasTheStateAndPrefsAndPrefsPersistAcrossRuns) {
     ASSERT_EQ(first.code, 0) << ReadErr();
     auto d = nlohmann::json::parse(first.out);
     EXPECT_EQ(d["frames"], 3);
-    EXPECT_EQ(d["scene"], "Start");  // build index 0
+    EXPECT_EQ(d["scene"], "KitStart");  // build index 0
     EXPECT_NEAR(d["time"].get<double>(), 0.05, 1e-6);
     EXPECT_TRUE(d["log"].is_array());
     EXPECT_EQ(d["prefs"]["TotalMoney"], 250);
@@ -226,6 +230,65 @@ TEST_F(ScreenshotRun, APictureThatCannotBeWrittenFailsTheRun) {
         "--windowed --size 320x240 --screenshot /proc/shot.png --at-frame 1 --prefs :memory:");
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(ReadErr().find("/proc/shot.png"), std::string::npos) << ReadErr();
+}
+
+// A window run with nowhere to show its window stops at once instead of drawing into
+// nothing for ever.
+TEST(CommandLine, AWindowRunWithoutADisplayExitsOneWithOneLine) {
+    RunResult r =
+        RunGame("--prefs :memory: --frames 5", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.code, 1);
+    std::string err = ReadErr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The terminal of a normal run shows warnings and errors only; the game's chatter is in
+// the log file under the state folder, and --log-level brings it back to the terminal.
+TEST(CommandLine, TheTerminalShowsWarningsOnlyAndTheLogFileKeepsTheRest) {
+    auto state = std::filesystem::temp_directory_path() /
+                 ("schoolrun_cli_state_" + std::to_string(getpid()));
+    std::filesystem::remove_all(state);
+    const std::string level =
+        "--headless --scene City1 --frames 30 --prefs :memory: --set-pref SelectedLevel=1 "
+        "--set-pref SelectedCar=1";
+    RunResult quiet = RunGame(level, "XDG_STATE_HOME=" + state.string());
+    ASSERT_EQ(quiet.code, 0) << ReadErr();
+    for (const std::string& l : Lines(ReadErr()))
+        EXPECT_TRUE(l.rfind("[warning] ", 0) == 0 || l.rfind("[error] ", 0) == 0) << l;
+    std::string log = ReadFile(state / "schoolrun" / "schoolrun.log");
+    EXPECT_NE(log.find("[info] Scene loaded: City1"), std::string::npos) << log;
+
+    RunResult chatty = RunGame(level + " --log-level info", "XDG_STATE_HOME=" + state.string());
+    ASSERT_EQ(chatty.code, 0);
+    EXPECT_NE(ReadErr().find("[info] Scene loaded: City1"), std::string::npos);
+    std::filesystem::remove_all(state);
+}
+
+// Under a display the window run is as quiet: no driver or sound-library noise.
+TEST_F(ScreenshotRun, AWindowRunPrintsNoLibraryNoise) {
+    auto file = std::filesystem::temp_directory_path() /
+                ("schoolrun_cli_quiet_" + std::to_string(getpid()) + ".png");
+    RunResult r = RunGame("--windowed --size 320x240 --scene City1 --screenshot " + file.string() +
+                              " --at-frame 3 --prefs :memory: --set-pref SelectedLevel=1 "
+                              "--set-pref SelectedCar=1",
+                          "-u SDL_AUDIODRIVER");
+    EXPECT_EQ(r.code, 0) << ReadErr();
+    for (const std::string& l : Lines(ReadErr()))
+        EXPECT_TRUE(l.rfind("[warning] ", 0) == 0 || l.rfind("[error] ", 0) == 0) << l;
+    std::filesystem::remove(file);
 }
 
 TEST(CommandLine, UnknownSceneExitsOne) {

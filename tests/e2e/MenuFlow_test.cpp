@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -44,6 +45,15 @@ struct GameRun {
     json dump;
     std::string log;  // the dump's log tail without the autopilot's presses
 };
+
+// The coins the first scene's welcome gift pays.
+int WelcomeGift() {
+    std::ifstream in(std::string(SR_DATA_DIR) + "/scenes/KitStart.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string key = "\"WelcomeGiftReward\": ";
+    const size_t at = text.find(key);
+    return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + key.size());
+}
 
 // Runs the game headless from build index 0 with the autopilot; `extra` adds flags.
 GameRun PlayFromTheStart(const std::string& tag, const std::string& extra) {
@@ -88,12 +98,14 @@ TEST_P(WholeGame, EveryLevelIsCompletedThroughTheMenusAndPaysItsReward) {
     int before = 0, after = 0;
     for (int n = 1; n < s.first + kStretch; ++n) (n < s.first ? before : after) += rewards[n - 1];
     after += before;
+    // A fresh store is a first run: the autopilot claims the welcome gift before the menu.
+    if (s.first == 1) after += WelcomeGift();
 
     std::string flags =
         "--front-end " + s.frontEnd + " --autopilot-levels " + std::to_string(kStretch);
     if (s.first > 1)
-        flags += " --set-pref LevelsUnlocked=" + std::to_string(s.first) +
-                 " --set-pref TotalMoney=" + std::to_string(before);
+        flags += " --set-pref IsGotWelcomeGift=s:true --set-pref LevelsUnlocked=" +
+                 std::to_string(s.first) + " --set-pref TotalMoney=" + std::to_string(before);
     GameRun r = PlayFromTheStart(s.frontEnd + std::to_string(s.first), flags);
     ASSERT_EQ(r.rc, 0);
     ASSERT_TRUE(r.dump.is_object());

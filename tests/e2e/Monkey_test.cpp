@@ -60,10 +60,10 @@ class Monkey {
             ++frames_;
             if (h_.world().activeScene().name() == "LoadingScene" &&
                 h_.world().sceneManager().SceneExists(StaticVAriables::_SceneToLoad)) {
-                // The next scene is parsed off the main thread: its end is a matter of real
-                // time, not of game time.
+                // Tests parse the next scene at once, so the loading screen ends within a
+                // few seconds of game time.
                 const std::string next = StaticVAriables::_SceneToLoad;
-                ASSERT_TRUE(h_.StepUntilWall(
+                ASSERT_TRUE(h_.StepUntil(
                     [&] { return h_.world().activeScene().name() != "LoadingScene"; }, 120.0f))
                     << "the loading screen never opened " << next;
                 stuckFor_ = 0.0f;

@@ -61,8 +61,11 @@ TEST_F(LoadingScene, ShowsAnEmptyBarAndItsOwnTextUntilTheLoadStarts) {
 
 TEST_F(LoadingScene, LoadsTheWantedSceneAfterTwoSeconds) {
     Open("Demo");
-    ASSERT_TRUE(h->StepUntil([&] { return page->_AsyncProcess != nullptr; }, 2.2f));
-    ASSERT_TRUE(h->StepUntilWall([&] { return scene() == "Demo"; }));
+    h->StepSeconds(1.9f);
+    EXPECT_EQ(scene(), "LoadingScene");
+    // Tests parse at once, so the scene takes over at the end of the frame its load starts
+    // (and the page goes with its scene).
+    ASSERT_TRUE(h->StepUntil([&] { return scene() == "Demo"; }, 0.4f));
     EXPECT_EQ(h->Get("LoadingCanvas"), nullptr);  // the loading scene went with it
 }
 
@@ -72,12 +75,12 @@ TEST_F(LoadingScene, AFinishedLoadShowsAFullBarAndOneHundredPercent) {
     // A load held back from activation stays at 0.9: what the page shows in the last
     // frame before the new scene takes over.
     // Time stands still so the page's own load (2 s of game time later) cannot replace
-    // the held one however long the file takes to parse on a busy machine.
+    // the held one.
     Time::setTimeScale(0.0f);
     auto op = h->world().sceneManager().LoadSceneAsync("Demo");
     op->allowSceneActivation = false;
     page->_AsyncProcess = op;
-    ASSERT_TRUE(h->StepUntilWall([&] { return op->progress() >= 0.9f; }));
+    ASSERT_FLOAT_EQ(op->progress(), 0.9f);
     h->Step();
     EXPECT_EQ(bar()->fillAmount(), 1.0f);
     EXPECT_EQ(text(), "Loading  100%");

@@ -6,6 +6,8 @@
 #include "KitFixture.h"
 #include "kit/CallbacksController.h"
 #include "kit/PlayServicesController.h"
+#include "menus/RewardedVideo.h"
+#include "menus/Sharing.h"
 #include "platform/core/Time.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/services/AndroidBridge.h"
@@ -150,6 +152,27 @@ TEST_F(GamesTest, TheScreensAskForASignInFirst) {
     up = ServiceOverlay::Showing();
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0]->gameObject()->name(), "Achievements");
+}
+
+}  // namespace
+}  // namespace sr
+
+namespace sr {
+namespace {
+
+// The menus' doors for videos and shares lead to the kit once it has started.
+TEST_F(RewardsTest, TheMenusVideoAndShareRequestsGoThroughTheKit) {
+    ServiceKnobs::Get().autoClose = true;
+    h->StepSeconds(0.5f);  // network 1 has its video
+    std::vector<bool> videos, shares;
+    RewardedVideo::Request("bus 3", [&](bool ok) { videos.push_back(ok); });
+    EXPECT_TRUE(videos.empty()) << "the answer waits for the video's end";
+    h->StepSeconds(2.5f);
+    Sharing::Request("bus 2", [&](bool ok) { shares.push_back(ok); });
+    EXPECT_EQ(videos, (std::vector<bool>{true}));
+    EXPECT_EQ(shares, (std::vector<bool>{true}));
+    EXPECT_NE(AndroidBridge::calls().back().find(".FBShare("), std::string::npos);
+    EXPECT_EQ(Coins(), 0) << "the menus pay for what they asked, not the kit";
 }
 
 }  // namespace

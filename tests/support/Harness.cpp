@@ -1,8 +1,5 @@
 #include "support/Harness.h"
 
-#include <chrono>
-#include <thread>
-
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -26,6 +23,8 @@ Harness::Harness(HarnessOptions o) : dt_(o.dt) {
     WorldOptions wo;
     wo.dataDir = o.dataDir;
     world_ = std::make_unique<World>(wo);
+    // Background loads parse at once: a test never waits for the loader's thread.
+    world_->sceneManager().SetParseRunner(SceneManager::RunInline);
     World::setCurrent(world_.get());
 }
 
@@ -65,17 +64,6 @@ bool Harness::StepUntil(const std::function<bool()>& cond, float maxSeconds) {
         world_->Step(dt_);
     }
     return cond();
-}
-
-bool Harness::StepUntilWall(const std::function<bool()>& cond, float maxWallSeconds) {
-    auto end = std::chrono::steady_clock::now() +
-               std::chrono::milliseconds(static_cast<int>(maxWallSeconds * 1000));
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        world_->Step(dt_);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 void PlaceAt(GameObject* go, const Vector3& at, const Quaternion& rot) {

@@ -39,9 +39,6 @@ class Harness {
     void StepSeconds(float seconds);
     // Steps until the condition holds or `maxSeconds` of frame time passed; true if it held.
     bool StepUntil(const std::function<bool()>& cond, float maxSeconds = 30.0f);
-    // The same, for work off the main thread (loads, downloads): waits up to
-    // `maxWallSeconds` of real time, a millisecond between frames.
-    bool StepUntilWall(const std::function<bool()>& cond, float maxWallSeconds = 20.0f);
     float dt() const { return dt_; }
     void setDt(float dt) { dt_ = dt; }
 

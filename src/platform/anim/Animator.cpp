@@ -38,6 +38,7 @@ std::string LoadController(World* world, const std::string& name, AnimatorContro
     if (path.empty()) return err;
     json doc;
     if (!DataFile::ReadJson(path, DataFile::kMaxJsonBytes, doc, err)) return err;
+    if (doc.is_object()) doc.erase("generated");  // the generator's note
     LoadContext ctx;
     ctx.world = world;
     ctx.file = path;

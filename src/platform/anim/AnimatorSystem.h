@@ -11,7 +11,7 @@ class Animator;
 
 class AnimatorSystem : public WorldSystem {
   public:
-    int order() const override { return 10; }
+    FramePhase phase() const override { return FramePhase::Animators; }
     void OnAfterInvokes() override;
     void Add(Animator* a);
     void Remove(Animator* a);

@@ -99,10 +99,12 @@ nlohmann::json AudioSystem::Playing() const {
 }
 
 // What a headless run played, for tests and tools that read the dump.
-static const bool kDumpSection = StateDump::Register("audio", [](World& w) {
-    auto* a = w.findSystem<AudioSystem>();
-    return nlohmann::json{{"playing", a ? a->Playing() : nlohmann::json::array()}};
-});
+void AudioSystem::RegisterDump() {
+    StateDump::Register("audio", [](World& w) {
+        auto* a = w.findSystem<AudioSystem>();
+        return nlohmann::json{{"playing", a ? a->Playing() : nlohmann::json::array()}};
+    });
+}
 
 void AudioSystem::OnFrameEnd() {
     if (!backend_) return;

@@ -21,7 +21,7 @@ class NullAudioBackend;
 class AudioSystem : public WorldSystem {
   public:
     ~AudioSystem() override;
-    int order() const override { return 50; }
+    FramePhase phase() const override { return FramePhase::Audio; }
     void OnFrameEnd() override;
 
     AudioBackend& backend();
@@ -29,6 +29,8 @@ class AudioSystem : public WorldSystem {
     // there is none. The host installs it; without one every world runs silent.
     using DeviceOpener = std::function<std::unique_ptr<AudioBackend>(std::string& error)>;
     static void SetDeviceOpener(DeviceOpener open);
+    // Adds the sources playing to the host's --dump as "audio".
+    static void RegisterDump();
     // Replaces the backend (tests); sources playing on the old one stop.
     void SetBackend(std::unique_ptr<AudioBackend> b);
     // The recording backend, when that is the one in use.

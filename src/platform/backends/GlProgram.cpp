@@ -34,12 +34,13 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
-                      bool gles) {
-    const std::string header = gles ? "#version 300 es\nprecision highp float;\n"
-                                      "precision highp int;\n"
-                                      "precision highp sampler2DShadow;\n"
-                                    : "#version 330 core\n";
+bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody, bool gles,
+                      const std::string& defines) {
+    const std::string header = (gles ? "#version 300 es\nprecision highp float;\n"
+                                       "precision highp int;\n"
+                                       "precision highp sampler2DShadow;\n"
+                                     : "#version 330 core\n") +
+                               defines;
     GLuint vs = CompileStage(name, GL_VERTEX_SHADER, header + vertexBody);
     GLuint fs = CompileStage(name, GL_FRAGMENT_SHADER, header + fragmentBody);
     if (!vs || !fs) {

@@ -15,8 +15,10 @@ class GlProgram {
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // False (with the compiler's log) when a stage fails to compile or link.
-    bool Build(const char* name, const char* vertexBody, const char* fragmentBody, bool gles);
+    // False (with the compiler's log) when a stage fails to compile or link. `defines`
+    // ("#define X 1\n" lines) go between the version header and both bodies.
+    bool Build(const char* name, const char* vertexBody, const char* fragmentBody, bool gles,
+               const std::string& defines = "");
     void Use() const { glUseProgram(id_); }
     // Locations are looked up once per name (the names are string literals).
     GLint Uniform(const char* n) const {

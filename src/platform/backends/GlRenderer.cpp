@@ -6,6 +6,7 @@
 #include <ctime>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "platform/backends/GlShaders.h"
 #include "platform/backends/UiPainter.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr int kMeshKinds = 8;
 
 void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+bool IsRound(MeshKind k) {
+    return k == MeshKind::Sphere || k == MeshKind::Capsule || k == MeshKind::Cylinder ||
+           k == MeshKind::Cone;
+}
 
 // CPU time of this thread: what submitting costs, whatever else the machine runs.
 double ThreadCpuMs() {
@@ -59,13 +65,12 @@ void GlRenderer::Release() {
 }
 
 bool GlRenderer::Init() {
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, gles_) ||
+    // The plainest lit variant is built now, so a driver that refuses the lit shader
+    // fails here; the others are built when a frame first needs them.
+    if (!UseLit(LitVariant(false, LightShadows::None)) ||
         !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles_) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles_))
         return false;
-    lit_.Use();
-    glUniform1i(lit_.Uniform("uTex"), 0);
-    glUniform1i(lit_.Uniform("uShadowMap"), 1);
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
     BuildMeshes();
@@ -76,8 +81,9 @@ bool GlRenderer::Init() {
 }
 
 void GlRenderer::BuildMeshes() {
-    for (int k = 0; k < kMeshKinds; ++k) {
-        MeshData d = BuildMesh(static_cast<MeshKind>(k));
+    for (int k = 0; k < kMeshKinds * kMeshDetails; ++k) {
+        MeshData d = BuildMesh(static_cast<MeshKind>(k % kMeshKinds),
+                               k < kMeshKinds ? MeshDetail::Full : MeshDetail::Coarse);
         GpuMesh& g = meshes_[static_cast<size_t>(k)];
         glGenVertexArrays(1, &g.vao);
         glBindVertexArray(g.vao);
@@ -113,8 +119,10 @@ void GlRenderer::BuildMeshes() {
 void GlRenderer::BuildShadowMap() {
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // 16 bits hold the light's depth range to a few millimetres, well inside the bias,
+    // and a software rasterizer writes and filters them faster than 24.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -135,14 +143,69 @@ void GlRenderer::BuildShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye) {
+bool GlRenderer::UseLit(int variant) {
+    auto v = static_cast<size_t>(variant);
+    GlProgram& p = lit_[v];
+    if (!p.id()) {
+        if (litFailed_[v]) return false;
+        const bool textured = variant >= 3;
+        const int shadows = variant % 3;
+        std::string defines = "#define TEXTURED " + std::to_string(textured ? 1 : 0) +
+                              "\n#define SHADOWS " + std::to_string(shadows) + "\n";
+        if (!p.Build("lit", shaders::kLitVertex, shaders::kLitFragment, gles_, defines)) {
+            litFailed_[v] = true;
+            return false;
+        }
+        p.Use();
+        if (textured) glUniform1i(p.Uniform("uTex"), 0);
+        if (shadows) glUniform1i(p.Uniform("uShadowMap"), 1);
+        litStamp_[v] = 0;
+    }
+    if (currentLit_ != variant) {
+        p.Use();
+        currentLit_ = variant;
+    }
+    if (litStamp_[v] == view_.stamp) return true;
+    litStamp_[v] = view_.stamp;
+    const LitUniforms& u = view_;
+    glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(u.viewProj));
+    glUniform3fv(p.Uniform("uCameraPos"), 1, glm::value_ptr(u.cameraPos));
+    glUniform3fv(p.Uniform("uCameraFwd"), 1, glm::value_ptr(u.cameraFwd));
+    glUniform3fv(p.Uniform("uLightDir"), 1, glm::value_ptr(u.lightDir));
+    glUniform3fv(p.Uniform("uLightColor"), 1, glm::value_ptr(u.lightColor));
+    SetColor3(p.Uniform("uAmbientSky"), u.ambientSky);
+    SetColor3(p.Uniform("uAmbientGround"), u.ambientGround);
+    SetColor3(p.Uniform("uFogColor"), u.fogColor);
+    glUniform2fv(p.Uniform("uFog"), 1, glm::value_ptr(u.fog));
+    if (variant % 3) {
+        glUniformMatrix4fv(p.Uniform("uLightViewProj"), 1, GL_FALSE,
+                           glm::value_ptr(u.lightViewProj));
+        glUniform2fv(p.Uniform("uShadow"), 1, glm::value_ptr(u.shadow));
+        glUniform1f(p.Uniform("uShadowBias"), u.shadowBias);
+    }
+    return true;
+}
+
+void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye,
+                             LightShadows shadows, const CameraView* view, float texelsPerUnit) {
     const bool forShadow = pass == Pass::Shadow;
+    const GLuint white = textures_->Get("").id;
     sortKeys_.clear();
     for (uint32_t idx : chosen) {
         const MeshRenderer& mr = *items_[idx].renderer;
         GLuint tex = forShadow ? 0 : textures_->Get(mr.material.texture).id;
-        uint64_t key = (static_cast<uint64_t>(items_[idx].mirrored && !forShadow) << 40) |
-                       (static_cast<uint64_t>(mr.mesh) << 32) | tex;
+        uint64_t variant =
+            forShadow ? 0
+                      : static_cast<uint64_t>(LitVariant(
+                            tex != white, mr.receiveShadows ? shadows : LightShadows::None));
+        const RenderItem& it = items_[idx];
+        int mesh = static_cast<int>(mr.mesh);
+        if (IsRound(mr.mesh)) {
+            float size = view ? view->PixelRadius(it.center, it.radius) : it.radius * texelsPerUnit;
+            if (size < kCoarseBelow) mesh += kMeshKinds;
+        }
+        uint64_t key = (variant << 41) | (static_cast<uint64_t>(it.mirrored && !forShadow) << 40) |
+                       (static_cast<uint64_t>(mesh) << 32) | tex;
         Vector3 d = items_[idx].center - eye;
         sortKeys_.emplace_back(key, glm::dot(d, d), idx);
     }
@@ -158,10 +221,10 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, con
     instances_.resize(sortKeys_.size());
     batches_.clear();
     for (size_t i = 0; i < sortKeys_.size(); ++i) {
-        const RenderItem& it = items_[std::get<2>(sortKeys_[i])];
-        const Material& m = it.renderer->material;
+        const RenderItem& item = items_[std::get<2>(sortKeys_[i])];
+        const Material& m = item.renderer->material;
         Instance& inst = instances_[i];
-        std::memcpy(inst.model, glm::value_ptr(it.model), sizeof inst.model);
+        std::memcpy(inst.model, glm::value_ptr(item.model), sizeof inst.model);
         inst.color[0] = m.color.r;
         inst.color[1] = m.color.g;
         inst.color[2] = m.color.b;
@@ -172,14 +235,21 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, con
         inst.emissive[3] = 0;
         inst.params[0] = m.tiling.x;
         inst.params[1] = m.tiling.y;
-        inst.params[2] = it.renderer->receiveShadows ? 1.0f : 0.0f;
+        inst.params[2] = item.renderer->receiveShadows ? 1.0f : 0.0f;
         inst.params[3] = 0;
         uint64_t key = std::get<0>(sortKeys_[i]);
         if (batches_.empty() || i == 0 || std::get<0>(sortKeys_[i - 1]) != key)
             batches_.push_back({static_cast<int>((key >> 32) & 0xff),
-                                static_cast<GLuint>(key & 0xffffffffu), ((key >> 40) & 1) != 0, i,
-                                0});
+                                static_cast<GLuint>(key & 0xffffffffu), ((key >> 40) & 1) != 0,
+                                static_cast<int>((key >> 41) & 0x7), i, 0});
         batches_.back().count++;
+    }
+    if (pass == Pass::Opaque) {
+        // Batches too go out nearest first (by their nearest object), so the depth test
+        // throws away what lies behind before it is shaded.
+        std::stable_sort(batches_.begin(), batches_.end(), [&](const Batch& a, const Batch& b) {
+            return std::get<1>(sortKeys_[a.first]) < std::get<1>(sortKeys_[b.first]);
+        });
     }
 }
 
@@ -195,6 +265,7 @@ void GlRenderer::SubmitBatches(bool forShadow) {
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
     GLuint boundTex = 0;
     for (const Batch& b : batches_) {
+        if (!forShadow && !UseLit(b.variant)) continue;
         const GpuMesh& g = meshes_[static_cast<size_t>(b.mesh)];
         glBindVertexArray(g.vao);
         size_t base = b.first * sizeof(Instance);
@@ -242,44 +313,57 @@ Matrix4 GlRenderer::ShadowMatrix(const CameraView& view, const Light& sun) const
 
 void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& look, Light* sun,
                             bool withShadows) {
-    const Camera& cam = *view.camera;
-    const int sw = Screen::width(), sh = Screen::height();
-    Matrix4 lightVp(1.0f);
-    bool shadows = withShadows && shadowFbo_ && sun;
-    float shadowRange = 1;
-    if (shadows) {
-        lightVp = ShadowMatrix(view, *sun);
-        float r = std::max(sun->shadowDistance, 5.0f) * 0.5f;
-        shadowRange = r * 6.0f;
-        Vector3 center = view.position + view.forward * r;
-        chosen_.clear();
-        // Only what lies inside the light's box can darken the map.
-        for (uint32_t i = 0; i < items_.size(); ++i) {
-            const RenderItem& it = items_[i];
-            if (!it.renderer->castShadows || !cam.SeesLayer(it.layer)) continue;
-            Vector4 p = lightVp * Vector4(it.center, 1.0f);
-            float rad = it.radius / r;
-            if (std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || p.z > 1.0f + rad)
-                continue;
-            chosen_.push_back(i);
-        }
-        stats_.shadowCasters += static_cast<int>(chosen_.size());
-        MakeBatches(chosen_, Pass::Shadow, center - sun->direction() * (r * 3.0f));
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 3.0f);
-        shadow_.Use();
-        glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
-        SubmitBatches(true);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    const bool shadows = withShadows && shadowFbo_ && sun;
+    const Matrix4 lightVp = shadows ? DrawShadowMap(view, *sun) : Matrix4(1.0f);
+    const LightShadows kind = shadows ? graphics_.ShadowsFor(sun->shadows) : LightShadows::None;
+    BeginView(*view.camera);
+    SortVisible(view);
+    SetViewUniforms(view, look, sun, shadows, lightVp);
+    DrawOpaque(view, kind);
+    DrawSky(view, look);
+    DrawTransparent(view, kind);
+    glActiveTexture(GL_TEXTURE0);
+    glFrontFace(GL_CW);
+    glDisable(GL_SCISSOR_TEST);
+}
 
+Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
+    const Camera& cam = *view.camera;
+    const Matrix4 lightVp = ShadowMatrix(view, sun);
+    const float r = std::max(sun.shadowDistance, 5.0f) * 0.5f;
+    const Vector3 center = view.position + view.forward * r;
+    chosen_.clear();
+    // Only what lies inside the light's box can darken the map.
+    for (uint32_t i = 0; i < items_.size(); ++i) {
+        const RenderItem& it = items_[i];
+        if (!it.renderer->castShadows || !cam.SeesLayer(it.layer)) continue;
+        Vector4 p = lightVp * Vector4(it.center, 1.0f);
+        float rad = it.radius / r;
+        if (std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || p.z > 1.0f + rad) continue;
+        chosen_.push_back(i);
+    }
+    stats_.shadowCasters += static_cast<int>(chosen_.size());
+    MakeBatches(chosen_, Pass::Shadow, center - sun.direction() * (r * 3.0f), LightShadows::None,
+                nullptr, kShadowMapSize / (2.0f * r));
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    shadow_.Use();
+    currentLit_ = -1;
+    glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
+    SubmitBatches(true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return lightVp;
+}
+
+void GlRenderer::BeginView(const Camera& cam) {
+    const int sw = Screen::width(), sh = Screen::height();
     int vx = static_cast<int>(cam.rect.x * sw), vy = static_cast<int>(cam.rect.y * sh);
     int vw = std::max(1, static_cast<int>(cam.rect.z * sw)),
         vh = std::max(1, static_cast<int>(cam.rect.w * sh));
@@ -295,8 +379,16 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
     } else if (cam.clearFlags == CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+}
 
+void GlRenderer::SortVisible(const CameraView& view) {
     CullForCamera(view, items_, chosen_);
+    if (graphics_.drawDistance > 0.0f)
+        std::erase_if(chosen_, [&](uint32_t i) {
+            const RenderItem& it = items_[i];
+            return glm::dot(it.center - view.position, view.forward) - it.radius >
+                   graphics_.drawDistance;
+        });
     stats_.instances += static_cast<int>(chosen_.size());
     transparent_.clear();
     std::erase_if(chosen_, [&](uint32_t i) {
@@ -304,63 +396,79 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
         if (seeThrough) transparent_.push_back(i);
         return seeThrough;
     });
-    MakeBatches(chosen_, Pass::Opaque, view.position);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniformMatrix4fv(lit_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
-    glUniform3fv(lit_.Uniform("uCameraPos"), 1, glm::value_ptr(view.position));
-    glUniform3fv(lit_.Uniform("uCameraFwd"), 1, glm::value_ptr(view.forward));
-    Vector3 ldir = sun ? sun->direction() : Vector3(0.3f, -1.0f, 0.4f);
-    ldir = V3::Normalized(ldir);
-    glUniform3fv(lit_.Uniform("uLightDir"), 1, glm::value_ptr(ldir));
+}
+
+void GlRenderer::SetViewUniforms(const CameraView& view, const RenderLook& look, const Light* sun,
+                                 bool shadows, const Matrix4& lightVp) {
+    LitUniforms& u = view_;
+    u.viewProj = view.viewProjection;
+    u.lightViewProj = lightVp;
+    u.cameraPos = view.position;
+    u.cameraFwd = view.forward;
+    u.lightDir = V3::Normalized(sun ? sun->direction() : Vector3(0.3f, -1.0f, 0.4f));
     Color lc = sun ? sun->color : Color(0, 0, 0);
     float li = sun ? sun->intensity : 0.0f;
-    glUniform3f(lit_.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
-    SetColor3(lit_.Uniform("uAmbientSky"), look.ambientSky);
-    SetColor3(lit_.Uniform("uAmbientGround"), look.ambientGround);
-    SetColor3(lit_.Uniform("uFogColor"), look.fogColor);
-    glUniform4f(lit_.Uniform("uFog"), look.fogStart, look.fogEnd, look.fog ? 1.0f : 0.0f, 0.0f);
+    u.lightColor = {lc.r * li, lc.g * li, lc.b * li};
+    u.ambientSky = look.ambientSky;
+    u.ambientGround = look.ambientGround;
+    u.fogColor = look.fogColor;
+    // The fog amount (depth - start) / (end - start) as one multiply-add per pixel. A
+    // short draw distance brings the fog in, so the world fades out instead of ending.
+    float fogEnd = look.fogEnd, fogStart = look.fogStart;
+    bool fog = look.fog;
+    if (graphics_.drawDistance > 0.0f && (!fog || fogEnd > graphics_.drawDistance)) {
+        fogEnd = graphics_.drawDistance;
+        fogStart = fog ? std::min(fogStart, fogEnd * 0.5f) : fogEnd * 0.5f;
+        fog = true;
+    }
+    float span = std::max(fogEnd - fogStart, 1e-3f);
+    u.fog = fog ? Vector2(1.0f / span, -fogStart / span) : Vector2(0.0f);
     float strength = sun ? Mathf::Clamp01(sun->shadowStrength) : 0.0f;
-    if (sun && sun->shadows == LightShadows::Hard) strength = std::max(strength, 0.0f);
-    glUniform4f(lit_.Uniform("uShadow"), shadows ? 1.0f : 0.0f, strength,
-                sun && sun->shadows == LightShadows::Soft ? 0.75f / kShadowMapSize : 0.0f,
-                0.1f / shadowRange);
+    const float shadowRange = shadows ? std::max(sun->shadowDistance, 5.0f) * 0.5f * 6.0f : 1.0f;
+    u.shadow = {strength, 0.75f / kShadowMapSize};
+    u.shadowBias = 0.1f / shadowRange;
+    u.stamp++;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    SubmitBatches(false);
+}
 
-    if (cam.clearFlags == CameraClearFlags::SolidColor && look.skyGradient) {
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        sky_.Use();
-        Matrix4 inv = glm::inverse(view.viewProjection);
-        glUniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-        SetColor3(sky_.Uniform("uZenith"), cam.clearColor);
-        SetColor3(sky_.Uniform("uHorizon"), look.horizonColor);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        stats_.drawCalls++;
-        glBindVertexArray(0);
-        glDepthMask(GL_TRUE);
-        glDepthFunc(GL_LESS);
-    }
-    if (!transparent_.empty()) {
-        MakeBatches(transparent_, Pass::Transparent, view.position);
-        lit_.Use();
-        glEnable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        SubmitBatches(false);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glFrontFace(GL_CW);
-    glDisable(GL_SCISSOR_TEST);
+void GlRenderer::DrawOpaque(const CameraView& view, LightShadows shadows) {
+    MakeBatches(chosen_, Pass::Opaque, view.position, shadows, &view);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    SubmitBatches(false);
+}
+
+void GlRenderer::DrawSky(const CameraView& view, const RenderLook& look) {
+    const Camera& cam = *view.camera;
+    if (cam.clearFlags != CameraClearFlags::SolidColor || !look.skyGradient) return;
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    currentLit_ = -1;
+    Matrix4 inv = glm::inverse(view.viewProjection);
+    glUniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    SetColor3(sky_.Uniform("uZenith"), cam.clearColor);
+    SetColor3(sky_.Uniform("uHorizon"), look.horizonColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats_.drawCalls++;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void GlRenderer::DrawTransparent(const CameraView& view, LightShadows shadows) {
+    if (transparent_.empty()) return;
+    MakeBatches(transparent_, Pass::Transparent, view.position, shadows, &view);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    SubmitBatches(false);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderer::DrawFrame(World& world) {
@@ -368,6 +476,8 @@ void GlRenderer::DrawFrame(World& world) {
     auto t0 = std::chrono::steady_clock::now();
     double cpu0 = ThreadCpuMs();
     stats_ = {};
+    // Other programs (the interface's) ran since the last frame.
+    currentLit_ = -1;
     const int sw = Screen::width(), sh = Screen::height();
     GatherRenderItems(world, items_);
     RenderLook look = LookOf(world, defaultLook_);
@@ -379,12 +489,19 @@ void GlRenderer::DrawFrame(World& world) {
     glViewport(0, 0, sw, sh);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The first camera's own clear does it when it fills the screen.
+    const bool firstClearsAll = !cams.empty() &&
+                                cams[0]->clearFlags == CameraClearFlags::SolidColor &&
+                                cams[0]->rect == Vector4(0, 0, 1, 1);
+    if (!firstClearsAll) {
+        glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (Camera* cam : cams) {
         CameraView view = CameraView::Of(*cam);
         bool big = cam->rect.z * cam->rect.w >= 0.25f;
-        DrawCamera(world, view, look, sun, big && sun && sun->shadows != LightShadows::None);
+        bool shadows = big && sun && graphics_.ShadowsFor(sun->shadows) != LightShadows::None;
+        DrawCamera(world, view, look, sun, shadows);
     }
     glViewport(0, 0, sw, sh);
     if (ui_) stats_.drawCalls += ui_->Draw(world, sw, sh);

@@ -12,6 +12,9 @@
 
 #include "platform/backends/GlProgram.h"
 #include "platform/backends/TextureCache.h"
+#include "platform/render/GraphicsSettings.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshData.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
@@ -35,9 +38,14 @@ class GlRenderer : public RenderBackend {
 
     // The look used when a scene has no RenderSettings (from settings.json "render").
     void setDefaultLook(const RenderLook& l) { defaultLook_ = l; }
+    // Shadows and draw distance, applied from the next frame on.
+    void setGraphics(const GraphicsSettings& g) { graphics_ = g; }
+    const GraphicsSettings& graphics() const { return graphics_; }
     TextureCache& textures() { return *textures_; }
 
     static constexpr int kShadowMapSize = 1024;
+    // Below this radius on screen (pixels) a round mesh's coarse form looks the same.
+    static constexpr float kCoarseBelow = 24.0f;
 
   private:
     struct GpuMesh {
@@ -54,30 +62,72 @@ class GlRenderer : public RenderBackend {
         int mesh;
         GLuint texture;
         bool mirrored;
+        int variant;  // which lit program draws it
         size_t first, count;
     };
     enum class Pass { Shadow, Opaque, Transparent };
+    // The lit program's variants: textured or not, times the shadow kind it samples.
+    static constexpr int kLitVariants = 6;
+    static int LitVariant(bool textured, LightShadows shadows) {
+        return (textured ? 3 : 0) + static_cast<int>(shadows);
+    }
+    // What every lit program of one camera's view is given.
+    struct LitUniforms {
+        Matrix4 viewProj{1.0f}, lightViewProj{1.0f};
+        Vector3 cameraPos{0}, cameraFwd{0, 0, 1}, lightDir{0, -1, 0}, lightColor{0};
+        Color ambientSky, ambientGround, fogColor;
+        Vector2 fog{0};     // depth scale and offset of the fog amount
+        Vector2 shadow{0};  // strength, tap offset
+        float shadowBias = 0;
+        uint64_t stamp = 0;
+    };
 
     void BuildMeshes();
     void BuildShadowMap();
-    // Sorts the chosen items into batches and fills instances_ for them.
-    void MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye);
+    // Sorts the chosen items into batches and fills instances_ for them. `shadows` is
+    // the kind the receiving items sample (None when the view has no shadow map).
+    // Round meshes go out coarse where an object's radius is under kCoarseBelow pixels
+    // of `view`, or of the shadow map at `texelsPerUnit` when there is no view.
+    void MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye,
+                     LightShadows shadows, const CameraView* view, float texelsPerUnit = 0);
     void SubmitBatches(bool forShadow);
+    // Binds the lit variant and hands it this view's uniforms (once per view); false
+    // when it does not build.
+    bool UseLit(int variant);
+
+    // One camera's picture, in the order it is drawn.
     void DrawCamera(World& world, const CameraView& view, const RenderLook& look, Light* sun,
                     bool withShadows);
+    // Renders the casters the light's box holds into the shadow map; returns the light's
+    // view-projection.
+    Matrix4 DrawShadowMap(const CameraView& view, const Light& sun);
+    void BeginView(const Camera& cam);
+    // Splits what the camera sees into opaque (chosen_) and see-through (transparent_).
+    void SortVisible(const CameraView& view);
+    void SetViewUniforms(const CameraView& view, const RenderLook& look, const Light* sun,
+                         bool shadows, const Matrix4& lightVp);
+    void DrawOpaque(const CameraView& view, LightShadows shadows);
+    void DrawSky(const CameraView& view, const RenderLook& look);
+    void DrawTransparent(const CameraView& view, LightShadows shadows);
     Matrix4 ShadowMatrix(const CameraView& view, const Light& sun) const;
 
     std::string dataDir_;
     bool gles_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<UiPainter> ui_;
-    GlProgram lit_, shadow_, sky_;
-    std::array<GpuMesh, 8> meshes_{};
+    std::array<GlProgram, kLitVariants> lit_;
+    std::array<bool, kLitVariants> litFailed_{};
+    std::array<uint64_t, kLitVariants> litStamp_{};
+    LitUniforms view_;
+    int currentLit_ = -1;
+    GlProgram shadow_, sky_;
+    std::array<GpuMesh, 8 * kMeshDetails> meshes_{};  // kind, then coarse kinds
     GLuint instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     RenderLook defaultLook_;
+    GraphicsSettings graphics_;
     RenderStats stats_;
     bool released_ = false;
 

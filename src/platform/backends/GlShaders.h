@@ -2,6 +2,14 @@
 // Shader bodies (the version header is added at run time, see GlProgram).
 namespace sr::shaders {
 
+// The lit program comes in variants chosen by defines, because a software rasterizer
+// pays for what a shader may do: TEXTURED samples the material's
+// picture (an untextured material is its colour alone); SHADOWS is 0 (none), 1 (one
+// filtered tap) or 2 (four filtered taps along shadow edges). Lighting, ambient and the shadow bias
+// are worked out per vertex: the meshes are flat-faced boxes and planes for the most part, where
+// that is exact, and Gouraud-smooth elsewhere; fog stays per pixel because it clamps along long
+// ground triangles.
+//
 // Per-instance attributes: model matrix (locations 3-6), colour, emissive, and
 // (tiling x, tiling y, receives shadows, unused).
 inline constexpr const char* kLitVertex = R"(
@@ -16,16 +24,25 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmissive;
 layout(location = 9) in vec4 iParams;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraFwd;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmissive;
-out vec4 vShadowPos;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec3 vAmbient;  // colour times ambient (plus emissive when untextured)
+out vec3 vSun;      // colour times sunlight
 out float vDepth;
-out float vReceive;
+out float vAlpha;
+#if TEXTURED
+out vec2 vUv;
+out vec3 vEmissive;
+#endif
+#if SHADOWS > 0
+uniform mat4 uLightViewProj;
+uniform float uShadowBias;
+out vec3 vShadowPos;  // shadow-map coordinates with the depth bias taken off
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPos, 1.0);
@@ -34,61 +51,82 @@ void main() {
     vec3 c0 = iModel0.xyz, c1 = iModel1.xyz, c2 = iModel2.xyz;
     mat3 nm = mat3(c0 / max(dot(c0, c0), 1e-8), c1 / max(dot(c1, c1), 1e-8),
                    c2 / max(dot(c2, c2), 1e-8));
-    vNormal = nm * aNormal;
+    vec3 n = normalize(nm * aNormal);
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vAmbient = iColor.rgb * ambient;
+    vSun = iColor.rgb * uLightColor * ndl;
+    vAlpha = iColor.a;
+#if TEXTURED
     vUv = aUv * iParams.xy;
-    vColor = iColor;
     vEmissive = iEmissive.rgb;
-    vShadowPos = uLightViewProj * world;
+#else
+    vAmbient += iEmissive.rgb;
+#endif
+#if SHADOWS > 0
+    vec4 sp = uLightViewProj * world;
+    vShadowPos = sp.xyz / sp.w * 0.5 + 0.5;
+    vShadowPos.z -= uShadowBias * (1.0 + 3.0 * (1.0 - ndl));
+#endif
     vDepth = dot(world.xyz - uCameraPos, uCameraFwd);
-    vReceive = iParams.z;
     gl_Position = uViewProj * world;
 }
 )";
 
 inline constexpr const char* kLitFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vEmissive;
-in vec4 vShadowPos;
+in vec3 vAmbient;
+in vec3 vSun;
 in float vDepth;
-in float vReceive;
-uniform sampler2D uTex;
-uniform sampler2DShadow uShadowMap;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
+in float vAlpha;
 uniform vec3 uFogColor;
-uniform vec4 uFog;     // start, end, on, unused
-uniform vec4 uShadow;  // on, strength, texel size, bias
+uniform vec2 uFog;  // fog amount = clamp(depth * x + y, 0, 1); zero when off
 out vec4 fragColor;
-float ShadowFactor(vec3 n) {
-    if (uShadow.x < 0.5 || vReceive < 0.5) return 1.0;
-    vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
-    float ref = p.z - uShadow.w * (1.0 + 3.0 * slope);
-    float t = uShadow.z;
-    if (t <= 0.0) return mix(1.0, texture(uShadowMap, vec3(p.xy, ref)), uShadow.y);
-    float s = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), ref));
-    s += texture(uShadowMap, vec3(p.xy + vec2(t, -t), ref));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-t, t), ref));
-    s += texture(uShadowMap, vec3(p.xy + vec2(t, t), ref));
-    return mix(1.0, s * 0.25, uShadow.y);
-}
-void main() {
-    vec4 base = vColor * texture(uTex, vUv);
-    vec3 n = normalize(vNormal);
-    float ndl = max(dot(n, -uLightDir), 0.0);
-    float sh = ShadowFactor(n);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 col = base.rgb * (ambient + uLightColor * ndl * sh) + vEmissive;
-    if (uFog.z > 0.5) {
-        float f = clamp((vDepth - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-        col = mix(col, uFogColor, f);
+#if TEXTURED
+in vec2 vUv;
+in vec3 vEmissive;
+uniform sampler2D uTex;
+#endif
+#if SHADOWS > 0
+in vec3 vShadowPos;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadow;  // strength, tap offset (texels of the map)
+float ShadowFactor() {
+    vec3 p = vShadowPos;
+    // Outside the map is lit.
+    vec3 inside = step(vec3(0.0), p) * step(p, vec3(1.0));
+    float amount = uShadow.x * inside.x * inside.y * inside.z;
+#if SHADOWS == 1
+    float s = texture(uShadowMap, p);
+#else
+    // Four taps only near a shadow's edge, where the centre tap is neither wholly lit nor
+    // wholly dark: the rasterizer skips the branch for blocks of pixels that agree.
+    float s = texture(uShadowMap, p);
+    if (s > 0.0 && s < 1.0) {
+        float t = uShadow.y;
+        s = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z));
+        s += texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z));
+        s += texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z));
+        s += texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z));
+        s *= 0.25;
     }
-    fragColor = vec4(col, base.a);
+#endif
+    return mix(1.0, s, amount);
+}
+#endif
+void main() {
+#if SHADOWS > 0
+    vec3 col = vAmbient + vSun * ShadowFactor();
+#else
+    vec3 col = vAmbient + vSun;
+#endif
+    float alpha = vAlpha;
+#if TEXTURED
+    vec4 tex = texture(uTex, vUv);
+    col = col * tex.rgb + vEmissive;
+    alpha *= tex.a;
+#endif
+    float f = clamp(vDepth * uFog.x + uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(col, uFogColor, f), alpha);
 }
 )";
 

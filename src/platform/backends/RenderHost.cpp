@@ -1,12 +1,15 @@
 #include "platform/backends/RenderHost.h"
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/backends/GlRenderer.h"
+#include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/UserFolders.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
 
@@ -14,17 +17,11 @@ namespace sr {
 
 namespace {
 
-RenderLook LookFromSettings(const std::string& dataDir) {
-    RenderLook look;
-    std::ifstream in(dataDir + "/settings.json");
-    if (!in) return look;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Warning("{}/settings.json is not valid JSON; default render settings", dataDir);
-        return look;
-    }
-    if (doc.contains("render")) look.ReadJson(doc["render"]);
-    return look;
+// The "render" (look) and "graphics" sections of settings.json.
+void ReadRenderSettings(const GameSettings& settings, RenderLook& look,
+                        GraphicsSettings& graphics) {
+    if (const auto& render = settings.section("render"); !render.is_null()) look.ReadJson(render);
+    if (const auto& g = settings.section("graphics"); !g.is_null()) graphics.ReadJson(g);
 }
 
 }  // namespace
@@ -40,7 +37,11 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
         Shutdown();
         return false;
     }
-    renderer_->setDefaultLook(LookFromSettings(world.dataDir()));
+    RenderLook look;
+    GraphicsSettings graphics;
+    ReadRenderSettings(world.settings(), look, graphics);
+    renderer_->setDefaultLook(look);
+    renderer_->setGraphics(graphics);
     world_ = &world;
     world.system<RenderSystem>().SetBackend(renderer_);
     return true;
@@ -55,10 +56,19 @@ void RenderHost::SetEventCallback(std::function<void(const SDL_Event&)> cb) {
 void RenderHost::Present() {
     if (!window_.isOpen()) return;
     if (window_.TakeScreenshotRequest()) {
-        char name[64];
+        // Among the player's pictures, never over an earlier one; the working folder
+        // only when the pictures folder cannot be known or made.
+        std::filesystem::path dir = UserFolders::Screenshots();
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (dir.empty() || !std::filesystem::is_directory(dir, ec)) dir = ".";
+        char stamp[32];
         std::time_t now = std::time(nullptr);
-        std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
-        if (SaveScreenshot(name)) Log::Info("Screenshot saved to {}", name);
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        std::filesystem::path file = dir / fmt::format("schoolrun-{}.png", stamp);
+        for (int n = 2; std::filesystem::exists(file, ec); ++n)
+            file = dir / fmt::format("schoolrun-{}-{}.png", stamp, n);
+        if (SaveScreenshot(file.string())) Log::Info("Screenshot saved to {}", file.string());
     }
     window_.Present();
 }

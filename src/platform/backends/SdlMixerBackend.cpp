@@ -5,6 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
 
 namespace sr {
 
@@ -36,8 +42,41 @@ int ToMixerVolume(float v) {
 
 }  // namespace
 
-bool SdlMixerBackend::Open(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+namespace {
+
+// ALSA prints a page of its own errors when asked for a card that is not there, so it
+// is only tried where the system has a sound device node.
+bool HasAlsaDevice() {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator("/dev/snd", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().filename().string().rfind("pcm", 0) == 0) return true;
+    return false;
+}
+
+// The drivers worth asking, best first: the player's own choice alone when set, else
+// every real driver SDL has that could answer here.
+std::vector<std::string> DriversToTry() {
+    if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return {chosen};
+    std::vector<std::string> out;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        std::string d = SDL_GetAudioDriver(i);
+        if (d == "disk" || d == "dummy") continue;
+        // sndio without its server goes straight to ALSA, with the same page of errors.
+        if ((d == "alsa" || (d == "sndio" && !std::getenv("AUDIODEVICE"))) && !HasAlsaDevice())
+            continue;
+        if (d == "dsp" && !std::filesystem::exists("/dev/dsp")) continue;
+        out.push_back(d);
+    }
+    return out;
+}
+
+bool OpenOn(const std::string& driver, std::string& error) {
+    // Over SDL_AUDIODRIVER too: the silent fallback follows a chosen driver that failed.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!initialised) {
         error = SDL_GetError();
         return false;
     }
@@ -47,6 +86,27 @@ bool SdlMixerBackend::Open(std::string& error) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SdlMixerBackend::Open(std::string& error) {
+    std::string tried;
+    bool opened = false;
+    for (const std::string& d : DriversToTry()) {
+        std::string why;
+        if ((opened = OpenOn(d, why))) break;
+        tried += (tried.empty() ? "" : "; ") + d + ": " + why;
+    }
+    // Without a device the game still plays, on SDL's silent driver: sounds keep their
+    // lengths and channels, and nobody hears them.
+    if (!opened) {
+        if (!OpenOn("dummy", error)) return false;
+        if (!tried.empty()) Log::Info("Sound drivers tried: {}", tried);
+        Log::Warning("No sound device answered; the game plays without sound");
+        silent_ = true;
     }
     Mix_AllocateChannels(kChannels);
     owner_.assign(kChannels, 0);

@@ -11,8 +11,11 @@ namespace sr {
 class SdlMixerBackend : public AudioBackend {
   public:
     ~SdlMixerBackend() override;
-    // Opens the audio device; false (with the reason) when there is none.
+    // Opens the first sound device that answers, else SDL's silent driver (with one
+    // warning); false (with the reason) only when even that fails.
     bool Open(std::string& error);
+    // True when no device answered and sound goes nowhere.
+    bool silent() const { return silent_; }
 
     const char* name() const override { return "SDL_mixer"; }
     std::shared_ptr<AudioClip> LoadClip(const std::string& path, const std::string& name,
@@ -25,6 +28,7 @@ class SdlMixerBackend : public AudioBackend {
   private:
     int ChannelOf(VoiceId v) const;
     bool open_ = false;
+    bool silent_ = false;
     std::vector<VoiceId> owner_;                       // the voice playing on each channel
     std::vector<std::shared_ptr<AudioClip>> playing_;  // keeps a chunk alive while it plays
     VoiceId next_ = 1;

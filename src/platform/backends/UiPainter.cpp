@@ -196,6 +196,7 @@ void UiPainter::LoadSpriteBorders() {
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() == "generated") continue;  // the generator's note, not a sprite
         const auto& b = it.value().is_object() ? it.value().value("border", nlohmann::json())
                                                : nlohmann::json();
         if (b.is_array() && b.size() == 4 && b[0].is_number() && b[1].is_number() &&

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -27,12 +28,59 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// A place saved on a display that is gone (a second monitor unplugged) would open the
+// window out of sight; such a place is forgotten.
+bool OnSomeDisplay(const WindowPlace& p) {
+    SDL_Rect want{p.x, p.y, p.width, p.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect d, overlap;
+        if (SDL_GetDisplayBounds(i, &d) == 0 && SDL_IntersectRect(&want, &d, &overlap) &&
+            overlap.w >= 64 && overlap.h >= 64)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Window::~Window() { Close(); }
+
+WindowPlace Window::place() const {
+    WindowPlace p = windowedPlace_;
+    p.fullScreen = fullScreen_;
+    if (window_ && !fullScreen_) {
+        SDL_GetWindowPosition(window_, &p.x, &p.y);
+        SDL_GetWindowSize(window_, &p.width, &p.height);
+    }
+    return p;
+}
 
 bool Window::Open(const WindowOptions& opts) {
     if (window_) return true;
+    // Without a display SDL falls back to drivers that draw into nothing, and a player
+    // would wait for a window that never comes. A chosen SDL_VIDEODRIVER is trusted.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    bool driverChosen = set("SDL_VIDEODRIVER");
+    constexpr const char* kNoDisplay =
+        "No display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+        "--headless plays without one";
+    if (!driverChosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        Log::Error(kNoDisplay);
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        Log::Error(kNoDisplay);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -45,8 +93,15 @@ bool Window::Open(const WindowOptions& opts) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opts.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (opts.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               opts.width, opts.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (opts.place && OnSomeDisplay(*opts.place)) {
+        x = opts.place->x;
+        y = opts.place->y;
+    }
+    window_ = SDL_CreateWindow(opts.title.c_str(), x, y, opts.width, opts.height, flags);
+    if (opts.place) windowedPlace_ = *opts.place;
+    windowedPlace_.width = opts.width;
+    windowedPlace_.height = opts.height;
     if (!window_) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,6 +147,7 @@ void Window::SyncSize() {
 
 void Window::ApplyFullScreen(bool on) {
     if (on == fullScreen_) return;
+    if (on) windowedPlace_ = place();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Cannot change full screen: {}", SDL_GetError());
         Screen::setFullScreen(fullScreen_);

@@ -4,7 +4,10 @@
 #include <SDL2/SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/core/PlayerSettings.h"
 
 namespace sr {
 
@@ -14,6 +17,8 @@ struct WindowOptions {
     bool fullScreen = false;
     bool vsync = true;
     bool hidden = false;  // tools and tests that only read pixels back
+    // Where the window was last time: used when it still lies on a display.
+    std::optional<WindowPlace> place;
     std::string title = "Schoolrun";
 };
 
@@ -50,12 +55,16 @@ class Window {
     int drawableHeight() const { return drawH_; }
     bool isGles() const { return gles_; }
     SDL_Window* handle() const { return window_; }
+    // Where the window is now, in the form a later Open can restore (the windowed
+    // place is kept while full screen, so leaving full screen next time lands there).
+    WindowPlace place() const;
 
   private:
     void SyncSize();
     void ApplyFullScreen(bool on);
 
     SDL_Window* window_ = nullptr;
+    WindowPlace windowedPlace_;
     SDL_GLContext context_ = nullptr;
     std::function<void(const SDL_Event&)> onEvent_;
     bool fullScreen_ = false;

@@ -57,6 +57,10 @@ bool Behaviour::CallMethod(const std::string& method, const CallArg& arg) {
         Log::Error("{}.{} cannot take the argument {}", typeName(), method, DescribeArg(arg));
         return false;
     }
+    if (auto e = m->CheckAccepted(converted); !e.empty()) {
+        Log::Error("{}.{}", typeName(), e);
+        return false;
+    }
     m->call(*this, converted);
     return true;
 }

@@ -1,11 +1,17 @@
 #include "platform/core/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <mutex>
+
+#include "platform/core/UserFolders.h"
 
 namespace sr {
 
@@ -74,11 +80,13 @@ class CaptureSink : public spdlog::sinks::base_sink<std::mutex> {
 
 struct Loggers {
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console;
+    std::shared_ptr<spdlog::sinks::sink> file;
     std::shared_ptr<spdlog::logger> logger;
     Loggers() {
         console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
         console->set_pattern("[%l] %v");
-        console->set_level(spdlog::level::info);
+        // A player's terminal shows what needs attention; the rest goes to the log file.
+        console->set_level(spdlog::level::warn);
         auto capture = std::make_shared<CaptureSink>();
         logger = std::make_shared<spdlog::logger>("schoolrun",
                                                   spdlog::sinks_init_list{console, capture});
@@ -100,7 +108,42 @@ void Log::Debug(std::string_view msg) { L().logger->debug(msg); }
 
 void Log::SetConsoleLevel(LogLevel l) { L().console->set_level(ToSpd(l)); }
 void Log::SetConsoleEnabled(bool on) {
-    L().console->set_level(on ? spdlog::level::info : spdlog::level::off);
+    L().console->set_level(on ? spdlog::level::warn : spdlog::level::off);
+}
+
+bool Log::OpenFile(const std::string& path, LogLevel level, size_t maxBytes, size_t keep) {
+    CloseFile();
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, keep);
+        sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+        sink->set_level(ToSpd(level));
+        L().file = sink;
+        L().logger->sinks().push_back(sink);
+        // What a player reports after a crash must be on disk by then.
+        L().logger->flush_on(spdlog::level::warn);
+    } catch (const spdlog::spdlog_ex& e) {
+        Warning(fmt::format("No log file: cannot write {} ({})", path, e.what()));
+        return false;
+    }
+    return true;
+}
+
+void Log::CloseFile() {
+    Loggers& l = L();
+    if (!l.file) return;
+    l.logger->flush();
+    auto& sinks = l.logger->sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), l.file), sinks.end());
+    l.file.reset();
+}
+
+std::string Log::DefaultFilePath() {
+    std::string state = UserFolders::State();
+    return state.empty() ? ""
+                         : (std::filesystem::path(state) / "schoolrun" / "schoolrun.log").string();
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {

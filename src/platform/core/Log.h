@@ -41,6 +41,16 @@ class Log {
     static bool ParseLevel(std::string_view name, LogLevel& out);
     static void SetConsoleEnabled(bool on);
 
+    // Also writes every line at or above `level` to `path`, rotating it at `maxBytes`
+    // into `path.1` ... `path.<keep>`; false (with one warning) when the file cannot be
+    // made. A second call moves the log to the new file.
+    static bool OpenFile(const std::string& path, LogLevel level, size_t maxBytes = 1 << 20,
+                         size_t keep = 3);
+    static void CloseFile();
+    // Where a player's log goes: $XDG_STATE_HOME/schoolrun/schoolrun.log, or under
+    // ~/.local/state when that is unset; "" when neither can be known.
+    static std::string DefaultFilePath();
+
     // The captured lines, oldest first, and their count of errors/warnings.
     static std::vector<LogLine> Captured();
     static std::vector<std::string> Tail(size_t n);

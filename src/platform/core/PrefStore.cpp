@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SqlitePrefStore.h"
 #include "platform/core/Statics.h"
+#include "platform/core/UserFolders.h"
 
 namespace sr {
 
@@ -22,19 +23,25 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
 }
 
 namespace {
-// The per-user data folder of the desktop's conventions ($XDG_DATA_HOME, else
-// ~/.local/share), made if missing; the same folder earlier builds kept prefs.db in.
+
+constexpr const char* kFile = "prefs.db";
+PrefStore::FolderLookup gFolderLookup = nullptr;
+
 std::filesystem::path UserDataFolder(std::string& why) {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".local/share";
-    else {
-        why = "neither XDG_DATA_HOME nor HOME is set";
-        return {};
+    std::filesystem::path dir;
+    if (gFolderLookup) {
+        std::string named = gFolderLookup(why);
+        if (named.empty()) return {};
+        dir = std::filesystem::path(named).lexically_normal();
+        if (!dir.has_filename()) dir = dir.parent_path();
+    } else {
+        std::string data = UserFolders::Data();
+        if (data.empty()) {
+            why = "neither XDG_DATA_HOME nor HOME is set";
+            return {};
+        }
+        dir = std::filesystem::path(data) / "schoolrun";
     }
-    std::filesystem::path dir = base / "schoolrun" / "schoolrun";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir, ec)) {
@@ -43,12 +50,38 @@ std::filesystem::path UserDataFolder(std::string& why) {
     }
     return dir;
 }
+
+// Earlier builds kept the store in schoolrun/schoolrun/; the player's progress moves up
+// with its journal files. When it cannot move, the old file stays in use: nothing is lost.
+std::filesystem::path MoveUpEarlierStore(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    fs::path newFile = dir / kFile;
+    fs::path oldDir = dir / "schoolrun";
+    fs::path oldFile = oldDir / kFile;
+    std::error_code ec;
+    if (fs::exists(newFile, ec) || !fs::is_regular_file(oldFile, ec)) return newFile;
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        fs::path from = oldFile.string() + suffix;
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, newFile.string() + suffix, ec);
+        if (ec) {
+            Log::Warning("Prefs: cannot move {} up to {} ({}); using it where it is", from.string(),
+                         dir.string(), ec.message());
+            return oldFile;
+        }
+    }
+    fs::remove(oldDir, ec);  // only when empty
+    Log::Info("Prefs: moved the saved progress from {} to {}", oldFile.string(), newFile.string());
+    return newFile;
+}
+
 }  // namespace
 
+void PrefStore::SetUserFolderLookup(FolderLookup lookup) { gFolderLookup = lookup; }
+
 std::string PrefStore::DefaultPath() {
-    constexpr const char* kFile = "prefs.db";
     std::string why;
-    if (auto dir = UserDataFolder(why); !dir.empty()) return (dir / kFile).string();
+    if (auto dir = UserDataFolder(why); !dir.empty()) return MoveUpEarlierStore(dir).string();
     const char* home = std::getenv("HOME");
     std::filesystem::path dir = home && *home
                                     ? std::filesystem::path(home) / ".local/share/schoolrun"

@@ -29,8 +29,14 @@ class PrefStore {
   public:
     // ":memory:" for a store that lives only as long as the object.
     static std::unique_ptr<PrefStore> Open(const std::string& path);
-    // The default file in the user's data folder.
+    // The default file, prefs.db in the user's data folder: the folder the platform
+    // names when a lookup is set (the windowed host sets SDL's), else the desktop's rule
+    // ($XDG_DATA_HOME/schoolrun, or ~/.local/share/schoolrun), made if missing. Progress
+    // kept by earlier builds one folder deeper (schoolrun/schoolrun/) is moved up first.
     static std::string DefaultPath();
+    // Returns the folder with a trailing separator, or "" (with why) when there is none.
+    using FolderLookup = std::string (*)(std::string& why);
+    static void SetUserFolderLookup(FolderLookup lookup);
     virtual ~PrefStore() = default;
 
     // A read of a key holding another type returns the default.

@@ -353,30 +353,8 @@ GameObject* SceneLoader::Instantiate(World& w, const PrefabRef& prefab, Transfor
     return root;
 }
 
-std::vector<std::string> SceneLoader::Layers(World& w) {
-    std::vector<std::string> names = {"Default", "TransparentFX", "Ignore Raycast",
-                                      "",        "Water",         "UI"};
-    std::ifstream in(w.dataDir() + "/settings.json");
-    if (in) {
-        json s = json::parse(in, nullptr, false, true);
-        if (s.is_object() && s.contains("layers") && s["layers"].is_array()) {
-            names.clear();
-            for (auto& l : s["layers"]) names.push_back(l.is_string() ? l.get<std::string>() : "");
-        }
-    }
-    return names;
-}
-
 int SceneLoader::LayerFromName(World& w, const std::string& name) {
-    static thread_local std::string cachedDir;
-    static thread_local std::vector<std::string> cached;
-    if (cachedDir != w.dataDir()) {
-        cached = Layers(w);
-        cachedDir = w.dataDir();
-    }
-    for (size_t i = 0; i < cached.size() && i < 32; ++i)
-        if (cached[i] == name) return static_cast<int>(i);
-    return -1;
+    return w.settings().LayerFromName(name);
 }
 
 }  // namespace sr

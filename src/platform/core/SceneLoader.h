@@ -32,7 +32,6 @@ class SceneLoader {
     // Builds and activates a copy of a template. Null (one logged error) on failure.
     static GameObject* Instantiate(World& w, const PrefabRef& prefab, Transform* parent,
                                    const Vector3* pos, const Quaternion* rot);
-    static std::vector<std::string> Layers(World& w);
     static int LayerFromName(World& w, const std::string& name);
 
   private:

@@ -122,7 +122,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     op->buildIndex_ = BuildIndexOf(name);
     auto shared = op->shared_;
     std::string path = op->path_;
-    std::thread([shared, path] {
+    auto parse = [shared, path] {
         std::string err;
         auto doc = ReadSceneFile(path, &shared->progress, err);
         shared->error = err;
@@ -130,7 +130,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         shared->parsed.store(true, std::memory_order_release);
         // 0.9 means only the activation is left, so it is reported last.
         shared->progress.store(0.9f);
-    }).detach();
+    };
+    if (parseRunner_)
+        parseRunner_(std::move(parse));
+    else
+        std::thread(std::move(parse)).detach();
     async_.push_back(op);
     return op;
 }

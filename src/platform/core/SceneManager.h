@@ -1,8 +1,10 @@
 #pragma once
 // Loading scenes by name or build index (data/build.json): in single mode at the end of
 // the frame, or in the background (the file is read and parsed off the main thread,
-// progress 0 to 0.9, then activation on the main thread).
+// progress 0 to 0.9, then activation on the main thread). Where the reading and parsing
+// run is injectable: tests run them at once, so no test waits for a thread.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -74,6 +76,13 @@ class SceneManager {
     // Called by the world at the end of each frame.
     void ProcessPending();
 
+    // Runs a background load's reading and parsing; the job may run on any thread. The
+    // default gives each load a thread of its own.
+    using ParseRunner = std::function<void(std::function<void()> parse)>;
+    void SetParseRunner(ParseRunner run) { parseRunner_ = std::move(run); }
+    // Parses at once, on the caller's thread: the load is at 0.9 when LoadSceneAsync returns.
+    static void RunInline(std::function<void()> parse) { parse(); }
+
   private:
     std::string Activate(const nlohmann::json& doc, const std::string& name, int buildIndex,
                          const std::string& path);
@@ -81,6 +90,7 @@ class SceneManager {
     std::vector<std::string> build_;
     std::optional<std::string> pendingSingle_;
     std::vector<std::shared_ptr<AsyncOperation>> async_;
+    ParseRunner parseRunner_;
 };
 
 }  // namespace sr

@@ -10,6 +10,10 @@ class Screen {
     static bool fullScreen() { return fullScreen_; }
     // Asks for full screen; the window backend applies it.
     static void setFullScreen(bool f) { fullScreen_ = f; }
+    // The player chose window or full screen for this run (on the command line): the
+    // game's own first-run switch to full screen leaves that choice alone.
+    static bool modeChosen() { return modeChosen_; }
+    static void setModeChosen(bool c) { modeChosen_ = c; }
     static void SetSize(int w, int h) {
         width_ = w;
         height_ = h;
@@ -18,12 +22,14 @@ class Screen {
         width_ = 1280;
         height_ = 720;
         fullScreen_ = false;
+        modeChosen_ = false;
     }
 
   private:
     static inline int width_ = 1280;
     static inline int height_ = 720;
     static inline bool fullScreen_ = false;
+    static inline bool modeChosen_ = false;
 };
 
 }  // namespace sr

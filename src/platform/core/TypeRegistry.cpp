@@ -1,5 +1,6 @@
 #include "platform/core/TypeRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -46,6 +47,15 @@ std::unique_ptr<Component> TypeRegistry::Create(const TypeDesc& d) const {
     c->type_ = &d;
     c->hookMask_ = d.hookMask;
     return c;
+}
+
+std::string MethodDesc::CheckAccepted(const CallArg& converted) const {
+    if (accepts.empty()) return {};
+    const auto* s = std::get_if<std::string>(&converted);
+    if (s && std::find(accepts.begin(), accepts.end(), *s) != accepts.end()) return {};
+    std::string list;
+    for (const auto& a : accepts) list += (list.empty() ? "\"" : ", \"") + a + "\"";
+    return "\"" + name + "\" takes no name " + DescribeArg(converted) + " (it takes " + list + ")";
 }
 
 const FieldDesc* TypeDesc::FindField(const std::string& n) const {

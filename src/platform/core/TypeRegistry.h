@@ -91,6 +91,12 @@ struct MethodDesc {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const CallArg&)> call;
+    // For a method taking a name (a button handler): the names it acts on; empty when
+    // any string will do. Scene data binding another name fails to load.
+    std::vector<std::string> accepts;
+
+    // "" when `converted` (already of kind `arg`) may be passed, else why not.
+    std::string CheckAccepted(const CallArg& converted) const;
 };
 
 struct TypeDesc {
@@ -145,6 +151,24 @@ class TypeInfo {
         return add(name, ArgKind::String,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<std::string>(a)); });
     }
+    // A handler of named presses: `accepts` lists every name it acts on, so a binding
+    // with a misspelt name fails at load instead of falling through at the press.
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
+                                                      void (C::*fn)(std::string),
+                                                      std::vector<std::string> accepts) {
+        method(name, fn);
+        d_.methods.back().accepts = std::move(accepts);
+        return *this;
+    }
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
+                                                      void (C::*fn)(const std::string&),
+                                                      std::vector<std::string> accepts) {
+        method(name, fn);
+        d_.methods.back().accepts = std::move(accepts);
+        return *this;
+    }
     template <class C>
     requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name, void (C::*fn)(int)) {
         return add(name, ArgKind::Int, [fn](T& t, const CallArg& a) { (t.*fn)(std::get<int>(a)); });
@@ -166,7 +190,7 @@ class TypeInfo {
     template <class Fn>
     TypeInfo& add(const std::string& name, ArgKind k, Fn fn) {
         d_.methods.push_back(
-            {name, k, [fn](Component& c, const CallArg& a) { fn(static_cast<T&>(c), a); }});
+            {name, k, [fn](Component& c, const CallArg& a) { fn(static_cast<T&>(c), a); }, {}});
         return *this;
     }
     TypeDesc& d_;

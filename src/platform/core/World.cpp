@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -19,13 +18,25 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 10;
 constexpr int kListUpdate = 0, kListFixed = 1, kListLate = 2;
 
+// An installed game finds its data at the same place relative to its binary wherever
+// the package put both (bin/../share/schoolrun); a build tree uses the source's data/.
 std::string DefaultDataDir() {
     if (const char* env = std::getenv("SCHOOLRUN_DATA"); env && *env) return env;
+#ifdef SR_INSTALLED_DATA_DIR
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path installed = exe.parent_path() / SR_INSTALLED_DATA_DIR;
+    if (!ec && std::filesystem::is_regular_file(installed / "build.json", ec))
+        return installed.lexically_normal().string();
+#endif
     return SR_DATA_DIR;
 }
 }  // namespace
 
-World::World(WorldOptions opts) : dataDir_(opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir) {
+World::World(WorldOptions opts)
+    : dataDir_(opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir),
+      settings_(GameSettings::Load(dataDir_)),
+      prefabs_(dataDir_) {
     Time::Reset();
     persistent_.name_ = "DontDestroyOnLoad";
     persistent_.loaded_ = true;
@@ -161,26 +172,6 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
     for (GameObject* go : AllObjects())
         if (go->activeInHierarchy_ && !go->destroyRequested_ && go->tag_ == tag) out.push_back(go);
     return out;
-}
-
-PrefabRef World::LoadPrefab(const std::string& name, std::string& error) {
-    auto it = prefabCache_.find(name);
-    if (it == prefabCache_.end()) {
-        const std::string path = DataFile::PathIn(dataDir_, "prefabs", name + ".json", error);
-        if (path.empty()) return {};
-        if (std::string why = DataFile::CheckFile(path, DataFile::kMaxJsonBytes); !why.empty()) {
-            error = "no prefab \"" + name + "\" (" + why + ")";
-            return {};
-        }
-        auto doc = std::make_shared<nlohmann::json>();
-        if (!DataFile::ReadJson(path, DataFile::kMaxJsonBytes, *doc, error)) return {};
-        if (!doc->is_object()) {
-            error = path + ": not a JSON object";
-            return {};
-        }
-        it = prefabCache_.emplace(name, std::move(doc)).first;
-    }
-    return PrefabRef{name, it->second};
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -409,158 +400,6 @@ void World::UnloadScene(Scene& s) {
         activeScene_ = scenes_.empty() ? CreateScene("Untitled", -1, "") : scenes_.front().get();
 }
 
-// ---------------------------------------------------------------- delayed calls
-
-void World::ScheduleInvoke(Behaviour* b, const std::string& method, float delay, float repeat) {
-    const MethodDesc* m = b->typeDesc() ? b->typeDesc()->FindMethod(method) : nullptr;
-    if (!m || m->arg != ArgKind::None) {
-        Log::Error("Trying to Invoke method: {}.{} couldn't be called.", b->typeName(), method);
-        return;
-    }
-    auto e = std::make_shared<InvokeEntry>();
-    e->target = b;
-    e->raw = b;
-    e->method = method;
-    e->repeat = repeat;
-    e->frame = Time::frameCount();
-    invokes_.emplace(std::make_pair(Time::timeAsDouble() + std::max(0.0f, delay), invokeSeq_++),
-                     std::move(e));
-}
-
-void World::CancelInvoke(Behaviour* b, const std::string* method) {
-    for (auto it = invokes_.begin(); it != invokes_.end();) {
-        auto& e = *it->second;
-        if (e.raw == b && (!method || e.method == *method)) {
-            e.cancelled = true;
-            it = invokes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-bool World::IsInvoking(const Behaviour* b, const std::string* method) const {
-    for (auto& [k, e] : invokes_)
-        if (e->raw == b && !e->cancelled && (!method || e->method == *method)) return true;
-    return false;
-}
-
-void World::RunInvokes() {
-    if (Time::timeScale() <= 0.0f) return;
-    double now = Time::timeAsDouble();
-    uint64_t frame = Time::frameCount();
-    std::vector<std::pair<double, std::shared_ptr<InvokeEntry>>> due;
-    for (auto it = invokes_.begin(); it != invokes_.end() && it->first.first <= now;) {
-        if (it->second->frame < frame) {
-            due.emplace_back(it->first.first, std::move(it->second));
-            it = invokes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& [when, e] : due) {
-        if (e->cancelled || !e->target) continue;
-        if (e->repeat >= 0.0f) {
-            double next = std::max(when + e->repeat, now);
-            e->frame = frame;
-            invokes_.emplace(std::make_pair(next, invokeSeq_++), e);
-        }
-        e->target->CallMethod(e->method);
-    }
-}
-
-// ---------------------------------------------------------------- routines
-
-RoutineId World::StartRoutine(Behaviour* owner, Routine r) {
-    Routine::Handle h = r.release();
-    if (!h) return 0;
-    h.promise().owner = owner;
-    RoutineId id = nextRoutineId_++;
-    routines_.push_back(RoutineSlot{id, owner, owner, h});
-    ResumeRoutine(routines_.size() - 1);
-    return id;
-}
-
-bool World::ResumeRoutine(size_t idx) {
-    Routine::Handle h = routines_[idx].handle;
-    routines_[idx].running = true;
-    h.resume();
-    RoutineSlot& s = routines_[idx];  // the vector may have grown
-    s.running = false;
-    if (h.done() || s.stop) {
-        h.destroy();
-        s.handle = nullptr;
-        return false;
-    }
-    return true;
-}
-
-void World::StopRoutine(RoutineId id) {
-    for (auto& s : routines_)
-        if (s.id == id && s.handle) {
-            if (s.running) {
-                s.stop = true;
-            } else {
-                s.handle.destroy();
-                s.handle = nullptr;
-            }
-        }
-}
-
-void World::StopRoutinesOf(const Behaviour* owner) {
-    for (auto& s : routines_)
-        if (s.rawOwner == owner && s.handle) {
-            if (s.running) {
-                s.stop = true;
-            } else {
-                s.handle.destroy();
-                s.handle = nullptr;
-            }
-        }
-}
-
-size_t World::runningRoutineCount() const {
-    size_t n = 0;
-    for (auto& s : routines_)
-        if (s.handle && !s.stop) ++n;
-    return n;
-}
-
-void World::RunRoutines() {
-    uint64_t frame = Time::frameCount();
-    bool scaledRuns = Time::timeScale() > 0.0f;
-    size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineSlot& s = routines_[i];
-        if (!s.handle || s.running) continue;
-        if (!s.owner) {
-            s.handle.destroy();
-            s.handle = nullptr;
-            continue;
-        }
-        const RoutineWait& w = s.handle.promise().wait;
-        if (w.afterFrame >= frame) continue;
-        bool ready = false;
-        switch (w.kind) {
-            case RoutineWait::Kind::None:
-            case RoutineWait::Kind::NextFrame:
-                ready = true;
-                break;
-            case RoutineWait::Kind::ScaledUntil:
-                ready = scaledRuns && Time::timeAsDouble() >= w.until;
-                break;
-            case RoutineWait::Kind::UnscaledUntil:
-                ready = Time::unscaledTimeAsDouble() >= w.until;
-                break;
-            case RoutineWait::Kind::Condition:
-                ready = !w.condition || w.condition();
-                break;
-        }
-        if (ready) ResumeRoutine(i);
-    }
-    std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
-}
-
 // ---------------------------------------------------------------- frame
 
 // A copy: a system may bring in another one while the frame steps them.
@@ -632,21 +471,14 @@ void World::Step(float dt) {
 
     RunPendingStarts();
     RunPass(kHookUpdate);
-    RunRoutines();
-    RunInvokes();
+    scheduler_.RunRoutines();
+    scheduler_.RunInvokes();
     for (WorldSystem* s : systems) s->OnAfterInvokes();
     RunPass(kHookLateUpdate);
     Sweep();
     sceneManager_->ProcessPending();
     for (WorldSystem* s : orderedSystems()) s->OnFrameEnd();
     current_ = previous ? previous : this;
-}
-
-void World::NotifyApplicationPause(bool paused) {
-    for (GameObject* go : AllObjects())
-        for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->activeAndEnabled_)
-                b->OnApplicationPause(paused);
 }
 
 void World::NotifyApplicationQuit() {

@@ -1,11 +1,7 @@
 #pragma once
 // The engine instance: owns every object of the loaded scenes, runs the frame loop and
-// the lifecycle, the delayed calls and the routines, and holds the subsystems.
-//
-// Frame order: frame-start systems (input) -> fixed steps (FixedUpdate, physics and
-// trigger events) -> Update -> routines -> delayed calls -> after-invoke systems
-// (tweens, animators) -> LateUpdate -> destruction -> scene change -> frame-end systems
-// (audio, render).
+// the lifecycle, and holds the subsystems, its settings, its prefab files and its
+// scheduler of delayed calls and routines. The frame order is in FramePhase.h.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -16,8 +12,11 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/GameSettings.h"
+#include "platform/core/PrefabStore.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/WorldSystem.h"
 
 namespace sr {
@@ -40,6 +39,10 @@ class World {
     static void setCurrent(World* w) { current_ = w; }
 
     const std::string& dataDir() const { return dataDir_; }
+    // data/settings.json, read when the world was made.
+    const GameSettings& settings() const { return settings_; }
+    Scheduler& scheduler() { return scheduler_; }
+    PrefabStore& prefabs() { return prefabs_; }
     SceneManager& sceneManager() { return *sceneManager_; }
     // The scene new objects go to: the active scene.
     Scene& activeScene() { return *activeScene_; }
@@ -68,8 +71,7 @@ class World {
     // ---- frame ----
     // One frame of `dt` seconds of real time.
     void Step(float dt);
-    // Sends pause/resume and quit notifications to every behaviour.
-    void NotifyApplicationPause(bool paused);
+    // Tells every active behaviour that the game is closing.
     void NotifyApplicationQuit();
 
     // The Update pass alone, for measuring dispatch cost.
@@ -80,15 +82,23 @@ class World {
     template <class T>
     T* findSystem() const;
 
-    // ---- used by Behaviour, GameObject and the scene loader ----
-    void ScheduleInvoke(Behaviour* b, const std::string& method, float delay, float repeat);
-    void CancelInvoke(Behaviour* b, const std::string* method);
-    bool IsInvoking(const Behaviour* b, const std::string* method) const;
-    RoutineId StartRoutine(Behaviour* owner, Routine r);
-    void StopRoutine(RoutineId id);
-    void StopRoutinesOf(const Behaviour* owner);
-    size_t pendingInvokeCount() const { return invokes_.size(); }
-    size_t runningRoutineCount() const;
+    // ---- used by Behaviour, GameObject and the scene loader (see Scheduler) ----
+    void ScheduleInvoke(Behaviour* b, const std::string& method, float delay, float repeat) {
+        scheduler_.ScheduleInvoke(b, method, delay, repeat);
+    }
+    void CancelInvoke(Behaviour* b, const std::string* method) {
+        scheduler_.CancelInvoke(b, method);
+    }
+    bool IsInvoking(const Behaviour* b, const std::string* method) const {
+        return scheduler_.IsInvoking(b, method);
+    }
+    RoutineId StartRoutine(Behaviour* owner, Routine r) {
+        return scheduler_.StartRoutine(owner, std::move(r));
+    }
+    void StopRoutine(RoutineId id) { scheduler_.StopRoutine(id); }
+    void StopRoutinesOf(const Behaviour* owner) { scheduler_.StopRoutinesOf(owner); }
+    size_t pendingInvokeCount() const { return scheduler_.pendingInvokeCount(); }
+    size_t runningRoutineCount() const { return scheduler_.runningRoutineCount(); }
 
     // Lifecycle plumbing.
     void OnComponentAttached(Component* c);
@@ -102,44 +112,30 @@ class World {
     Scene* CreateScene(const std::string& name, int buildIndex, const std::string& path);
     void SetActiveScene(Scene* s) { activeScene_ = s; }
     // A prefab file under data/prefabs/, read once per world.
-    PrefabRef LoadPrefab(const std::string& name, std::string& error);
+    PrefabRef LoadPrefab(const std::string& name, std::string& error) {
+        return prefabs_.Load(name, error);
+    }
     GameObject* CreateObjectIn(Scene& s, const std::string& name, Transform* parent);
 
   private:
-    struct InvokeEntry {
-        ObjPtr<Behaviour> target;
-        const Behaviour* raw;
-        std::string method;
-        float repeat;
-        uint64_t frame;
-        bool cancelled = false;
-    };
-    struct RoutineSlot {
-        RoutineId id;
-        ObjPtr<Behaviour> owner;
-        const Behaviour* rawOwner;
-        Routine::Handle handle;
-        bool running = false;
-        bool stop = false;
-    };
-
     void RunPendingStarts();
     void RunPass(uint32_t bit);
-    void RunRoutines();
-    void RunInvokes();
     void Sweep();
     void DestroyNow(std::vector<GameObject*>& objs, std::vector<Component*>& comps);
     void SetActiveAndEnabled(Behaviour* b, bool value);
     void AwakeAndEnable(GameObject* go);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
     void CompactLists();
-    bool ResumeRoutine(size_t idx);
     void UnloadSceneObjects(Scene& s);
     std::vector<WorldSystem*> orderedSystems() const;
 
     static inline World* current_ = nullptr;
 
     std::string dataDir_;
+    GameSettings settings_;
+    PrefabStore prefabs_;
+    // Before the objects: destroying them stops their routines and calls.
+    Scheduler scheduler_;
     std::unique_ptr<SceneManager> sceneManager_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene persistent_;
@@ -150,11 +146,6 @@ class World {
     std::vector<Behaviour*> pendingStart_;
     bool listsDirty_ = false;
 
-    std::multimap<std::pair<double, uint64_t>, std::shared_ptr<InvokeEntry>> invokes_;
-    uint64_t invokeSeq_ = 0;
-    std::vector<RoutineSlot> routines_;
-    RoutineId nextRoutineId_ = 1;
-
     std::vector<std::pair<double, ObjPtr<GameObject>>> delayedDestroys_;
     std::vector<ObjPtr<GameObject>> toDestroy_;
     std::vector<ObjPtr<Component>> componentsToDestroy_;
@@ -162,7 +153,6 @@ class World {
     double fixedAccumulator_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
-    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> prefabCache_;
 };
 
 // ---- static helpers that act on the current world ----
@@ -186,7 +176,7 @@ T& World::system() {
     // Kept in step order here so the frame loop never sorts.
     auto at =
         std::upper_bound(systemOrder_.begin(), systemOrder_.end(), raw,
-                         [](WorldSystem* a, WorldSystem* b) { return a->order() < b->order(); });
+                         [](WorldSystem* a, WorldSystem* b) { return a->phase() < b->phase(); });
     systemOrder_.insert(at, raw);
     return *raw;
 }

@@ -217,6 +217,9 @@ void InputSystem::GamepadAxisMoved(int id, GamepadAxis a, float value) {
 }
 void InputSystem::GamepadButtonEvent(int id, GamepadButton b, bool down) {
     events_.push_back({RawEvent::PadButton, static_cast<int>(b), down, id});
+    // A pad's Back button is the game's back key, as a phone's is: pages close, the
+    // exit prompt opens, without reaching for the keyboard.
+    if (b == GamepadButton::Back) down ? KeyDown(KeyCode::Escape) : KeyUp(KeyCode::Escape);
 }
 
 // ---------------------------------------------------------------- frame

@@ -51,7 +51,7 @@ class InputSystem : public WorldSystem {
   public:
     InputSystem();
     ~InputSystem() override;
-    int order() const override { return -100; }
+    FramePhase phase() const override { return FramePhase::Input; }
     void OnFrameStart() override;
 
     // ---- this frame ----

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
 
 namespace sr {
@@ -105,24 +106,21 @@ void PhysicsSettings::Read(const nlohmann::json& physics, const std::string& ori
     }
 }
 
-PhysicsSettings PhysicsSettings::Load(const std::string& dataDir) {
+PhysicsSettings PhysicsSettings::From(const GameSettings& settings) {
     PhysicsSettings s;
-    std::string path = dataDir + "/settings.json";
-    std::ifstream in(path);
-    if (!in) return s;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Warning("{}: not a JSON object; default physics settings used", path);
-        return s;
-    }
     // Layer names are shared with the scene loader and the renderer: top-level "layers".
-    if (auto it = doc.find("layers"); it != doc.end()) {
+    if (const auto& layers = settings.section("layers"); !layers.is_null()) {
         nlohmann::json names = nlohmann::json::object();
-        names["layers"] = *it;
-        s.Read(names, path);
+        names["layers"] = layers;
+        s.Read(names, settings.origin());
     }
-    if (auto it = doc.find("physics"); it != doc.end()) s.Read(*it, path);
+    if (const auto& physics = settings.section("physics"); !physics.is_null())
+        s.Read(physics, settings.origin());
     return s;
+}
+
+PhysicsSettings PhysicsSettings::Load(const std::string& dataDir) {
+    return From(GameSettings::Load(dataDir));
 }
 
 }  // namespace sr

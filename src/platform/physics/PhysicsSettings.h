@@ -10,6 +10,8 @@
 
 namespace sr {
 
+class GameSettings;
+
 struct PhysicsSettings {
     static constexpr int kLayerCount = 32;
 
@@ -30,6 +32,8 @@ struct PhysicsSettings {
     // Reads the "physics" object; anything malformed is logged once and left at its
     // default. `origin` names the file in the messages.
     void Read(const nlohmann::json& physics, const std::string& origin);
+    // From the game's settings: its layer names and its "physics" section.
+    static PhysicsSettings From(const GameSettings& settings);
     // Reads data/settings.json under `dataDir`; a missing file keeps the defaults.
     static PhysicsSettings Load(const std::string& dataDir);
 };

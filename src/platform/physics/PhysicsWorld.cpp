@@ -86,7 +86,7 @@ void PhysicsWorld::EnsureSettings() {
     if (settingsLoaded_) return;
     settingsLoaded_ = true;
     if (dyn_ && WorldSystem::world_) {
-        settings_ = PhysicsSettings::Load(WorldSystem::world_->dataDir());
+        settings_ = PhysicsSettings::From(WorldSystem::world_->settings());
         dyn_->setGravity(ToBt(settings_.gravity));
     }
 }

@@ -38,7 +38,7 @@ class PhysicsWorld : public WorldSystem {
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    int order() const override { return 0; }
+    FramePhase phase() const override { return FramePhase::Physics; }
     void OnFixedStep() override;
     void OnSceneUnloading(Scene& s) override;
 

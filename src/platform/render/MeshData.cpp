@@ -6,11 +6,11 @@ namespace sr {
 
 namespace {
 
-constexpr int kSegments = 16;
-constexpr int kRings = 10;
-
 struct Builder {
     MeshData m;
+    // Round meshes: steps around the axis, and rings pole to pole.
+    int segments = 16;
+    int rings = 10;
     uint32_t Add(Vector3 p, Vector3 n, Vector2 uv) {
         m.vertices.push_back({p, n, uv});
         return static_cast<uint32_t>(m.vertices.size() - 1);
@@ -55,6 +55,7 @@ void BuildBox(Builder& b) {
 // A surface of revolution about Y through the profile points (radius, y), with
 // normals from the profile's own slope.
 void Lathe(Builder& b, const std::vector<Vector2>& profile, const std::vector<Vector2>& normals) {
+    const int kSegments = b.segments;
     uint32_t base = static_cast<uint32_t>(b.m.vertices.size());
     const int rows = static_cast<int>(profile.size());
     for (int r = 0; r < rows; ++r) {
@@ -78,6 +79,7 @@ void Lathe(Builder& b, const std::vector<Vector2>& profile, const std::vector<Ve
 }
 
 void Disc(Builder& b, float y, float radius, bool up) {
+    const int kSegments = b.segments;
     Vector3 n(0, up ? 1.0f : -1.0f, 0);
     uint32_t c = b.Add({0, y, 0}, n, {0.5f, 0.5f});
     uint32_t first = static_cast<uint32_t>(b.m.vertices.size());
@@ -96,6 +98,7 @@ void Disc(Builder& b, float y, float radius, bool up) {
 
 void BuildSphereLike(Builder& b, float radius, float halfCylinder) {
     // Rings from the bottom pole to the top pole; the capsule stretches the equator.
+    const int kRings = b.rings;
     std::vector<Vector2> prof, nor;
     for (int r = 0; r <= kRings; ++r) {
         float t = Mathf::PI * (static_cast<float>(r) / kRings - 0.5f);  // -pi/2 .. pi/2
@@ -120,8 +123,12 @@ float MeshData::boundingRadius() const {
     return r;
 }
 
-MeshData BuildMesh(MeshKind kind) {
+MeshData BuildMesh(MeshKind kind, MeshDetail detail) {
     Builder b;
+    if (detail == MeshDetail::Coarse) {
+        b.segments = 8;
+        b.rings = 6;
+    }
     const float h = 0.5f;
     switch (kind) {
         case MeshKind::Box:

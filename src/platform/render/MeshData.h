@@ -22,6 +22,11 @@ struct MeshData {
     float boundingRadius() const;
 };
 
-MeshData BuildMesh(MeshKind kind);
+// Coarse round meshes (half the steps around, fewer rings) stand in for the full ones
+// where an object covers few pixels: far away, or in the shadow map.
+enum class MeshDetail { Full, Coarse };
+inline constexpr int kMeshDetails = 2;
+
+MeshData BuildMesh(MeshKind kind, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace sr

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Screen.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -65,6 +66,7 @@ CameraView CameraView::Of(const Camera& cam) {
     v.viewProjection = v.projection * v.view;
     v.position = cam.transform()->position();
     v.forward = V3::Normalized(cam.transform()->forward());
+    v.pixelsPerUnit = v.projection[1][1] * 0.5f * static_cast<float>(Screen::height()) * cam.rect.w;
     // Gribb-Hartmann: rows of the view-projection matrix.
     const Matrix4& m = v.viewProjection;
     auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
@@ -75,6 +77,11 @@ CameraView CameraView::Of(const Camera& cam) {
         if (len > 0) p /= len;
     }
     return v;
+}
+
+float CameraView::PixelRadius(const Vector3& c, float r) const {
+    float depth = glm::dot(c - position, forward);
+    return r * pixelsPerUnit / std::max(depth, 0.01f);
 }
 
 bool CameraView::SphereInFrustum(const Vector3& c, float r) const {
@@ -94,7 +101,8 @@ bool CameraSees(const CameraView& view, const RenderItem& item) {
     if (!cam.SeesLayer(item.layer)) return false;
     float depth = glm::dot(item.center - view.position, view.forward);
     if (depth > cam.CullDistanceFor(item.layer)) return false;
-    return view.SphereInFrustum(item.center, item.radius);
+    if (!view.SphereInFrustum(item.center, item.radius)) return false;
+    return depth <= item.radius || view.PixelRadius(item.center, item.radius) >= kMinPixelRadius;
 }
 
 void CullForCamera(const CameraView& view, const std::vector<RenderItem>& items,

@@ -29,17 +29,26 @@ struct CameraView {
     Matrix4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
     Vector3 position{0}, forward{0, 0, 1};
     std::array<Vector4, 6> planes{};  // frustum planes, inside where dot(p, x) + w >= 0
+    // Screen pixels a world unit spans one unit in front of the camera.
+    float pixelsPerUnit = 1.0f;
 
     static CameraView Of(const Camera& cam);
     bool SphereInFrustum(const Vector3& c, float r) const;
+    // The radius on screen, in pixels, of a sphere at `c` (its distance along the view).
+    float PixelRadius(const Vector3& c, float r) const;
 };
+
+// An object smaller than this on screen (radius in pixels) is not drawn: at that size
+// it is a speck the fog has all but swallowed, and it still costs a whole mesh.
+inline constexpr float kMinPixelRadius = 0.75f;
 
 // Every active object of the loaded scenes with an enabled MeshRenderer, in hierarchy
 // order. Inactive objects (or inactive parents) and disabled renderers are left out.
 void GatherRenderItems(World& world, std::vector<RenderItem>& out);
 
 // Whether `view` draws `item`: its layer is in the camera's mask, its centre is within
-// the layer's culling distance along the view direction, and it touches the frustum.
+// the layer's culling distance along the view direction, it touches the frustum and it
+// covers more than a speck of the screen.
 bool CameraSees(const CameraView& view, const RenderItem& item);
 
 // The items a camera draws, as indexes into `items`.

@@ -28,7 +28,7 @@ class RenderBackend {
 
 class RenderSystem : public WorldSystem {
   public:
-    int order() const override { return 1000; }  // after audio: last in the frame
+    FramePhase phase() const override { return FramePhase::Render; }
     void OnFrameEnd() override;
 
     void SetBackend(std::shared_ptr<RenderBackend> b) {

@@ -49,7 +49,7 @@ struct TweenSpec {
 
 class TweenSystem : public WorldSystem {
   public:
-    int order() const override { return 0; }
+    FramePhase phase() const override { return FramePhase::Tweens; }
     void OnAfterInvokes() override;
 
     // Ids are handed out before a tween is added, so a builder can name its tween.

@@ -54,6 +54,8 @@ std::string ButtonCall::Check() const {
         if (!ConvertArg(arg, m->arg, converted))
             return fmt::format("method \"{}\" on \"{}\" cannot take {}", method, go->path(),
                                DescribeArg(arg));
+        if (auto e = m->CheckAccepted(converted); !e.empty())
+            return fmt::format("on \"{}\": {}", go->path(), e);
     }
     return {};
 }

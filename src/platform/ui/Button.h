@@ -46,7 +46,6 @@ class Button : public Behaviour, public IPointerClickHandler {
     bool interactable() const { return interactable_; }
     void setInteractable(bool i) { interactable_ = i; }
     const std::vector<ButtonCall>& onClick() const { return onClick_; }
-    void AddCall(ButtonCall c) { onClick_.push_back(std::move(c)); }
     void ClearCalls() { onClick_.clear(); }
     // Code listeners; keep the Connection as long as the listener lives.
     Event<Button&> clicked;

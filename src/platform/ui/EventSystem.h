@@ -44,7 +44,7 @@ class EventSystem : public WorldSystem {
     // Pointer ids from here up are free for callers that press without a touch.
     static constexpr int kSyntheticPointerId = 1000;
 
-    int order() const override { return -50; }  // after input
+    FramePhase phase() const override { return FramePhase::Events; }
     void OnFrameStart() override;
 
     void RegisterCanvas(Canvas* c);
@@ -80,7 +80,6 @@ class EventSystem : public WorldSystem {
     void Collect(GameObject* go, Canvas* canvas, int group, const Affine2D& parentToScreen,
                  const Vector2& parentSize, const Vector2& parentPivot, bool inactiveToo);
     void Fill(PointerState& s);
-    void CancelPress(PointerState& s);
 
     std::vector<ObjPtr<Canvas>> canvases_;
     struct Group {

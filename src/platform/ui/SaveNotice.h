@@ -19,7 +19,7 @@ class SaveNotice : public WorldSystem {
     static constexpr float kShowSeconds = 8.0f;  // of real time
     static constexpr int kRetryFrames = 300;     // between offers of the unsaved values
 
-    int order() const override { return 900; }
+    FramePhase phase() const override { return FramePhase::Notices; }
     void OnFrameEnd() override;
 
     // What the banner says ("" while none is up).

@@ -1,5 +1,9 @@
 #include "platform/vehicle/DriverInputBridge.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/vehicle/DriverInputHub.h"
@@ -17,13 +21,25 @@ void DriverInputBridge::OnFrameStart() {
     InputSystem& in = world_->system<InputSystem>();
     DriverInputHub& hub = world_->system<DriverInputHub>();
 
-    if (in.GetKeyDown(KeyCode::R)) keyboardGear_ = Other(keyboardGear_);
+    const PlayerSettings& settings = PlayerSettings::Current();
+    auto held = [&](DriveAction a) {
+        for (KeyCode k : settings.Keys(a))
+            if (in.GetKey(k)) return true;
+        return false;
+    };
+    for (KeyCode k : settings.Keys(DriveAction::Gear))
+        if (in.GetKeyDown(k)) {
+            keyboardGear_ = Other(keyboardGear_);
+            break;
+        }
+    // Sensitivity scales how far a full press or a full stick turns the wheel.
+    float sensitivity = settings.steeringSensitivity;
+    auto steer = [sensitivity](float v) { return std::clamp(v * sensitivity, -1.0f, 1.0f); };
     DriverInput keys;
-    keys.steer = Axis(in.GetKey(KeyCode::LeftArrow) || in.GetKey(KeyCode::A),
-                      in.GetKey(KeyCode::RightArrow) || in.GetKey(KeyCode::D));
-    keys.throttle = in.GetKey(KeyCode::UpArrow) || in.GetKey(KeyCode::W) ? 1.0f : 0.0f;
-    keys.brake = in.GetKey(KeyCode::DownArrow) || in.GetKey(KeyCode::S) ? 1.0f : 0.0f;
-    keys.handbrake = in.GetKey(KeyCode::Space);
+    keys.steer = steer(Axis(held(DriveAction::Left), held(DriveAction::Right)));
+    keys.throttle = held(DriveAction::Throttle) ? 1.0f : 0.0f;
+    keys.brake = held(DriveAction::Brake) ? 1.0f : 0.0f;
+    keys.handbrake = held(DriveAction::Handbrake);
     keys.gear = keyboardGear_;
     hub.Set("keyboard", keys);
 
@@ -31,7 +47,7 @@ void DriverInputBridge::OnFrameStart() {
         if (in.GetGamepadButtonDown(GamepadButton::Y)) padGear_ = Other(padGear_);
         DriverInput pad;
         float x = in.GetGamepadAxis(GamepadAxis::LeftX);
-        pad.steer = std::abs(x) < 0.15f ? 0.0f : x;
+        pad.steer = std::abs(x) < 0.15f ? 0.0f : steer(x);
         pad.throttle = in.GetGamepadAxis(GamepadAxis::TriggerRight);
         pad.brake = in.GetGamepadAxis(GamepadAxis::TriggerLeft);
         pad.handbrake = in.GetGamepadButton(GamepadButton::A);

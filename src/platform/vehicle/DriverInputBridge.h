@@ -17,7 +17,7 @@ namespace sr {
 class DriverInputBridge : public WorldSystem {
   public:
     // After the input system (-100), before anything reads the hub.
-    int order() const override { return -90; }
+    FramePhase phase() const override { return FramePhase::DriverInput; }
     void OnFrameStart() override;
 
   private:

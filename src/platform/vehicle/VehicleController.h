@@ -49,6 +49,8 @@ class VehicleController : public Behaviour, public BodyUser {
     float speed() const;
     // Metres per second along the bus's forward direction (negative when reversing).
     float forwardSpeed() const;
+    // The Bullet vehicle underneath (null before the body is built), for benchmarks.
+    btRaycastVehicle* raycastVehicle() const { return vehicle_.get(); }
     // The front wheels' angle in degrees, positive to the right.
     float steerAngle() const { return steerAngle_; }
     Rigidbody* rigidbody() const { return body_; }

@@ -226,5 +226,23 @@ TEST_F(AudioTest, TheMixerBackendPlaysOnADummyDevice) {
     EXPECT_FALSE(err.empty());
 }
 
+// A machine whose sound driver cannot answer still plays, silently, and says so once.
+TEST_F(AudioTest, NoAnsweringDeviceFallsBackToTheSilentDriverWithOneWarning) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Log::ClearCaptured();
+    {
+        SdlMixerBackend mixer;
+        std::string err;
+        ASSERT_TRUE(mixer.Open(err)) << err;
+        EXPECT_TRUE(mixer.silent());
+        auto clip = mixer.LoadClip((dir / "audio" / "click.wav").string(), "click.wav", err);
+        ASSERT_NE(clip, nullptr) << err;
+        EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(Log::Contains("No sound device answered; the game plays without sound"));
+}
+
 }  // namespace
 }  // namespace sr

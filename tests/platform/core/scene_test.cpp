@@ -246,9 +246,7 @@ TEST_F(Scenes, BackgroundLoadReportsProgressAndWaitsForActivation) {
     ASSERT_EQ(sm.LoadSceneNow("First"), "");
     auto op = sm.LoadSceneAsync("Second");
     op->allowSceneActivation = false;
-    EXPECT_GE(op->progress(), 0.0f);
-    EXPECT_LE(op->progress(), 0.9f);
-    ASSERT_TRUE(h->StepUntilWall([&] { return op->progress() >= 0.9f; }));
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f) << "parsed at once in tests; held before activation";
     h->Step(3);
     EXPECT_FALSE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);

@@ -160,6 +160,21 @@ TEST_F(InputTest, GamepadStickAndButtons) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
 }
 
+// Pages that close on the back key close from the sofa too.
+TEST_F(InputTest, AGamepadsBackButtonIsTheBackKey) {
+    in().GamepadAdded(3);
+    in().GamepadButtonEvent(3, GamepadButton::Back, true);
+    h->Step();
+    EXPECT_EQ(Key(KeyCode::Escape), (KeyState{true, true, false}));
+    EXPECT_TRUE(in().GetGamepadButtonDown(GamepadButton::Back));
+    in().GamepadButtonEvent(3, GamepadButton::Back, false);
+    h->Step();
+    EXPECT_EQ(Key(KeyCode::Escape), (KeyState{false, false, true}));
+    in().GamepadButtonEvent(3, GamepadButton::Start, true);
+    h->Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
 TEST_F(InputTest, ScriptHoldsKeysAndDrivingControlsOnItsTimeline) {
     ASSERT_TRUE(in().LoadScriptJson(json::parse(R"({"events": [
         {"frame": 0, "key": "Escape"},

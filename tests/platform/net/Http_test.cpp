@@ -56,13 +56,7 @@ std::string FakePngHeader(uint32_t w, uint32_t h) {
 
 class HttpTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Statics::ResetAll();
-        HttpLimits lim;
-        // A stalled response gives up after one quiet second instead of ten.
-        lim.stallSeconds = 1;
-        HttpClient::SetLimits(lim);
-    }
+    void SetUp() override { Statics::ResetAll(); }
     void TearDown() override { Statics::ResetAll(); }
 
     std::shared_ptr<HttpDownload> Text(const std::string& path) {
@@ -118,7 +112,16 @@ const FailureCase kFailures[] = {
     {"AnnouncedTooLarge",
      [](LoopbackServer& s) { s.Serve("/doc.xml", std::string((1u << 20) + 1, 'x')); },
      "larger than 1048576 bytes"},
-    {"Stall", [](LoopbackServer& s) { s.Stall("/doc.xml"); }, "Operation too slow"},
+    {"Stall",
+     [](LoopbackServer& s) {
+         // Gives up after one quiet second instead of ten. Only here: a busy machine can
+         // leave a fast server quiet for a second.
+         HttpLimits lim;
+         lim.stallSeconds = 1;
+         HttpClient::SetLimits(lim);
+         s.Stall("/doc.xml");
+     },
+     "Operation too slow"},
     {"RedirectToFile", [](LoopbackServer& s) { s.Redirect("/doc.xml", "file:///etc/passwd"); },
      "file"},
     {"RedirectToFtp", [](LoopbackServer& s) { s.Redirect("/doc.xml", "ftp://127.0.0.1/x"); },
@@ -154,8 +157,7 @@ TEST_F(HttpTest, ConnectionRefusedIsAnError) {
 }
 
 TEST_F(HttpTest, ShutdownEndsAStalledTransfer) {
-    HttpLimits lim;  // the full ten quiet seconds: only the shutdown can end it early
-    HttpClient::SetLimits(lim);
+    // The full ten quiet seconds: only the shutdown can end it early.
     server.Stall("/slow.xml");
     auto d = HttpClient::GetText(server.Url("/slow.xml"));
     EXPECT_FALSE(d->isDone());

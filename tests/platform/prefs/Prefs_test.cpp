@@ -71,6 +71,59 @@ TEST(Prefs, DefaultPathIsInTheUserDataFolderWhichIsMade) {
     std::string path = PrefStore::DefaultPath();
     EXPECT_EQ(path.rfind(dir.File("data") + "/", 0), 0u) << path;
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path).parent_path()));
+    // One folder level: the game's own, straight under the data folder.
+    EXPECT_EQ(path, dir.File("data/schoolrun/prefs.db"));
+}
+
+// Progress an earlier build kept one folder deeper moves up, journal and all, and is
+// read back whole; a store already in the new place is never replaced by an old one.
+TEST(Prefs, AnEarlierStoreOneFolderDeeperMovesUpWithItsProgress) {
+    test::TempDir dir;
+    EnvVars env;
+    env.Set("XDG_DATA_HOME", dir.File("data"));
+    std::filesystem::create_directories(dir.File("data/schoolrun/schoolrun"));
+    {
+        auto old = PrefStore::Open(dir.File("data/schoolrun/schoolrun/prefs.db"));
+        old->SetInt("TotalMoney", 1234);
+        old->SetString("c3", "Unlock");
+    }
+    std::string path = PrefStore::DefaultPath();
+    EXPECT_EQ(path, dir.File("data/schoolrun/prefs.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("data/schoolrun/schoolrun")));
+    auto moved = PrefStore::Open(path);
+    EXPECT_EQ(moved->GetInt("TotalMoney"), 1234);
+    EXPECT_EQ(moved->GetString("c3"), "Unlock");
+    moved->SetInt("TotalMoney", 99);
+    moved.reset();
+
+    std::filesystem::create_directories(dir.File("data/schoolrun/schoolrun"));
+    PrefStore::Open(dir.File("data/schoolrun/schoolrun/prefs.db"))->SetInt("TotalMoney", 5);
+    EXPECT_EQ(PrefStore::DefaultPath(), path);
+    EXPECT_EQ(PrefStore::Open(path)->GetInt("TotalMoney"), 99);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("data/schoolrun/schoolrun/prefs.db")));
+}
+
+std::string gLookupFolder;
+std::string LookupForTest(std::string& why) {
+    if (gLookupFolder.empty()) why = "no folder for this test";
+    return gLookupFolder;
+}
+
+// The windowed host names the folder through the platform (SDL); a lookup that fails
+// leaves the home fallback with one warning.
+TEST(Prefs, AFolderLookupNamesTheFolderAndItsFailureFallsBack) {
+    test::TempDir dir;
+    EnvVars env;
+    env.Set("HOME", dir.File("home"));
+    PrefStore::SetUserFolderLookup(LookupForTest);
+    gLookupFolder = dir.File("platform/schoolrun/");
+    EXPECT_EQ(PrefStore::DefaultPath(), dir.File("platform/schoolrun/prefs.db"));
+    gLookupFolder.clear();
+    Log::ClearCaptured();
+    EXPECT_EQ(PrefStore::DefaultPath(), dir.File("home/.local/share/schoolrun/prefs.db"));
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(Log::Contains("no folder for this test"));
+    PrefStore::SetUserFolderLookup(nullptr);
 }
 
 TEST(Prefs, DefaultPathFallsBackToHomeWhenTheDataFolderCannotBeMade) {

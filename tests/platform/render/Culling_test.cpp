@@ -78,6 +78,30 @@ TEST_F(CullingTest, LayerDistanceFarPlaneFrustumAndActivity) {
     EXPECT_EQ(Seen(), (V{"Far0", "Far9"}));
 }
 
+// An object that would cover less than a pixel is left out however near its layer
+// lets it be; size on screen, not size alone, decides.
+TEST_F(CullingTest, SpecksAreLeftOutButLargeFarObjectsStay) {
+    struct Case {
+        const char* name;
+        Vector3 position, scale;
+        bool seen;
+    } cases[] = {
+        {"NearSpeck", {0, 0, 2}, {0.01f, 0.01f, 0.01f}, true},
+        {"FarSpeck", {0, 0, 80}, {0.01f, 0.01f, 0.01f}, false},
+        {"FarPole", {0, 0, 200}, {0.5f, 0.5f, 0.5f}, true},
+        {"FarPebble", {0, 0, 280}, {0.05f, 0.05f, 0.05f}, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = world_->CreateGameObject(c.name);
+        go->transform()->setLocalPosition(c.position);
+        go->transform()->setLocalScale(c.scale);
+        go->AddComponent<MeshRenderer>();
+    }
+    std::vector<std::string> seen = Seen();
+    for (const Case& c : cases)
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), c.name) != seen.end(), c.seen) << c.name;
+}
+
 TEST_F(CullingTest, InactiveObjectsAndDisabledRenderersAreNotGathered) {
     std::vector<RenderItem> items;
     GatherRenderItems(*world_, items);

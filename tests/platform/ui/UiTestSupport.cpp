@@ -14,7 +14,8 @@ void ClickLog::Describe(TypeInfo<ClickLog>& t) {
         .method("OnInt", &ClickLog::OnInt)
         .method("OnFloat", &ClickLog::OnFloat)
         .method("OnBool", &ClickLog::OnBool)
-        .method("Ping", &ClickLog::Ping);
+        .method("Ping", &ClickLog::Ping)
+        .method("OnNamed", &ClickLog::OnButton, {"Pause", "Home"});
 }
 
 SR_REGISTER_TEST_COMPONENT(ClickLog)

@@ -45,6 +45,11 @@ const BindingCase kBindings[] = {
     {"UnknownMethodAsMessage", Call("NoSuchMethod", "x", ""), "NoSuchMethod", false},
     {"UnknownComponent", Call("OnButton", "x", "NotThere"), "NotThere", false},
     {"ArgumentOfTheWrongKind", Call("OnButton", 7), "cannot take", false},
+    {"DeclaredName", Call("OnNamed", "Home"), "str:Home", true},
+    {"DeclaredNameAsMessage", Call("OnNamed", "Pause", ""), "str:Pause", true},
+    {"MisspeltName", Call("OnNamed", "Pasue"), "\"OnNamed\" takes no name \"Pasue\"", false},
+    {"MisspeltNameAsMessage", Call("OnNamed", "Hmoe", ""), "takes no name \"Hmoe\"", false},
+    {"NoNameForANamedHandler", Call("OnNamed", nullptr), "cannot take", false},
 };
 
 class Binding : public EngineTest, public ::testing::WithParamInterface<BindingCase> {};

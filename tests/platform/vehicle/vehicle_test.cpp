@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/PlayerSettings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/DriverInputHub.h"
@@ -318,6 +319,36 @@ TEST_F(Bus, KeyboardAndScriptControlsDriveIt) {
     ASSERT_NE(script, nullptr);
     EXPECT_FLOAT_EQ(script->throttle, 0.5f);
     EXPECT_FLOAT_EQ(script->steer, -0.25f);
+}
+
+// Keys the player bound in the settings file drive instead of the defaults, and the
+// steering sensitivity scales how far a press turns the wheel.
+TEST_F(Bus, RemappedKeysAndSteeringSensitivityReachTheHub) {
+    PlayerSettings s;
+    s.Bind(DriveAction::Right, {KeyCode::L});
+    s.Bind(DriveAction::Throttle, {KeyCode::I});
+    s.Bind(DriveAction::Gear, {KeyCode::G});
+    s.steeringSensitivity = 0.5f;
+    PlayerSettings::SetCurrent(s);
+    InputSystem& in = h->world().system<InputSystem>();
+    in.KeyDown(KeyCode::D);  // no longer bound
+    in.KeyDown(KeyCode::UpArrow);
+    h->Step();
+    EXPECT_FLOAT_EQ(hub->Get("keyboard")->steer, 0.0f);
+    EXPECT_FLOAT_EQ(hub->Get("keyboard")->throttle, 0.0f);
+    in.KeyDown(KeyCode::L);
+    in.KeyDown(KeyCode::I);
+    in.KeyDown(KeyCode::G);
+    h->Step();
+    EXPECT_FLOAT_EQ(hub->Get("keyboard")->steer, 0.5f);
+    EXPECT_FLOAT_EQ(hub->Get("keyboard")->throttle, 1.0f);
+    EXPECT_EQ(hub->gear(), DriveGear::Reverse);
+
+    in.GamepadAdded(1);
+    in.GamepadAxisMoved(1, GamepadAxis::LeftX, -0.8f);
+    h->Step();
+    EXPECT_FLOAT_EQ(hub->Get("gamepad")->steer, -0.4f);
+    PlayerSettings::SetCurrent(PlayerSettings());
 }
 
 }  // namespace

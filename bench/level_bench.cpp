@@ -1,0 +1,253 @@
+// A whole City level headless, as the autopilot plays it: level 20 with its traffic made
+// up to 30 cars, every behaviour, trigger and ray of the game, against raw Bullet
+// stepping the same bodies in the same process: the same shapes at the same poses, the
+// traffic moved along the poses the game gave it, the bus's vehicle fed the same engine,
+// brake and steering. Reports both per frame (one physics step each) and their ratio.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/Autopilot.h"
+#include "core/LevelManagerScript.h"
+#include "core/StaticVAriables.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Statics.h"
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/PathMover.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace sr {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kDt = 0.02f;  // one frame, one physics step
+constexpr size_t kTrafficCars = 30;
+
+double MsSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// The level's own cars (as its prefab describes them), copied onto their loops at other
+// starting points until there are kTrafficCars of them.
+void FillTraffic(World& w, GameObject* level, const std::string& levelPrefab) {
+    std::ifstream in(w.dataDir() + "/prefabs/" + levelPrefab + ".json");
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::vector<nlohmann::json> cars;
+    std::vector<const nlohmann::json*> open{&doc};
+    while (!open.empty()) {
+        const nlohmann::json* o = open.back();
+        open.pop_back();
+        if (!o->is_object()) continue;
+        bool moves = false;
+        for (const auto& c : o->value("components", nlohmann::json::array()))
+            moves |= c.value("type", "") == "PathMover" && c.contains("points");
+        if (moves && o->value("tag", "") == "AICARS") cars.push_back(*o);
+        if (auto ch = o->find("children"); ch != o->end() && ch->is_array())
+            for (const auto& c : *ch) open.push_back(&c);
+    }
+    size_t have = 0;
+    for (PathMover* m : level->GetComponentsInChildren<PathMover>())
+        have += m->gameObject()->CompareTag("AICARS");
+    for (size_t k = 0; !cars.empty() && have < kTrafficCars; ++k, ++have) {
+        // References inside the car name it from the level's root ("Traffic/Car1/Origin");
+        // in the copy they are looked up from the copy itself ("Origin").
+        std::string text = cars[k % cars.size()].dump();
+        const std::string name = cars[k % cars.size()].value("name", "");
+        for (size_t at = 0; (at = text.find("/" + name + "/", at)) != std::string::npos;) {
+            size_t quote = text.rfind('"', at);
+            text.replace(quote + 1, at + name.size() + 1 - quote, "");
+        }
+        PrefabRef ref{"TrafficCopy", std::make_shared<nlohmann::json>(nlohmann::json::parse(text))};
+        GameObject* copy = Instantiate(ref, level->transform());
+        auto* mover = copy ? copy->GetComponent<PathMover>() : nullptr;
+        if (!mover || mover->points.size() < 2) continue;
+        std::vector<Vector3> pts = mover->points;
+        // Start half way along a later leg of the same loop.
+        size_t leg = 1 + (k / cars.size()) % (pts.size() - 1);
+        Vector3 start = (pts[leg - 1] + pts[leg]) * 0.5f;
+        std::vector<Vector3> turned{start};
+        for (size_t i = 0; i < pts.size(); ++i) turned.push_back(pts[(leg + i) % pts.size()]);
+        copy->transform()->setPosition(start);
+        mover->SetPoints(turned);
+    }
+    w.Step(kDt);
+}
+
+// The same bodies in a Bullet world of their own.
+struct RawWorld {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    std::vector<btRigidBody*> kinematic;  // in the game world's order
+    std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+
+    RawWorld(btDiscreteDynamicsWorld& game, btRaycastVehicle* bus) {
+        world.setGravity(game.getGravity());
+        btRigidBody* busCopy = nullptr;
+        auto& all = game.getCollisionObjectArray();
+        for (int i = 0; i < all.size(); ++i) {
+            btCollisionObject* o = all[i];
+            const auto* h = o->getBroadphaseHandle();
+            int group = h ? h->m_collisionFilterGroup : 1, mask = h ? h->m_collisionFilterMask : -1;
+            if (btRigidBody* rb = btRigidBody::upcast(o)) {
+                float mass = rb->getInvMass() > 0 ? 1.0f / rb->getInvMass() : 0.0f;
+                btRigidBody::btRigidBodyConstructionInfo info(
+                    mass, nullptr, rb->getCollisionShape(), rb->getLocalInertia());
+                info.m_startWorldTransform = rb->getWorldTransform();
+                info.m_friction = rb->getFriction();
+                info.m_restitution = rb->getRestitution();
+                info.m_linearDamping = rb->getLinearDamping();
+                info.m_angularDamping = rb->getAngularDamping();
+                auto* copy = new btRigidBody(info);
+                copy->setCollisionFlags(rb->getCollisionFlags());
+                copy->setActivationState(rb->getActivationState());
+                copy->setLinearVelocity(rb->getLinearVelocity());
+                copy->setAngularVelocity(rb->getAngularVelocity());
+                objects.emplace_back(copy);
+                world.addRigidBody(copy, group, mask);
+                copy->setGravity(rb->getGravity());
+                if (rb->isKinematicObject()) kinematic.push_back(copy);
+                if (bus && rb == bus->getRigidBody()) busCopy = copy;
+            } else {
+                auto* copy = new btCollisionObject();
+                copy->setCollisionShape(o->getCollisionShape());
+                copy->setWorldTransform(o->getWorldTransform());
+                copy->setCollisionFlags(o->getCollisionFlags());
+                objects.emplace_back(copy);
+                world.addCollisionObject(copy, group, mask);
+            }
+        }
+        if (bus && busCopy) {
+            raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
+            btRaycastVehicle::btVehicleTuning tuning;
+            vehicle = std::make_unique<btRaycastVehicle>(tuning, busCopy, raycaster.get());
+            vehicle->setCoordinateSystem(bus->getRightAxis(), bus->getUpAxis(),
+                                         bus->getForwardAxis());
+            for (int i = 0; i < bus->getNumWheels(); ++i) {
+                const btWheelInfo& wi = bus->getWheelInfo(i);
+                tuning.m_suspensionStiffness = wi.m_suspensionStiffness;
+                tuning.m_suspensionCompression = wi.m_wheelsDampingCompression;
+                tuning.m_suspensionDamping = wi.m_wheelsDampingRelaxation;
+                tuning.m_maxSuspensionTravelCm = wi.m_maxSuspensionTravelCm;
+                tuning.m_frictionSlip = wi.m_frictionSlip;
+                tuning.m_maxSuspensionForce = wi.m_maxSuspensionForce;
+                vehicle->addWheel(wi.m_chassisConnectionPointCS, wi.m_wheelDirectionCS,
+                                  wi.m_wheelAxleCS, wi.m_suspensionRestLength1, wi.m_wheelsRadius,
+                                  tuning, wi.m_bIsFrontWheel);
+            }
+            world.addAction(vehicle.get());
+        }
+    }
+    ~RawWorld() {
+        if (vehicle) world.removeAction(vehicle.get());
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+};
+
+// What the game did in one step that raw Bullet is told: the traffic's poses and the
+// vehicle's controls.
+struct StepRecord {
+    std::vector<btTransform> kinematic;
+    std::vector<btScalar> engine, brake, steer;
+};
+
+void BM_CityLevelHeadless(benchmark::State& state) {
+    Log::SetConsoleEnabled(std::getenv("SR_BENCH_LOG") != nullptr);
+    Log::SetConsoleLevel(LogLevel::Info);
+    Statics::ResetAll();
+    auto prefs = PrefStore::Open(":memory:");
+    Prefs::SetStore(prefs.get());
+    World w;
+    World::setCurrent(&w);
+    Prefs::SetInt("SelectedLevel", 20);
+    w.system<Autopilot>();
+    if (std::string err = w.sceneManager().LoadSceneNow("City1"); !err.empty()) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    // Past the instruction panel, into play.
+    for (int i = 0; i < 1000 && (i < 10 || StaticVAriables::mGameState != eGAME_STATE::GamePlay);
+         ++i)
+        w.Step(kDt);
+    LevelManagerScript* lm = LevelManagerScript::Instance.get();
+    GameObject* level = lm ? lm->_goCurrentLevelObject.get() : nullptr;
+    GameObject* bus = lm ? lm->_goPlayerCar.get() : nullptr;
+    auto* vc = bus ? bus->GetComponent<VehicleController>() : nullptr;
+    if (!level || !vc || !vc->raycastVehicle()) {
+        state.SkipWithError("the level or its bus did not come up");
+        return;
+    }
+    FillTraffic(w, level, "Level20");
+    for (int i = 0; i < 50; ++i) w.Step(kDt);
+    btDiscreteDynamicsWorld& game = *w.system<PhysicsWorld>().dynamicsWorld();
+    btRaycastVehicle* gameBus = vc->raycastVehicle();
+    RawWorld raw(game, gameBus);
+
+    const char* n = std::getenv("SR_BENCH_FRAMES");
+    const long frames = n && std::atol(n) > 0 ? std::atol(n) : 1500;
+    std::vector<btRigidBody*> gameKinematic;
+    auto& all = game.getCollisionObjectArray();
+    for (int i = 0; i < all.size(); ++i)
+        if (btRigidBody* rb = btRigidBody::upcast(all[i]); rb && rb->isKinematicObject())
+            gameKinematic.push_back(rb);
+    std::vector<StepRecord> record(static_cast<size_t>(frames));
+    double gameMs = 0, rawMs = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (StepRecord& r : record) {
+            w.Step(kDt);
+            // Inside the timing, to the game's cost: a few copies a frame.
+            for (btRigidBody* rb : gameKinematic) r.kinematic.push_back(rb->getWorldTransform());
+            for (int i = 0; i < gameBus->getNumWheels(); ++i) {
+                const btWheelInfo& wi = gameBus->getWheelInfo(i);
+                r.engine.push_back(wi.m_engineForce);
+                r.brake.push_back(wi.m_brake);
+                r.steer.push_back(wi.m_steering);
+            }
+        }
+        gameMs = MsSince(t0);
+        t0 = Clock::now();
+        for (const StepRecord& r : record) {
+            for (size_t i = 0; i < raw.kinematic.size() && i < r.kinematic.size(); ++i)
+                raw.kinematic[i]->setWorldTransform(r.kinematic[i]);
+            if (raw.vehicle)
+                for (int i = 0; i < raw.vehicle->getNumWheels(); ++i) {
+                    auto k = static_cast<size_t>(i);
+                    raw.vehicle->applyEngineForce(r.engine[k], i);
+                    raw.vehicle->setBrake(r.brake[k], i);
+                    raw.vehicle->setSteeringValue(r.steer[k], i);
+                }
+            raw.world.stepSimulation(kDt, 0);
+        }
+        rawMs = MsSince(t0);
+    }
+    const double f = static_cast<double>(frames);
+    state.counters["game_ms_per_frame"] = gameMs / f;
+    state.counters["raw_bullet_ms_per_step"] = rawMs / f;
+    state.counters["x_raw_bullet"] = rawMs > 0 ? gameMs / rawMs : 0;
+    state.counters["playing"] = StaticVAriables::mGameState == eGAME_STATE::GamePlay;
+    state.counters["bodies"] = static_cast<double>(all.size());
+    state.counters["kinematic_bodies"] = static_cast<double>(gameKinematic.size());
+    World::setCurrent(nullptr);
+    Prefs::SetStore(nullptr);
+}
+BENCHMARK(BM_CityLevelHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace sr

@@ -1,0 +1,181 @@
+// The window frame of a real level, as a player sees it: 1280x720, level 20 of the City
+// and the Village scene with the HUD, driven by the autopilot, under whatever GL the
+// display offers (Xvfb + Mesa's llvmpipe on the reference machine). Beside it, in the
+// same window and the same run, the floor every frame pays: a clear and a swap. Each
+// level reports its frame, the floor and their ratio.
+//
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build-rel/bench/bench_window
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "app/Autopilot.h"
+#include "platform/backends/GlRenderer.h"
+#include "platform/backends/RenderHost.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Statics.h"
+#include "platform/core/World.h"
+
+namespace sr {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// CPU time of every thread of the process, the rasterizer's included: the work a frame
+// costs, which a busy machine stretches less than it stretches the wall clock.
+double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+struct LevelWindow {
+    std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
+    std::unique_ptr<World> world;
+    RenderHost host;
+    std::string error;
+
+    bool Open() {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) return Fail("no display");
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        Log::SetConsoleEnabled(false);
+        Statics::ResetAll();
+        Prefs::SetStore(prefs.get());
+        world = std::make_unique<World>();
+        World::setCurrent(world.get());
+        WindowOptions wo;
+        wo.width = 1280;
+        wo.height = 720;
+        wo.vsync = false;
+        if (!host.StartWindowed(*world, wo)) return Fail("no OpenGL 3.3");
+        return true;
+    }
+    bool Fail(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+    // A clear of colour and depth and a swap: what a frame costs with nothing in it.
+    double FloorMs(int frames, double* cpuMs = nullptr) {
+        auto t0 = Clock::now();
+        double c0 = ProcessCpuMs();
+        for (int i = 0; i < frames; ++i) {
+            host.PumpEvents();
+            glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glFinish();
+            host.Present();
+        }
+        if (cpuMs) *cpuMs = (ProcessCpuMs() - c0) / frames;
+        return MsSince(t0) / frames;
+    }
+    void Frame() {
+        host.PumpEvents();
+        world->Step(1.0f / 60.0f);
+        glFinish();
+        host.Present();
+    }
+    ~LevelWindow() {
+        host.Shutdown();
+        world.reset();
+        World::setCurrent(nullptr);
+        Prefs::SetStore(nullptr);
+    }
+};
+
+// Google Benchmark calls a benchmark several times while it settles on an iteration
+// count; the window and the level are built once and kept for the next call.
+LevelWindow* Session(const std::string& scene, std::string& error) {
+    static std::unique_ptr<LevelWindow> session;
+    static std::string loaded;
+    if (session && loaded == scene) return session.get();
+    session.reset();
+    loaded.clear();
+    auto w = std::make_unique<LevelWindow>();
+    if (!w->Open()) {
+        error = w->error;
+        return nullptr;
+    }
+    if (!scene.empty()) {
+        Prefs::SetInt("SelectedLevel", 20);
+        w->world->system<Autopilot>();
+        error = w->world->sceneManager().LoadSceneNow(scene);
+        if (!error.empty()) return nullptr;
+        // Past the instruction panel and the first upload of textures and text.
+        for (int i = 0; i < 90; ++i) w->Frame();
+    }
+    session = std::move(w);
+    loaded = scene;
+    return session.get();
+}
+
+void BM_ClearAndSwap(benchmark::State& state) {
+    std::string error;
+    LevelWindow* w = Session("", error);
+    if (!w) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) w->FloorMs(1);
+}
+BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond);
+
+void LevelFrame(benchmark::State& state, const char* scene) {
+    std::string error;
+    LevelWindow* w = Session(scene, error);
+    if (!w) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    double floorCpu = 0;
+    const double floor = w->FloorMs(30, &floorCpu);
+    double total = 0, cpu = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        double c0 = ProcessCpuMs();
+        w->Frame();
+        total += MsSince(t0);
+        cpu += ProcessCpuMs() - c0;
+    }
+    const double n =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double frame = total / n, frameCpu = cpu / n;
+    const RenderStats& s = w->host.renderer()->stats();
+    state.counters["frame_ms"] = frame;
+    state.counters["floor_ms"] = floor;
+    state.counters["x_floor"] = floor > 0 ? frame / floor : 0;
+    state.counters["frame_cpu_ms"] = frameCpu;
+    state.counters["floor_cpu_ms"] = floorCpu;
+    state.counters["x_floor_cpu"] = floorCpu > 0 ? frameCpu / floorCpu : 0;
+    state.counters["draw_calls"] = s.drawCalls;
+    state.counters["objects_drawn"] = s.instances;
+    state.counters["shadow_casters"] = s.shadowCasters;
+}
+
+// The same stretch of the drive every run (the game clock is fixed, so frame N shows
+// the same picture): SR_BENCH_FRAMES frames after the warm-up, 300 unless set.
+benchmark::IterationCount LevelFrames() {
+    const char* n = std::getenv("SR_BENCH_FRAMES");
+    long v = n ? std::strtol(n, nullptr, 10) : 0;
+    return v > 0 ? v : 300;
+}
+
+void BM_City1Level20(benchmark::State& s) { LevelFrame(s, "City1"); }
+void BM_Village1Level20(benchmark::State& s) { LevelFrame(s, "Village1"); }
+BENCHMARK(BM_City1Level20)->Unit(benchmark::kMillisecond)->Iterations(LevelFrames());
+BENCHMARK(BM_Village1Level20)->Unit(benchmark::kMillisecond)->Iterations(LevelFrames());
+
+}  // namespace
+}  // namespace sr

@@ -1,0 +1,82 @@
+#include "pages/ExitPopUp.h"
+
+#include "kit/AdManager.h"
+#include "pages/BackKey.h"
+#include "pages/KitLink.h"
+#include "pages/PageMotion.h"
+#include "pages/WebViewController.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Statics.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/tween/Tween.h"
+
+namespace sr {
+
+SR_STATIC_RESET(ExitPopUp::instance.reset())
+
+namespace {
+constexpr float kButtonGrow = 0.5f;
+constexpr float kYesDelay = 0.4f;
+constexpr float kNoDelay = 0.5f;
+}  // namespace
+
+void ExitPopUp::Describe(TypeInfo<ExitPopUp>& t) {
+    t.field("ExitInNoNet", &ExitPopUp::ExitInNoNet)
+        .field("PopUp", &ExitPopUp::PopUp)
+        .field("YesBtn", &ExitPopUp::YesBtn)
+        .field("NoBtn", &ExitPopUp::NoBtn)
+        .method("BackPressed", &ExitPopUp::BackPressed)
+        .method("YesClick", &ExitPopUp::YesClick)
+        .method("NoClick", &ExitPopUp::NoClick);
+}
+
+void ExitPopUp::Awake() {
+    instance = this;
+    if (ExitInNoNet) ExitInNoNet->SetActive(false);
+}
+
+void ExitPopUp::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void ExitPopUp::Update() {
+    if (BackKey::WentDown()) BackPressed();
+}
+
+void ExitPopUp::BackPressed() {
+    AdManager* kit = Kit();
+    WebViewController* web = WebViewController::instance.get();
+    bool online = kit && kit->isWifi_OR_Data_Availble();
+    bool pageUp = web && (web->showWebView || web->showExitView);
+    bool exitLink = kit && !kit->ExitLink.empty();
+    if (web && (online || pageUp) && !isNativeExtiOpened && exitLink) {
+        web->BackPressedAction();
+        return;
+    }
+    if (isNativeExtiOpened) {
+        NoClick();
+        return;
+    }
+    OpenNative();
+}
+
+void ExitPopUp::OpenNative() {
+    if (ExitInNoNet) ExitInNoNet->SetActive(true);
+    if (PopUp) {
+        Tween::Stop(PopUp.get());
+        PageMotion::SlideIn(PopUp.get());
+    }
+    PageMotion::RegrowIn(YesBtn.get(), Vector3(1.0f), kButtonGrow, kYesDelay);
+    PageMotion::RegrowIn(NoBtn.get(), Vector3(1.0f), kButtonGrow, kNoDelay);
+    isNativeExtiOpened = true;
+}
+
+void ExitPopUp::YesClick() { Application::Quit(); }
+
+void ExitPopUp::NoClick() {
+    if (ExitInNoNet) ExitInNoNet->SetActive(false);
+    isNativeExtiOpened = false;
+}
+
+}  // namespace sr

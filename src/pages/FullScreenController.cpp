@@ -1,0 +1,32 @@
+#include "pages/FullScreenController.h"
+
+#include "core/PrefKeys.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/Screen.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+namespace {
+constexpr float kSwitchDelay = 1.0f;
+}
+
+void FullScreenController::Describe(TypeInfo<FullScreenController>& t) {
+    t.method("ShowFullScreen", &FullScreenController::ShowFullScreen);
+}
+
+// A window or full screen the player asked for on the command line wins, and the first
+// run is not used up by it.
+void FullScreenController::Awake() {
+    if (Prefs::GetInt(PrefKeys::EnableFullScreen, 0) != 0) return;
+    if (Screen::modeChosen()) return;
+    Screen::setFullScreen(false);
+    Invoke("ShowFullScreen", kSwitchDelay);
+}
+
+void FullScreenController::ShowFullScreen() {
+    Screen::setFullScreen(true);
+    Prefs::SetInt(PrefKeys::EnableFullScreen, 1);
+}
+
+}  // namespace sr

@@ -1,0 +1,92 @@
+#include "pages/RatePage.h"
+
+#include "core/PrefKeys.h"
+#include "kit/AdManager.h"
+#include "kit/KitPages.h"
+#include "pages/KitLink.h"
+#include "pages/PageMotion.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/Statics.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/net/UrlOpener.h"
+#include "platform/ui/Text.h"
+
+namespace sr {
+
+SR_STATIC_RESET(RatePage::instance.reset(); RatePage::RateSuccessCallBack.Clear())
+
+namespace {
+constexpr float kRewardDelaySeconds = 2.0f;
+constexpr int kStarsForStore = 4;
+
+void SetActive(const ObjPtr<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+void RatePage::Describe(TypeInfo<RatePage>& t) {
+    t.field("PopUp", &RatePage::PopUp)
+        .field("FillStars", &RatePage::FillStars)
+        .field("RateBtn", &RatePage::RateBtn)
+        .field("ThankYouBtn", &RatePage::ThankYouBtn)
+        .field("Desc", &RatePage::Desc)
+        .method("Open", &RatePage::Open)
+        .method("Close", &RatePage::Close)
+        .method("StarClick", &RatePage::StarClick)
+        .method("ThankYouClick", &RatePage::ThankYouClick)
+        .method("RateClick", &RatePage::RateClick);
+}
+
+void RatePage::Awake() {
+    instance = this;
+    KitPages::Get().openRate = [] {
+        if (RatePage* p = instance.get()) p->Open();
+    };
+    gameObject()->SetActive(false);
+}
+
+void RatePage::OnDestroy() {
+    if (instance.get() != this) return;
+    instance.reset();
+    KitPages::Get().openRate = nullptr;
+}
+
+void RatePage::Open() {
+    gameObject()->SetActive(true);
+    for (auto& star : FillStars) SetActive(star, false);
+    SetActive(RateBtn, false);
+    SetActive(ThankYouBtn, false);
+    if (AdManager* m = Kit(); m && !m->RateDesc.empty() && Desc) Desc->setText(m->RateDesc);
+    PageMotion::SlideIn(PopUp.get());
+}
+
+void RatePage::Close() { gameObject()->SetActive(false); }
+
+// Stars above the one tapped keep what they showed: tapping five and then two leaves
+// three to five lit.
+void RatePage::StarClick(int StarCount) {
+    SetActive(RateBtn, false);
+    SetActive(ThankYouBtn, false);
+    for (int i = 0; i < StarCount && i < static_cast<int>(FillStars.size()); ++i)
+        SetActive(FillStars[static_cast<size_t>(i)], true);
+    SetActive(StarCount >= kStarsForStore ? RateBtn : ThankYouBtn, true);
+}
+
+void RatePage::ThankYouClick() {
+    Prefs::SetString(PrefKeys::IsRated, PrefKeys::True);
+    RateSuccessCallBack();
+    Close();
+}
+
+void RatePage::RateClick() {
+    Prefs::SetString(PrefKeys::IsRated, PrefKeys::True);
+    UrlOpener::Open("market://details?id=" + Application::identifier());
+    if (AdManager* m = Kit(); m && m->RateCoins > 0)
+        PayCoinsLater(kRewardDelaySeconds, m->RateCoins, RewardDescType::Rating);
+    RateSuccessCallBack();
+    Close();
+}
+
+}  // namespace sr

@@ -1,0 +1,67 @@
+#include "pages/WelcomeGiftPage.h"
+
+#include "kit/AdManager.h"
+#include "kit/KitPages.h"
+#include "pages/KitLink.h"
+#include "pages/PageMotion.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Statics.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace sr {
+
+SR_STATIC_RESET(WelcomeGiftPage::instance.reset())
+
+void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
+    t.field("PopUp", &WelcomeGiftPage::PopUp)
+        .field("ClaimBtn", &WelcomeGiftPage::ClaimBtn)
+        .field("Desc", &WelcomeGiftPage::Desc)
+        .method("Open", &WelcomeGiftPage::Open)
+        .method("Close", &WelcomeGiftPage::Close)
+        .method("claimBtnClick", &WelcomeGiftPage::claimBtnClick);
+}
+
+void WelcomeGiftPage::Awake() {
+    instance = this;
+    KitPages& k = KitPages::Get();
+    k.openWelcomeGift = [] {
+        if (WelcomeGiftPage* p = instance.get()) p->Open();
+    };
+    k.welcomeGiftShowing = [] {
+        WelcomeGiftPage* p = instance.get();
+        return p && p->gameObject()->activeSelf();
+    };
+    gameObject()->SetActive(false);
+}
+
+void WelcomeGiftPage::OnDestroy() {
+    if (instance.get() != this) return;
+    instance.reset();
+    KitPages::Get().openWelcomeGift = nullptr;
+    KitPages::Get().welcomeGiftShowing = nullptr;
+}
+
+void WelcomeGiftPage::Open() {
+    gameObject()->SetActive(true);
+    PageMotion::SlideIn(PopUp.get());
+}
+
+// The claim button goes dead at once, so a second tap while the page closes pays nothing.
+void WelcomeGiftPage::claimBtnClick() {
+    if (Button* b = ClaimBtn ? ClaimBtn->GetComponent<Button>() : nullptr) {
+        if (!b->interactable()) return;
+        b->setInteractable(false);
+    }
+    if (AdManager* m = Kit())
+        PayCoins(m->WelcomeGiftReward, RewardDescType::WelcomeGift, RewardType::WelcomeGift);
+    Close();
+}
+
+void WelcomeGiftPage::Close() {
+    gameObject()->SetActive(false);
+    if (AdManager* m = Kit()) m->LoadFirstScene();
+}
+
+}  // namespace sr

@@ -1,0 +1,196 @@
+#include "platform/core/PlayerSettings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
+#include "platform/core/UserFolders.h"
+
+namespace sr {
+
+namespace {
+
+constexpr DriveAction kActions[] = {DriveAction::Left,      DriveAction::Right,
+                                    DriveAction::Throttle,  DriveAction::Brake,
+                                    DriveAction::Handbrake, DriveAction::Gear};
+
+PlayerSettings& CurrentStorage() {
+    static PlayerSettings s;
+    return s;
+}
+
+bool ReadFloat(const nlohmann::json& doc, const char* key, float lo, float hi, float& out,
+               const std::string& path) {
+    if (!doc.contains(key)) return true;
+    const auto& v = doc[key];
+    if (!v.is_number() || !(v.get<double>() >= lo && v.get<double>() <= hi)) {
+        Log::Warning("Settings {}: \"{}\" should be a number from {} to {}; using {}", path, key,
+                     lo, hi, out);
+        return false;
+    }
+    out = v.get<float>();
+    return true;
+}
+
+}  // namespace
+
+SR_STATIC_RESET(CurrentStorage() = PlayerSettings())
+
+PlayerSettings::PlayerSettings() {
+    // Two hands' worth of defaults on keys a keyboard matrix keeps apart: arrows for
+    // the right hand, WASD for the left, Space and R under the thumbs and fingers.
+    keys_[DriveAction::Left] = {KeyCode::LeftArrow, KeyCode::A};
+    keys_[DriveAction::Right] = {KeyCode::RightArrow, KeyCode::D};
+    keys_[DriveAction::Throttle] = {KeyCode::UpArrow, KeyCode::W};
+    keys_[DriveAction::Brake] = {KeyCode::DownArrow, KeyCode::S};
+    keys_[DriveAction::Handbrake] = {KeyCode::Space};
+    keys_[DriveAction::Gear] = {KeyCode::R};
+}
+
+const char* PlayerSettings::ActionName(DriveAction a) {
+    switch (a) {
+        case DriveAction::Left:
+            return "left";
+        case DriveAction::Right:
+            return "right";
+        case DriveAction::Throttle:
+            return "throttle";
+        case DriveAction::Brake:
+            return "brake";
+        case DriveAction::Handbrake:
+            return "handbrake";
+        case DriveAction::Gear:
+            return "gear";
+    }
+    return "";
+}
+
+std::string PlayerSettings::DefaultPath() {
+    std::string config = UserFolders::Config();
+    return config.empty()
+               ? ""
+               : (std::filesystem::path(config) / "schoolrun" / "settings.json").string();
+}
+
+PlayerSettings PlayerSettings::Load(const std::string& path) {
+    PlayerSettings s;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        s.Save(path);
+        return s;
+    }
+    std::ifstream in(path);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
+    if (!std::filesystem::is_regular_file(path, ec) || doc.is_discarded() || !doc.is_object()) {
+        Log::Warning("Settings {}: not a JSON object; using the default settings", path);
+        s.writable_ = false;
+        return s;
+    }
+    bool clean = true;
+    if (doc.contains("onScreenControls")) {
+        const auto& v = doc["onScreenControls"];
+        if (v == "wheel" || v == "arrows") {
+            s.onScreenControls = v.get<std::string>();
+        } else {
+            Log::Warning("Settings {}: \"onScreenControls\" is \"wheel\" or \"arrows\"; using {}",
+                         path, s.onScreenControls);
+            clean = false;
+        }
+    }
+    clean &= ReadFloat(doc, "steeringSensitivity", kMinSensitivity, kMaxSensitivity,
+                       s.steeringSensitivity, path);
+    clean &= ReadFloat(doc, "uiScale", kMinUiScale, kMaxUiScale, s.uiScale, path);
+    if (doc.contains("keys") && doc["keys"].is_object()) {
+        for (DriveAction a : kActions) {
+            const char* name = ActionName(a);
+            if (!doc["keys"].contains(name)) continue;
+            const auto& list = doc["keys"][name];
+            std::vector<KeyCode> keys;
+            bool ok = list.is_array() && !list.empty();
+            for (const auto& k : ok ? list : nlohmann::json::array()) {
+                auto v = k.is_string() ? EnumTableFor<KeyCode>().ValueOf(k.get<std::string>())
+                                       : std::nullopt;
+                if (!v || *v == static_cast<int>(KeyCode::None)) {
+                    ok = false;
+                    break;
+                }
+                keys.push_back(static_cast<KeyCode>(*v));
+            }
+            if (ok) {
+                s.keys_[a] = keys;
+            } else {
+                Log::Warning(
+                    "Settings {}: keys.{} should list key names such as \"LeftArrow\" "
+                    "or \"A\"; keeping its default keys",
+                    path, name);
+                clean = false;
+            }
+        }
+    }
+    if (doc.contains("window") && doc["window"].is_object()) {
+        const auto& w = doc["window"];
+        auto num = [&](const char* k) { return w.contains(k) && w[k].is_number_integer(); };
+        if (num("x") && num("y") && num("width") && num("height")) {
+            WindowPlace p;
+            p.x = w["x"].get<int>();
+            p.y = w["y"].get<int>();
+            p.width = w["width"].get<int>();
+            p.height = w["height"].get<int>();
+            p.fullScreen = w.value("fullScreen", false);
+            if (p.width >= 64 && p.height >= 64 && p.width <= 16384 && p.height <= 16384)
+                s.window = p;
+        }
+    }
+    // A file that needed mending is the player's to mend; writing the defaults over it
+    // would lose their other edits.
+    s.writable_ = clean;
+    return s;
+}
+
+bool PlayerSettings::Save(const std::string& path) const {
+    if (!writable_ || path.empty()) return false;
+    nlohmann::json doc;
+    doc["onScreenControls"] = onScreenControls;
+    doc["steeringSensitivity"] = steeringSensitivity;
+    doc["uiScale"] = uiScale;
+    for (DriveAction a : kActions) {
+        nlohmann::json list = nlohmann::json::array();
+        for (KeyCode k : keys_.at(a)) list.push_back(EnumName(k));
+        doc["keys"][ActionName(a)] = list;
+    }
+    if (window)
+        doc["window"] = {{"x", window->x},
+                         {"y", window->y},
+                         {"width", window->width},
+                         {"height", window->height},
+                         {"fullScreen", window->fullScreen}};
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    std::string tmp = path + ".new";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << doc.dump(2) << "\n";
+        if (!out.flush()) {
+            Log::Warning("Settings {}: cannot be written; your choices last for this run only",
+                         path);
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        Log::Warning("Settings {}: cannot be written ({}); your choices last for this run only",
+                     path, ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+PlayerSettings& PlayerSettings::Current() { return CurrentStorage(); }
+void PlayerSettings::SetCurrent(const PlayerSettings& s) { CurrentStorage() = s; }
+
+}  // namespace sr

@@ -1,0 +1,61 @@
+#pragma once
+// The player's own settings of this computer, in a JSON file they may edit:
+// $XDG_CONFIG_HOME/schoolrun/settings.json (else ~/.config/...). Controls and their keys,
+// steering sensitivity, interface scale, and where the window was. Progress is not here
+// (that is the preference store); losing this file costs nothing but the choices.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/KeyCode.h"
+
+namespace sr {
+
+// The driving actions a key can be bound to, in the file's spelling.
+enum class DriveAction { Left, Right, Throttle, Brake, Handbrake, Gear };
+
+struct WindowPlace {
+    int x = 0, y = 0, width = 1280, height = 720;
+    bool fullScreen = false;
+};
+
+class PlayerSettings {
+  public:
+    // On-screen driving controls: a steering wheel or left/right arrow buttons.
+    std::string onScreenControls = "wheel";
+    float steeringSensitivity = 1.0f;   // 0.25 to 2: how far a full press turns the wheel
+    float uiScale = 1.0f;               // 0.75 to 2, on top of the window's own scale
+    std::optional<WindowPlace> window;  // unset until a window run has ended
+
+    static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 2.0f;
+    static constexpr float kMinUiScale = 0.75f, kMaxUiScale = 2.0f;
+
+    PlayerSettings();
+    const std::vector<KeyCode>& Keys(DriveAction a) const { return keys_.at(a); }
+    void Bind(DriveAction a, std::vector<KeyCode> keys) { keys_[a] = std::move(keys); }
+
+    // Reads the file. A missing file is a first run: the defaults, written out so the
+    // player can find and edit them. A file that is not valid, or a value out of range
+    // or of the wrong kind, is one warning each, keeps the default for that value, and
+    // the file is not written over this run (the player's edits stay theirs to mend).
+    static PlayerSettings Load(const std::string& path);
+    // Writes atomically (a temporary beside it, then a rename); false with one warning.
+    bool Save(const std::string& path) const;
+    bool writable() const { return writable_; }
+
+    // "" when no config folder can be known (no HOME).
+    static std::string DefaultPath();
+
+    // The settings the running game reads; defaults until the host sets loaded ones.
+    static PlayerSettings& Current();
+    static void SetCurrent(const PlayerSettings& s);
+
+    static const char* ActionName(DriveAction a);
+
+  private:
+    std::map<DriveAction, std::vector<KeyCode>> keys_;
+    bool writable_ = true;
+};
+
+}  // namespace sr

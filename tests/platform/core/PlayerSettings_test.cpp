@@ -1,0 +1,100 @@
+#include "platform/core/PlayerSettings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace sr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayerSettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("schoolrun_settings_" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        path_ = (dir_ / "schoolrun" / "settings.json").string();
+        Log::ClearCaptured();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void Write(const std::string& text) {
+        fs::create_directories(fs::path(path_).parent_path());
+        std::ofstream(path_) << text;
+    }
+    std::string Read() {
+        std::ifstream in(path_);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(PlayerSettingsFile, AFirstRunWritesTheDefaultsForThePlayerToFind) {
+    PlayerSettings s = PlayerSettings::Load(path_);
+    EXPECT_EQ(s.onScreenControls, "wheel");
+    EXPECT_EQ(s.Keys(DriveAction::Left), (std::vector<KeyCode>{KeyCode::LeftArrow, KeyCode::A}));
+    std::string text = Read();
+    EXPECT_NE(text.find("\"steeringSensitivity\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"LeftArrow\""), std::string::npos) << text;
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
+}
+
+TEST_F(PlayerSettingsFile, WhatWasSavedComesBack) {
+    PlayerSettings s;
+    s.onScreenControls = "arrows";
+    s.steeringSensitivity = 1.5f;
+    s.uiScale = 1.25f;
+    s.Bind(DriveAction::Brake, {KeyCode::K, KeyCode::Space});
+    s.window = WindowPlace{40, 60, 1600, 900, true};
+    ASSERT_TRUE(s.Save(path_));
+    PlayerSettings back = PlayerSettings::Load(path_);
+    EXPECT_EQ(back.onScreenControls, "arrows");
+    EXPECT_FLOAT_EQ(back.steeringSensitivity, 1.5f);
+    EXPECT_FLOAT_EQ(back.uiScale, 1.25f);
+    EXPECT_EQ(back.Keys(DriveAction::Brake), (std::vector<KeyCode>{KeyCode::K, KeyCode::Space}));
+    ASSERT_TRUE(back.window);
+    EXPECT_EQ(back.window->x, 40);
+    EXPECT_EQ(back.window->width, 1600);
+    EXPECT_TRUE(back.window->fullScreen);
+    EXPECT_FALSE(fs::exists(path_ + ".new"));
+}
+
+struct BadCase {
+    const char* name;
+    const char* text;
+};
+
+class BadPlayerSettings : public PlayerSettingsFile,
+                          public ::testing::WithParamInterface<BadCase> {};
+
+// A hand edit gone wrong costs that one value, says so once, and the file stays as the
+// player left it so their other edits are not lost.
+TEST_P(BadPlayerSettings, OneWarningDefaultsAndTheFileIsLeftAlone) {
+    Write(GetParam().text);
+    PlayerSettings s = PlayerSettings::Load(path_);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+    EXPECT_FLOAT_EQ(s.steeringSensitivity, 1.0f);
+    EXPECT_EQ(s.Keys(DriveAction::Left), (std::vector<KeyCode>{KeyCode::LeftArrow, KeyCode::A}));
+    EXPECT_FALSE(s.writable());
+    EXPECT_FALSE(s.Save(path_));
+    EXPECT_EQ(Read(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadPlayerSettings,
+    ::testing::Values(BadCase{"NotJson", "{\"uiScale\": "}, BadCase{"NotAnObject", "[1, 2]"},
+                      BadCase{"SensitivityTooHigh", "{\"steeringSensitivity\": 1e30}"},
+                      BadCase{"SensitivityText", "{\"steeringSensitivity\": \"fast\"}"},
+                      BadCase{"UnknownKey", "{\"keys\": {\"left\": [\"Banana\"]}}"},
+                      BadCase{"EmptyKeyList", "{\"keys\": {\"left\": []}}"},
+                      BadCase{"ControlsUnknown", "{\"onScreenControls\": \"joystick\"}"}),
+    [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace sr

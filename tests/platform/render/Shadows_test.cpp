@@ -1,0 +1,136 @@
+// Sun shadows and the graphics settings, on screen: a slab floats over a white floor
+// under a slanted sun, seen from straight above, so its shadow falls beside it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "RenderFixture.h"
+#include "platform/backends/GlRenderer.h"
+#include "platform/render/GraphicsSettings.h"
+#include "platform/render/Light.h"
+
+namespace sr::test {
+namespace {
+
+constexpr const char* kSlabScene = R"({"objects": [
+  {"name": "Cam", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
+     "components": [{"type": "Camera", "clearColor": "#000000"}]},
+  {"name": "Look", "components": [{"type": "RenderSettings", "fog": false, "skyGradient": false,
+     "ambientSky": "#4d4d4d", "ambientGround": "#4d4d4d"}]},
+  {"name": "Sun", "rotation": [60, 0, 0], "components": [{"type": "Light",
+     "color": "#ffffff", "shadowStrength": 1, "shadows": "Soft"}]},
+  {"name": "Floor", "scale": [100, 0.1, 100], "components": [{"type": "MeshRenderer",
+     "castShadows": false, "material": {"color": "#ffffff"}}]},
+  {"name": "Slab", "position": [0, 8, 0], "scale": [4, 1, 4], "components": [
+     {"type": "MeshRenderer", "material": {"color": "#ff0000"}}]}
+]})";
+
+struct ShadowCase {
+    const char* name;
+    LightShadows sun;
+    LightShadows setting;
+    bool shadowed;
+};
+
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
+
+class ShadowsOnScreen : public RenderFixture, public ::testing::WithParamInterface<ShadowCase> {};
+
+TEST_P(ShadowsOnScreen, FallWhereTheSunAndTheSettingAllow) {
+    const ShadowCase& c = GetParam();
+    LoadJson(kSlabScene);
+    world_->Find("Sun")->GetComponent<Light>()->shadows = c.sun;
+    GraphicsSettings g;
+    g.shadows = c.setting;
+    host_.renderer()->setGraphics(g);
+    Pixels p = Frames();
+    // The sun comes down at 60 degrees towards +Z (up the picture): the slab's shadow
+    // lies about 4.6 m up the picture from it; the floor below the slab stays lit.
+    Rgb shade = At(p, 0.5f, 0.37f), lit = At(p, 0.5f, 0.75f), slab = At(p, 0.5f, 0.5f);
+    EXPECT_TRUE(Near(lit, (Rgb{255, 255, 255}), 12)) << RgbText(lit);
+    EXPECT_GT(slab.r, 150) << "the slab itself: " << RgbText(slab);
+    if (c.shadowed)
+        EXPECT_TRUE(Near(shade, (Rgb{77, 77, 77}), 16)) << RgbText(shade);
+    else
+        EXPECT_TRUE(Near(shade, lit, 12)) << RgbText(shade);
+    EXPECT_EQ(host_.renderer()->stats().shadowCasters > 0, c.shadowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShadowsOnScreen,
+    ::testing::Values(ShadowCase{"SoftSun", LightShadows::Soft, LightShadows::Soft, true},
+                      ShadowCase{"HardSun", LightShadows::Hard, LightShadows::Soft, true},
+                      ShadowCase{"SoftSunHardSetting", LightShadows::Soft, LightShadows::Hard,
+                                 true},
+                      ShadowCase{"SettingOff", LightShadows::Soft, LightShadows::None, false},
+                      ShadowCase{"SunWithout", LightShadows::None, LightShadows::Soft, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A short draw distance leaves out what lies wholly beyond it and brings the fog in, so
+// the world fades out there instead of ending at an edge.
+TEST_F(RenderFixture, DrawDistanceLeavesOutFarObjectsUnderFog) {
+    LoadJson(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera",
+         "clearColor": "#000000"}]},
+      {"name": "Look", "components": [{"type": "RenderSettings", "fog": false,
+         "fogColor": "#3366cc", "ambientSky": "#ffffff", "ambientGround": "#ffffff"}]},
+      {"name": "Box", "position": [0, 0, 30], "scale": [6, 6, 6],
+         "components": [{"type": "MeshRenderer", "material": {"color": "#ff0000"}}]}
+    ]})");
+    struct Case {
+        float distance;
+        Rgb want;
+    } cases[] = {{0, {255, 0, 0}}, {100, {255, 0, 0}}, {20, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        GraphicsSettings g;
+        g.drawDistance = c.distance;
+        host_.renderer()->setGraphics(g);
+        Rgb got = At(Frames(), 0.5f, 0.5f);
+        EXPECT_TRUE(Near(got, c.want, 12)) << c.distance << ": " << RgbText(got);
+    }
+    // Within the distance the fog has come in, from half the distance to all of it: the
+    // box's near face at 27 of 40 metres is 35 % fog.
+    GraphicsSettings g;
+    g.drawDistance = 40;
+    host_.renderer()->setGraphics(g);
+    Rgb fogged = At(Frames(), 0.5f, 0.5f);
+    EXPECT_TRUE(Near(fogged, (Rgb{184, 36, 71}), 12)) << RgbText(fogged);
+}
+
+TEST(GraphicsSettingsJson, ReadsGoodFieldsAndKeepsDefaultsForBadOnes) {
+    struct Case {
+        const char* json;
+        LightShadows shadows;
+        float distance;
+        bool warns;
+    } cases[] = {
+        {R"({"shadows": "Soft", "drawDistance": 250})", LightShadows::Soft, 250, false},
+        {R"({"shadows": "None"})", LightShadows::None, 0, false},
+        {R"({"shadows": "Blurry", "drawDistance": 120})", LightShadows::Hard, 120, true},
+        {R"({"drawDistance": -5})", LightShadows::Hard, 0, true},
+        {R"({"drawDistance": "far"})", LightShadows::Hard, 0, true},
+        {R"({"shadow": "Soft"})", LightShadows::Hard, 0, true},
+        {R"([1, 2])", LightShadows::Hard, 0, true},
+    };
+    for (const Case& c : cases) {
+        Log::ClearCaptured();
+        GraphicsSettings g;
+        g.ReadJson(nlohmann::json::parse(c.json));
+        EXPECT_EQ(g.shadows, c.shadows) << c.json;
+        EXPECT_FLOAT_EQ(g.drawDistance, c.distance) << c.json;
+        EXPECT_EQ(Log::Count(LogLevel::Warning) > 0, c.warns) << c.json;
+    }
+}
+
+TEST(GraphicsSettingsJson, TheSettingCapsTheSunsShadows) {
+    GraphicsSettings g;
+    g.shadows = LightShadows::Hard;
+    EXPECT_EQ(g.ShadowsFor(LightShadows::Soft), LightShadows::Hard);
+    EXPECT_EQ(g.ShadowsFor(LightShadows::Hard), LightShadows::Hard);
+    EXPECT_EQ(g.ShadowsFor(LightShadows::None), LightShadows::None);
+    g.shadows = LightShadows::None;
+    EXPECT_EQ(g.ShadowsFor(LightShadows::Soft), LightShadows::None);
+}
+
+}  // namespace
+}  // namespace sr::test
