@@ -31,6 +31,11 @@ class MenuPopupAnimationEffect : public Behaviour {
     static void Close(Behaviour& runner, GameObject* page);
     // each step of the panel's fade-in
     void OnPanelFade(float value);
+
+  private:
+    // Counts the animations started on this page; only the latest may hide the page or
+    // hand over a state, so a page reopened while it shrinks away stays up.
+    int started_ = 0;
 };
 
 }  // namespace sr
