@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/Routine.h"
+#include "menus/PageAnimation.h"
 
 namespace sr {
 
@@ -13,7 +11,7 @@ template <class T>
 class TypeInfo;
 class GameObject;
 
-class PopUpAnimationEffects : public Behaviour {
+class PopUpAnimationEffects : public PageAnimation {
   public:
     static void Describe(TypeInfo<PopUpAnimationEffects>& t);
 
@@ -22,13 +20,7 @@ class PopUpAnimationEffects : public Behaviour {
 
     Routine OnEntryAnimation(eGAME_STATE next);
     Routine OnExitAnimation();
-    // each step of the panel's fade-in
-    void OnPanelFade(float value);
-
-  private:
-    // Counts the animations started on this page; only the latest may hide the page or
-    // hand over a state, so a page reopened while it shrinks away stays up.
-    int started_ = 0;
+    void OnPanelFade(float value) { FadePanel(BG_panel, value); }
 };
 
 }  // namespace sr
