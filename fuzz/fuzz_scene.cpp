@@ -12,6 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
+    const fuzz::EndOfRun atEnd;
     static std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
     static std::unique_ptr<World> world = [] {
         Prefs::SetStore(prefs.get());
