@@ -214,7 +214,12 @@ int RunHost(const HostOptions& o) {
     int code = 0;
     long frames = 0;
     {
-        World world(wo);
+        // The world is left standing when the run ends: everything it must keep is in
+        // the store and the log by then, and taking apart every object, body and
+        // template of a level only makes the player wait for the process to go.
+        static World* leftStanding = nullptr;
+        leftStanding = new World(wo);
+        World& world = *leftStanding;
         World::setCurrent(&world);
         ChooseFrontEnd(world, ApplySettings(world.settings()), o.frontEnd);
         ApplyKitOptions(o);
@@ -279,6 +284,7 @@ int RunHost(const HostOptions& o) {
     HttpClient::Shutdown();
     store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
+    store.reset();
     Log::CloseFile();
     return code;
 }

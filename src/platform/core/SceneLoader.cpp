@@ -97,7 +97,7 @@ struct SceneLoader::Builder {
             const std::string& key = it.key();
             if (key == "type") continue;
             if (key == "enabled") {
-                auto* b = dynamic_cast<Behaviour*>(comp);
+                auto* b = ComponentCast<Behaviour>(comp);
                 if (!it->is_boolean() || !b) return "\"enabled\" must be true or false";
                 b->enabled_ = it->get<bool>();
                 continue;
@@ -280,9 +280,10 @@ struct SceneLoader::Builder {
     }
 };
 
-std::string SceneLoader::BuildScene(World& w, Scene& scene, const json& doc,
+std::string SceneLoader::BuildScene(World& w, Scene& scene, std::shared_ptr<const json> doc,
                                     const std::string& file, std::vector<GameObject*>& created) {
-    auto shared = std::make_shared<const json>(doc);
+    auto shared = std::move(doc);
+    if (!shared) return file + ": no scene document";
     Builder b{w, scene, LoadContext{}, created, shared};
     b.ctx.world = &w;
     b.ctx.scene = &scene;
