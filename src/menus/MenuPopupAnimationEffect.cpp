@@ -3,8 +3,6 @@
 #include "core/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/Image.h"
 
 namespace sr {
 
@@ -15,41 +13,23 @@ void MenuPopupAnimationEffect::Describe(TypeInfo<MenuPopupAnimationEffect>& t) {
 }
 
 namespace {
-Image* PanelImage(const ObjPtr<GameObject>& panel) {
-    return panel ? panel->GetComponent<Image>() : nullptr;
-}
+// The menu pages recentre themselves (they may have been parked off-screen) and grow
+// slowly; the state is handed over while the last elements are still growing, so the
+// page's buttons come alive as soon as they can be seen.
+constexpr PageSteps kMenuSteps{.recentre = true,
+                               .settle = 0.05f,
+                               .panelFade = 0.5f,
+                               .grow = 0.65f,
+                               .between = 0.1f,
+                               .exit = 0.1f};
 }  // namespace
 
-// The state is handed over while the last elements are still growing, so the page's
-// buttons come alive as soon as they can be seen.
 Routine MenuPopupAnimationEffect::OnEntryAnimation(eMENU_STATE next) {
-    // The caller owns this routine: stop quietly if the page goes away meanwhile.
-    const ObjPtr<MenuPopupAnimationEffect> self(this);
-    for (auto& el : PouUpobjects)
-        if (el) el->transform()->setLocalScale(Vector3(0.0f));
-    if (Image* img = PanelImage(go_BGpanel)) img->setColor(Color(1, 1, 1, 0));
-
-    co_await WaitForSeconds(0.05f);
-    if (!self) co_return;
-
-    gameObject()->transform()->setLocalPosition(Vector3(0.0f));
-    if (go_BGpanel) Tween::ValueTo(gameObject(), 0.0f, 1.0f).time(0.5f).onUpdate("OnPanelFade");
-
-    for (auto& el : PouUpobjects) {
-        if (el) Tween::ScaleTo(el.get(), Vector3(1.0f)).time(0.65f).ease(EaseType::spring);
-        co_await WaitForSeconds(0.1f);
-        if (!self) co_return;
-    }
-    StaticVAriables::mMenuState = next;
+    return GrowIn(kMenuSteps, go_BGpanel, PouUpobjects,
+                  [next] { StaticVAriables::mMenuState = next; });
 }
 
-Routine MenuPopupAnimationEffect::OnExitAnimation() {
-    // The caller owns this routine: stop quietly if the page goes away meanwhile.
-    const ObjPtr<MenuPopupAnimationEffect> self(this);
-    co_await WaitForSeconds(0.1f);
-    if (!self) co_return;
-    gameObject()->SetActive(false);
-}
+Routine MenuPopupAnimationEffect::OnExitAnimation() { return GoAway(kMenuSteps.exit); }
 
 void MenuPopupAnimationEffect::Open(Behaviour& runner, GameObject* page, eMENU_STATE next) {
     if (!page) {
@@ -69,10 +49,6 @@ void MenuPopupAnimationEffect::Close(Behaviour& runner, GameObject* page) {
         runner.StartCoroutine(anim->OnExitAnimation());
     else
         page->SetActive(false);
-}
-
-void MenuPopupAnimationEffect::OnPanelFade(float value) {
-    if (Image* img = PanelImage(go_BGpanel)) img->setAlpha(value);
 }
 
 }  // namespace sr

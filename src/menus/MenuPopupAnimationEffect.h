@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/Routine.h"
+#include "menus/PageAnimation.h"
 
 namespace sr {
 
@@ -14,7 +12,7 @@ template <class T>
 class TypeInfo;
 class GameObject;
 
-class MenuPopupAnimationEffect : public Behaviour {
+class MenuPopupAnimationEffect : public PageAnimation {
   public:
     static void Describe(TypeInfo<MenuPopupAnimationEffect>& t);
 
@@ -29,8 +27,7 @@ class MenuPopupAnimationEffect : public Behaviour {
     static void Open(Behaviour& runner, GameObject* page, eMENU_STATE next);
     // Shrinks `page` away on a routine of `runner` (at once without the animation).
     static void Close(Behaviour& runner, GameObject* page);
-    // each step of the panel's fade-in
-    void OnPanelFade(float value);
+    void OnPanelFade(float value) { FadePanel(go_BGpanel, value); }
 };
 
 }  // namespace sr

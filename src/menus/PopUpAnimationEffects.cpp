@@ -3,8 +3,6 @@
 #include "core/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/Image.h"
 
 namespace sr {
 
@@ -15,47 +13,24 @@ void PopUpAnimationEffects::Describe(TypeInfo<PopUpAnimationEffects>& t) {
 }
 
 namespace {
-Image* PanelImage(const ObjPtr<GameObject>& panel) {
-    return panel ? panel->GetComponent<Image>() : nullptr;
-}
+// An in-game page stops whatever still moves it and pops in fast. The game state changes
+// only once the page is up; until then the HUD keeps it at None so nothing in play
+// reacts to the half-open page.
+constexpr PageSteps kGameSteps{.stopTweens = true,
+                               .settle = 0.1f,
+                               .panelFade = 0.1f,
+                               .afterFade = 0.15f,
+                               .grow = 0.05f,
+                               .between = 0.035f,
+                               .afterLast = 0.05f,
+                               .exit = 0.3f};
 }  // namespace
 
-// The game state changes only once the page is up; until then the HUD keeps it at None
-// so nothing in play reacts to the half-open page.
 Routine PopUpAnimationEffects::OnEntryAnimation(eGAME_STATE next) {
-    // The caller owns this routine: stop quietly if the page goes away meanwhile.
-    const ObjPtr<PopUpAnimationEffects> self(this);
-    Tween::Stop(gameObject());
-    for (auto& el : PopUpObjects)
-        if (el) el->transform()->setLocalScale(Vector3(0.0f));
-    if (Image* img = PanelImage(BG_panel)) img->setColor(Color(1, 1, 1, 0));
-
-    co_await WaitForSeconds(0.1f);
-    if (!self) co_return;
-    if (BG_panel) Tween::ValueTo(gameObject(), 0.0f, 1.0f).time(0.1f).onUpdate("OnPanelFade");
-    co_await WaitForSeconds(0.15f);
-    if (!self) co_return;
-
-    for (auto& el : PopUpObjects) {
-        if (el) Tween::ScaleTo(el.get(), Vector3(1.0f)).time(0.05f).ease(EaseType::spring);
-        co_await WaitForSeconds(0.035f);
-        if (!self) co_return;
-    }
-    co_await WaitForSeconds(0.05f);
-    if (!self) co_return;
-    StaticVAriables::mGameState = next;
+    return GrowIn(kGameSteps, BG_panel, PopUpObjects,
+                  [next] { StaticVAriables::mGameState = next; });
 }
 
-Routine PopUpAnimationEffects::OnExitAnimation() {
-    // The caller owns this routine: stop quietly if the page goes away meanwhile.
-    const ObjPtr<PopUpAnimationEffects> self(this);
-    co_await WaitForSeconds(0.3f);
-    if (!self) co_return;
-    gameObject()->SetActive(false);
-}
-
-void PopUpAnimationEffects::OnPanelFade(float value) {
-    if (Image* img = PanelImage(BG_panel)) img->setAlpha(value);
-}
+Routine PopUpAnimationEffects::OnExitAnimation() { return GoAway(kGameSteps.exit); }
 
 }  // namespace sr

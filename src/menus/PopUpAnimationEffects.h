@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/Routine.h"
+#include "menus/PageAnimation.h"
 
 namespace sr {
 
@@ -13,7 +11,7 @@ template <class T>
 class TypeInfo;
 class GameObject;
 
-class PopUpAnimationEffects : public Behaviour {
+class PopUpAnimationEffects : public PageAnimation {
   public:
     static void Describe(TypeInfo<PopUpAnimationEffects>& t);
 
@@ -22,8 +20,7 @@ class PopUpAnimationEffects : public Behaviour {
 
     Routine OnEntryAnimation(eGAME_STATE next);
     Routine OnExitAnimation();
-    // each step of the panel's fade-in
-    void OnPanelFade(float value);
+    void OnPanelFade(float value) { FadePanel(BG_panel, value); }
 };
 
 }  // namespace sr

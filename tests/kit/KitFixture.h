@@ -73,7 +73,7 @@ class KitTest : public ::testing::Test {
     // Lets every download started so far, and those they lead to, finish and be taken in.
     void Settle() {
         for (int i = 0; i < 30; ++i) {
-            HttpClient::WaitIdle();
+            h->downloads().RunAll();
             h->Step();
         }
     }

@@ -12,15 +12,12 @@ using test::KitTest;
 
 class StartUpTest : public KitTest {
   protected:
-    void ServeMenuAd(bool hold) {
+    void ServeMenuAd() {
         std::string doc = "<games><common mimg=\"" + server.Url("/menuad.png") +
                           "\" linkto=\"https://store.example.org/ad\" MgLink=\"m\" exitLink=\"e\"/>"
                           "</games>";
         server.Serve("/catergoryxmls/Driving.xml", doc);
-        if (hold)
-            server.Hold("/menuad.png", test::SolidPng(8, 8), "image/png");
-        else
-            server.Serve("/menuad.png", test::SolidPng(8, 8), "image/png");
+        server.Serve("/menuad.png", test::SolidPng(8, 8), "image/png");
     }
     GameObject* Overlay() { return Kit().Loading.get(); }
 };
@@ -41,18 +38,17 @@ TEST_F(StartUpTest, ALaterRunWithoutANetworkOpensTheMenuAfterEightSeconds) {
 
 // The picture arrives at 3 s: the menu opens then, and the 8-second wait finds it open.
 TEST_F(StartUpTest, TheMenuAdPictureOpensTheMenuAsSoonAsItArrives) {
-    ServeMenuAd(true);
+    ServeMenuAd();
     h->prefs().SetString("IsGotWelcomeGift", "true");
     int menuAds = 0;
     KitPages::Get().openMenuAd = [&] { ++menuAds; };
     StartKit();
-    HttpClient::WaitIdle();  // both documents are in
-    h->Step();               // the category document asks for the picture
-    server.WaitForHit("/menuad.png");
+    EXPECT_EQ(h->downloads().RunAll(), 2);  // both documents are in
+    h->Step();                              // the category document asks for the picture
+    EXPECT_EQ(h->downloads().pending(), std::vector<std::string>{server.Url("/menuad.png")});
     h->StepSeconds(3.0f);
     EXPECT_EQ(ActiveScene(), "KitFirst");
-    server.Release("/menuad.png");
-    HttpClient::WaitIdle();
+    EXPECT_EQ(h->downloads().RunAll(), 1);
     h->Step(3);
     EXPECT_EQ(ActiveScene(), "KitMenu");
     EXPECT_EQ(menuAds, 1);
@@ -62,7 +58,7 @@ TEST_F(StartUpTest, TheMenuAdPictureOpensTheMenuAsSoonAsItArrives) {
 }
 
 TEST_F(StartUpTest, WithoutTheMenuAdSwitchThePictureIsFetchedButNotShown) {
-    ServeMenuAd(false);
+    ServeMenuAd();
     server.Serve("/ads2018/allcomman.xml", R"(<GameData>
       <PopUpLvls RateInLvls="1" ShareInLvls="2"/><Coins RateCoins="1" ShareCoins="1"/>
       <AdType RotationType="1_2_3" RotationRewardType="1_2_3"/><Desc RateDesc="" ShareDesc=""/>
@@ -73,7 +69,7 @@ TEST_F(StartUpTest, WithoutTheMenuAdSwitchThePictureIsFetchedButNotShown) {
     KitPages::Get().openMenuAd = [&] { ++menuAds; };
     StartKit();
     for (int i = 0; i < 10 && ActiveScene() != "KitMenu"; ++i) {
-        HttpClient::WaitIdle();
+        h->downloads().RunAll();
         h->Step();
     }
     h->StepSeconds(9.0f);

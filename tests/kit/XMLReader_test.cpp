@@ -292,15 +292,15 @@ TEST_F(XMLReaderTest, MoreGamesWithoutPicturesLeavesTheListsEmpty) {
     EXPECT_TRUE(Kit().MgImgList.empty());
 }
 
-// A server that never answers must not hold a frame: the game plays on meanwhile.
+// A server that never answers must not hold a frame: the game plays on meanwhile. The
+// two downloads are never run here, so their replies never come.
 TEST_F(XMLReaderTest, AStalledServerNeverHoldsAFrame) {
-    server.Stall(kCommonPath);
-    server.Stall(kCategoryPath);
     StartKit();
     h->StepSeconds(2.0f);
     EXPECT_GE(h->world().sceneManager().GetActiveScene()->name().size(), 1u);
     ExpectDefaults(Kit());
-    EXPECT_EQ(HttpClient::runningCount(), 2u);
+    EXPECT_EQ(h->downloads().pending(),
+              (std::vector<std::string>{server.Url(kCommonPath), server.Url(kCategoryPath)}));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ Harness::Harness(HarnessOptions o) : dt_(o.dt) {
     Application::setHeadless(true);
     Screen::Reset();
     Random::InitState(o.seed);
+    // Downloads wait for the test to run them: a test never waits for a download thread.
+    downloads_ = std::make_unique<DownloadQueue>();
     Log::ClearCaptured();
     Log::SetConsoleLevel(LogLevel::Warning);
     prefs_ = PrefStore::Open(":memory:");
@@ -33,6 +35,7 @@ Harness::~Harness() {
     World::setCurrent(nullptr);
     Prefs::SetStore(nullptr);
     Statics::ResetAll();
+    downloads_.reset();
 }
 
 std::string Harness::LoadScene(const std::string& jsonText, const std::string& name) {

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/World.h"
+#include "support/DownloadQueue.h"
 
 namespace sr::test {
 
@@ -27,6 +28,8 @@ class Harness {
     ~Harness();
 
     World& world() { return *world_; }
+    // The downloads the game started, kept until the test runs them.
+    DownloadQueue& downloads() { return *downloads_; }
     PrefStore& prefs() { return *prefs_; }
 
     // Builds a scene from JSON text or a document; returns the load error or "".
@@ -55,6 +58,7 @@ class Harness {
     int CountLogged(LogLevel level) const { return Log::Count(level); }
 
   private:
+    std::unique_ptr<DownloadQueue> downloads_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<World> world_;
     float dt_;

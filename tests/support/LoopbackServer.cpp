@@ -8,7 +8,17 @@
 
 namespace sr::test {
 
+namespace {
+const char* const kStopPath = "/.stop";
+}  // namespace
+
 LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {
+    // Asked by Stop: from inside a handler the accept loop is surely running, so the stop
+    // takes, however soon after the start it comes.
+    server_->Get(kStopPath, [this](const httplib::Request&, httplib::Response& res) {
+        server_->stop();
+        res.status = 204;
+    });
     server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         LoopbackReply r;
         {
@@ -37,12 +47,6 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
                     return sink.write(kChunk.data(), kChunk.size());
                 });
                 break;
-            case LoopbackReply::Kind::Held: {
-                std::unique_lock lock(mutex_);
-                stopped_.wait(lock, [&] { return stopping_ || released_[req.path]; });
-                res.set_content(r.body, r.contentType.c_str());
-                break;
-            }
             case LoopbackReply::Kind::Stall:
                 // Headers and a first byte, then nothing until the server stops.
                 res.set_chunked_content_provider(
@@ -56,10 +60,9 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
         }
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
+    // Connections queue on the bound socket already, so the server answers as soon as
+    // its loop runs.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // Connections queue on the bound socket already; stop() only works once the accept
-    // loop runs, so the constructor returns when it does.
-    while (!server_->is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() { Stop(); }
@@ -71,7 +74,7 @@ void LoopbackServer::Stop() {
     }
     stopped_.notify_all();
     if (thread_.joinable()) {
-        server_->stop();
+        httplib::Client(Url()).Get(kStopPath);
         thread_.join();
     }
 }
@@ -105,18 +108,6 @@ void LoopbackServer::Stall(const std::string& path) {
     Set(path, {LoopbackReply::Kind::Stall, "", "text/xml", 200});
 }
 
-void LoopbackServer::Hold(const std::string& path, std::string body, std::string contentType) {
-    Set(path, {LoopbackReply::Kind::Held, std::move(body), std::move(contentType), 200});
-}
-
-void LoopbackServer::Release(const std::string& path) {
-    {
-        std::lock_guard lock(mutex_);
-        released_[path] = true;
-    }
-    stopped_.notify_all();
-}
-
 void LoopbackServer::ServeDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
     for (auto& e : fs::recursive_directory_iterator(dir)) {
@@ -128,11 +119,6 @@ void LoopbackServer::ServeDirectory(const std::string& dir) {
         std::string type = e.path().extension() == ".png" ? "image/png" : "text/xml";
         Serve(rel, ss.str(), type);
     }
-}
-
-void LoopbackServer::WaitForHit(const std::string& path) {
-    std::unique_lock lock(mutex_);
-    stopped_.wait(lock, [&] { return stopping_ || hits_[path] > 0; });
 }
 
 int LoopbackServer::Hits(const std::string& path) const {

@@ -16,7 +16,7 @@ class Server;
 namespace sr::test {
 
 struct LoopbackReply {
-    enum class Kind { Body, Redirect, Flood, Stall, Held };
+    enum class Kind { Body, Redirect, Flood, Stall };
     Kind kind = Kind::Body;
     std::string body;  // Body: the content; Redirect: the Location
     std::string contentType = "text/xml";
@@ -39,14 +39,8 @@ class LoopbackServer {
     void Redirect(const std::string& path, const std::string& location);
     void Flood(const std::string& path);
     void Stall(const std::string& path);
-    // Answers with `body` only once Release(path) is called (a reply that arrives when
-    // the test says so).
-    void Hold(const std::string& path, std::string body, std::string contentType);
-    void Release(const std::string& path);
     // Every file under `dir`, by its path relative to it (the game's sample documents).
     void ServeDirectory(const std::string& dir);
-    // Blocks until a request for `path` has arrived (the request, not its answer).
-    void WaitForHit(const std::string& path);
     // How many requests reached `path`.
     int Hits(const std::string& path) const;
 
@@ -62,7 +56,6 @@ class LoopbackServer {
     bool stopping_ = false;
     std::map<std::string, LoopbackReply> replies_;
     std::map<std::string, int> hits_;
-    std::map<std::string, bool> released_;
 };
 
 }  // namespace sr::test

@@ -42,115 +42,129 @@ bool InputScript::finished() const {
     return tapRelease_.empty() && tapUps_.empty();
 }
 
-int InputScript::Parse(const json& doc, const std::string& name) {
-    Clear();
-    name_ = name;
+namespace {
+
+// Each step reads one part of an entry into `e`; "" or why the entry is skipped.
+using Entry = InputScript::Entry;
+using Action = InputScript::Action;
+
+std::string ReadWhen(const json& j, Entry& e) {
+    bool hasTime = j.contains("time"), hasFrame = j.contains("frame");
+    if (hasTime == hasFrame) return "needs exactly one of \"time\" and \"frame\"";
+    if (hasTime) {
+        if (!j["time"].is_number() || j["time"].get<double>() < 0)
+            return "\"time\" must be a number of seconds, 0 or more";
+        e.time = j["time"].get<double>();
+        return {};
+    }
+    if (!j["frame"].is_number_integer() || j["frame"].get<long long>() < 0)
+        return "\"frame\" must be a whole number, 0 or more";
+    e.byFrame = true;
+    e.frame = j["frame"].get<uint64_t>();
+    return {};
+}
+
+std::string ReadOptions(const json& j, Entry& e) {
+    if (auto f = j.find("finger"); f != j.end()) {
+        if (!f->is_number_integer()) return "\"finger\" must be a whole number";
+        e.finger = f->get<int>();
+    }
+    if (auto v = j.find("value"); v != j.end()) {
+        if (!v->is_number()) return "\"value\" must be a number";
+        e.value = v->get<float>();
+    }
+    return {};
+}
+
+// The one action key of an entry, or null when there is none or more than one.
+const char* FindAction(const json& j) {
+    static const char* const kActions[] = {"press", "key",       "hold",      "release",
+                                           "touch", "touchDown", "touchMove", "touchUp"};
+    const char* action = nullptr;
+    int count = 0;
+    for (const char* a : kActions)
+        if (j.contains(a)) {
+            action = a;
+            ++count;
+        }
+    return count == 1 ? action : nullptr;
+}
+
+// press / key / hold / release: a button, key or driving control by name.
+std::string ReadNamed(const std::string& a, const json& arg, Entry& e) {
+    if (!arg.is_string() || arg.get<std::string>().empty())
+        return fmt::format("\"{}\" needs a name", a);
+    e.name = arg.get<std::string>();
+    if (a == "press") {
+        e.action = Action::Press;
+        return {};
+    }
+    if ((a == "hold" || a == "release") && IsControl(e.name)) {
+        e.action = a == "hold" ? Action::HoldControl : Action::ReleaseControl;
+        return {};
+    }
+    auto k = EnumTableFor<KeyCode>().ValueOf(e.name);
+    if (!k) return fmt::format("no key or driving control named \"{}\"", e.name);
+    e.key = static_cast<KeyCode>(*k);
+    e.action = a == "key" ? Action::KeyTap : a == "hold" ? Action::HoldKey : Action::ReleaseKey;
+    return {};
+}
+
+// touch / touchDown / touchMove / touchUp: a point on the screen.
+std::string ReadTouch(const std::string& a, const json& arg, Entry& e) {
+    if (!ReadPoint(arg, e.point)) return fmt::format("\"{}\" needs a point [x, y]", a);
+    e.action = a == "touch"       ? Action::Tap
+               : a == "touchDown" ? Action::TouchDown
+               : a == "touchMove" ? Action::TouchMove
+                                  : Action::TouchUp;
+    return {};
+}
+
+std::string ReadEntry(const json& j, Entry& e) {
+    if (!j.is_object()) return "not an object";
+    if (auto err = ReadWhen(j, e); !err.empty()) return err;
+    if (auto err = ReadOptions(j, e); !err.empty()) return err;
+    const char* action = FindAction(j);
+    if (!action)
+        return "needs exactly one action (press, key, hold, release, touch, touchDown, "
+               "touchMove, touchUp)";
+    const std::string a = action;
+    const bool named = a == "press" || a == "key" || a == "hold" || a == "release";
+    return named ? ReadNamed(a, j[action], e) : ReadTouch(a, j[action], e);
+}
+
+// The entries' list: the document itself, or its "events"; null (and logged) when neither.
+const json* FindEvents(const json& doc, const std::string& name) {
     const json* list = &doc;
     if (doc.is_object()) {
         auto it = doc.find("events");
         if (it == doc.end()) {
             Log::Error("Input script {}: no \"events\" list", name);
-            return 0;
+            return nullptr;
         }
         list = &*it;
     }
     if (!list->is_array()) {
         Log::Error("Input script {}: the events must be a list", name);
-        return 0;
+        return nullptr;
     }
+    return list;
+}
+
+}  // namespace
+
+int InputScript::Parse(const json& doc, const std::string& name) {
+    Clear();
+    name_ = name;
+    const json* list = FindEvents(doc, name);
+    if (!list) return 0;
     int index = -1;
     for (const json& j : *list) {
-        ++index;
-        auto bad = [&](const std::string& why) {
-            Log::Error("Input script {}: entry {} skipped: {}", name, index, why);
-        };
-        if (!j.is_object()) {
-            bad("not an object");
-            continue;
-        }
         Entry e;
-        e.index = index;
-        bool hasTime = j.contains("time"), hasFrame = j.contains("frame");
-        if (hasTime == hasFrame) {
-            bad("needs exactly one of \"time\" and \"frame\"");
+        e.index = ++index;
+        if (auto why = ReadEntry(j, e); !why.empty()) {
+            Log::Error("Input script {}: entry {} skipped: {}", name, index, why);
             continue;
-        }
-        if (hasTime) {
-            if (!j["time"].is_number() || j["time"].get<double>() < 0) {
-                bad("\"time\" must be a number of seconds, 0 or more");
-                continue;
-            }
-            e.time = j["time"].get<double>();
-        } else {
-            if (!j["frame"].is_number_integer() || j["frame"].get<long long>() < 0) {
-                bad("\"frame\" must be a whole number, 0 or more");
-                continue;
-            }
-            e.byFrame = true;
-            e.frame = j["frame"].get<uint64_t>();
-        }
-        if (auto f = j.find("finger"); f != j.end()) {
-            if (!f->is_number_integer()) {
-                bad("\"finger\" must be a whole number");
-                continue;
-            }
-            e.finger = f->get<int>();
-        }
-        if (auto v = j.find("value"); v != j.end()) {
-            if (!v->is_number()) {
-                bad("\"value\" must be a number");
-                continue;
-            }
-            e.value = v->get<float>();
-        }
-        const char* actions[] = {"press", "key",       "hold",      "release",
-                                 "touch", "touchDown", "touchMove", "touchUp"};
-        const char* action = nullptr;
-        int count = 0;
-        for (const char* a : actions)
-            if (j.contains(a)) {
-                action = a;
-                ++count;
-            }
-        if (count != 1) {
-            bad("needs exactly one action (press, key, hold, release, touch, touchDown, "
-                "touchMove, touchUp)");
-            continue;
-        }
-        const json& arg = j[action];
-        std::string a = action;
-        if (a == "press" || a == "key" || a == "hold" || a == "release") {
-            if (!arg.is_string() || arg.get<std::string>().empty()) {
-                bad(fmt::format("\"{}\" needs a name", a));
-                continue;
-            }
-            e.name = arg.get<std::string>();
-        }
-        if (a == "press") {
-            e.action = Action::Press;
-        } else if (a == "key" || a == "hold" || a == "release") {
-            if ((a == "hold" || a == "release") && IsControl(e.name)) {
-                e.action = a == "hold" ? Action::HoldControl : Action::ReleaseControl;
-            } else {
-                auto k = EnumTableFor<KeyCode>().ValueOf(e.name);
-                if (!k) {
-                    bad(fmt::format("no key or driving control named \"{}\"", e.name));
-                    continue;
-                }
-                e.key = static_cast<KeyCode>(*k);
-                e.action = a == "key"    ? Action::KeyTap
-                           : a == "hold" ? Action::HoldKey
-                                         : Action::ReleaseKey;
-            }
-        } else {
-            if (!ReadPoint(arg, e.point)) {
-                bad(fmt::format("\"{}\" needs a point [x, y]", a));
-                continue;
-            }
-            e.action = a == "touch"       ? Action::Tap
-                       : a == "touchDown" ? Action::TouchDown
-                       : a == "touchMove" ? Action::TouchMove
-                                          : Action::TouchUp;
         }
         entries_.push_back(std::move(e));
     }

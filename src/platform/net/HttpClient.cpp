@@ -12,12 +12,13 @@ namespace sr {
 
 namespace {
 
-// Transfers run on detached threads; the list keeps every download still in flight so
-// a shutdown can cancel them and wait until the last thread has let go.
+// Transfers run on detached threads (or where the runner says); the list keeps every download still
+// in flight so a shutdown can cancel them and wait until the last thread has let go.
 struct Workers {
     std::mutex mutex;
     std::condition_variable idle;
     HttpLimits limits;
+    HttpClient::Runner runner;  // empty: a thread per transfer
     int active = 0;
     std::vector<std::weak_ptr<HttpDownload>> live;
 };
@@ -126,31 +127,50 @@ std::shared_ptr<HttpDownload> HttpClient::Start(const std::string& url, HttpKind
     d->kind_ = kind;
     Workers& w = TheWorkers();
     HttpLimits lim;
+    Runner runner;
     {
         std::lock_guard lock(w.mutex);
         lim = w.limits;
-        ++w.active;
+        runner = w.runner;
         w.live.push_back(d);
     }
+    if (runner) {
+        runner(d, [d, lim] { Transfer(*d, lim); });
+        return d;
+    }
+    {
+        std::lock_guard lock(w.mutex);
+        ++w.active;
+    }
     std::thread([d, lim] {
-        size_t cap = d->kind_ == HttpKind::Text ? lim.maxTextBytes : lim.maxPictureBytes;
-        HttpTransfer transfer{*d, cap};
-        std::string error = transfer.Run(lim);
-        if (error.empty() && d->kind_ == HttpKind::Picture) {
-            DecodedPicture pic;
-            error = PictureDecoder::Decode(d->body_, lim.maxPicturePixels, pic);
-            d->width_ = pic.width;
-            d->height_ = pic.height;
-            d->rgba_ = std::move(pic.rgba);
-            std::string().swap(d->body_);
-        }
-        d->Finish(std::move(error));
+        Transfer(*d, lim);
         Workers& workers = TheWorkers();
         std::lock_guard lock(workers.mutex);
         --workers.active;
         workers.idle.notify_all();
     }).detach();
     return d;
+}
+
+void HttpClient::Transfer(HttpDownload& d, const HttpLimits& lim) {
+    size_t cap = d.kind_ == HttpKind::Text ? lim.maxTextBytes : lim.maxPictureBytes;
+    HttpTransfer transfer{d, cap};
+    std::string error = transfer.Run(lim);
+    if (error.empty() && d.kind_ == HttpKind::Picture) {
+        DecodedPicture pic;
+        error = PictureDecoder::Decode(d.body_, lim.maxPicturePixels, pic);
+        d.width_ = pic.width;
+        d.height_ = pic.height;
+        d.rgba_ = std::move(pic.rgba);
+        std::string().swap(d.body_);
+    }
+    d.Finish(std::move(error));
+}
+
+void HttpClient::SetRunner(Runner run) {
+    Workers& w = TheWorkers();
+    std::lock_guard lock(w.mutex);
+    w.runner = std::move(run);
 }
 
 void HttpClient::SetLimits(const HttpLimits& limits) {
@@ -172,6 +192,7 @@ void HttpClient::Shutdown() {
     w.idle.wait(lock, [&] { return w.active == 0; });
     w.live.clear();
     w.limits = HttpLimits{};
+    w.runner = nullptr;
 }
 
 void HttpClient::WaitIdle() {

@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,8 +51,8 @@ class HttpDownload {
     int height() const { return height_; }
     const std::vector<uint8_t>& rgba() const { return rgba_; }
 
-    // Blocks the calling thread until the download ends. For tests and tools, which
-    // need a deterministic end; the game's frames never wait.
+    // Blocks the calling thread until the download ends. For tools, which need a
+    // deterministic end; the game's frames never wait.
     void Wait() const;
     // Asks the transfer to stop; it ends soon with an error.
     void Cancel() { cancel_.store(true); }
@@ -79,19 +80,28 @@ class HttpClient {
     static std::shared_ptr<HttpDownload> GetText(const std::string& url);
     static std::shared_ptr<HttpDownload> GetPicture(const std::string& url);
 
+    // Where a transfer runs: handed the download and the work that fetches (and decodes)
+    // it, to run once, on any thread. Without one, each transfer gets a thread of its
+    // own; tests keep the work and run it on their own thread when they choose, so no
+    // test waits on a download thread. A transfer never run leaves its download unfinished.
+    using Runner = std::function<void(const std::shared_ptr<HttpDownload>& download,
+                                      std::function<void()> transfer)>;
+    static void SetRunner(Runner run);
+
     // The limits new downloads use (tests shorten the timeouts).
     static void SetLimits(const HttpLimits& limits);
     static HttpLimits limits();
-    // Cancels every running transfer and waits for its thread; the host calls it at exit
-    // and the statics reset between tests.
+    // Cancels every running transfer and waits for its thread, and goes back to threads;
+    // the host calls it at exit and the statics reset between tests.
     static void Shutdown();
-    // Blocks until every transfer started so far has ended (tests and tools only).
+    // Blocks until every transfer started on a thread so far has ended (tools only).
     static void WaitIdle();
-    // Transfers still running.
+    // Transfers still running on threads.
     static size_t runningCount();
 
   private:
     static std::shared_ptr<HttpDownload> Start(const std::string& url, HttpKind kind);
+    static void Transfer(HttpDownload& d, const HttpLimits& lim);
 };
 
 }  // namespace sr

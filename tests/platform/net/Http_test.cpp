@@ -1,5 +1,5 @@
-// Downloads against a real HTTP server on a loopback port. Each test waits on the
-// download's own completion, never on a clock.
+// Downloads against a real HTTP server on a loopback port, run on the test's own thread;
+// the last tests take the threads the game uses and wait only for their ends.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "platform/core/Statics.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/PictureDecoder.h"
+#include "support/DownloadQueue.h"
 #include "support/LoopbackServer.h"
 
 namespace sr {
@@ -56,15 +57,27 @@ std::string FakePngHeader(uint32_t w, uint32_t h) {
 
 class HttpTest : public ::testing::Test {
   protected:
-    void SetUp() override { Statics::ResetAll(); }
-    void TearDown() override { Statics::ResetAll(); }
+    void SetUp() override {
+        Statics::ResetAll();
+        downloads = std::make_unique<test::DownloadQueue>();
+    }
+    void TearDown() override {
+        downloads.reset();
+        Statics::ResetAll();
+    }
 
-    std::shared_ptr<HttpDownload> Text(const std::string& path) {
-        auto d = HttpClient::GetText(server.Url(path));
-        d->Wait();
+    // Starts the download and runs it to its end here.
+    std::shared_ptr<HttpDownload> Fetch(std::shared_ptr<HttpDownload> d) {
+        EXPECT_FALSE(d->isDone());
+        EXPECT_EQ(downloads->RunAll(), 1);
+        EXPECT_TRUE(d->isDone());
         return d;
     }
+    std::shared_ptr<HttpDownload> Text(const std::string& path) {
+        return Fetch(HttpClient::GetText(server.Url(path)));
+    }
     LoopbackServer server;
+    std::unique_ptr<test::DownloadQueue> downloads;
 };
 
 TEST_F(HttpTest, FetchesADocument) {
@@ -141,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HttpFailureTest, ::testing::ValuesIn(kFailures),
 
 TEST_F(HttpTest, RefusesOtherSchemesOutright) {
     for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x"}) {
-        auto d = HttpClient::GetText(url);
-        d->Wait();
+        auto d = Fetch(HttpClient::GetText(url));
         EXPECT_NE(d->error(), "") << url;
         EXPECT_EQ(d->text(), "") << url;
     }
@@ -151,26 +163,13 @@ TEST_F(HttpTest, RefusesOtherSchemesOutright) {
 TEST_F(HttpTest, ConnectionRefusedIsAnError) {
     std::string url = server.Url("/x");
     server.Stop();
-    auto d = HttpClient::GetText(url);
-    d->Wait();
+    auto d = Fetch(HttpClient::GetText(url));
     EXPECT_NE(d->error(), "");
-}
-
-TEST_F(HttpTest, ShutdownEndsAStalledTransfer) {
-    // The full ten quiet seconds: only the shutdown can end it early.
-    server.Stall("/slow.xml");
-    auto d = HttpClient::GetText(server.Url("/slow.xml"));
-    EXPECT_FALSE(d->isDone());
-    HttpClient::Shutdown();
-    ASSERT_TRUE(d->isDone());
-    EXPECT_EQ(d->error(), "cancelled");
-    EXPECT_EQ(HttpClient::runningCount(), 0u);
 }
 
 TEST_F(HttpTest, DecodesAPicture) {
     server.Serve("/p.png", MakePng(3, 2), "image/png");
-    auto d = HttpClient::GetPicture(server.Url("/p.png"));
-    d->Wait();
+    auto d = Fetch(HttpClient::GetPicture(server.Url("/p.png")));
     ASSERT_EQ(d->error(), "");
     ASSERT_EQ(d->width(), 3);
     ASSERT_EQ(d->height(), 2);
@@ -195,8 +194,7 @@ class PictureFailureTest : public HttpTest, public ::testing::WithParamInterface
 
 TEST_P(PictureFailureTest, IsRefused) {
     server.Serve("/p.png", GetParam().body(), "image/png");
-    auto d = HttpClient::GetPicture(server.Url("/p.png"));
-    d->Wait();
+    auto d = Fetch(HttpClient::GetPicture(server.Url("/p.png")));
     EXPECT_NE(d->error().find(GetParam().errorPart), std::string::npos) << d->error();
     EXPECT_TRUE(d->rgba().empty());
 }
@@ -224,7 +222,37 @@ TEST(PictureDecoder, ReadsTheSizeOfAJpegHeader) {
     EXPECT_FALSE(PictureDecoder::PeekSize("\xFF\xD8", w, h));
 }
 
-TEST_F(HttpTest, WaitIdleWaitsForEveryTransfer) {
+// The game's own path: a thread per transfer. These wait only for the transfers' ends
+// (no clock); a shutdown cancels what still runs.
+class ThreadedHttpTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Statics::ResetAll(); }
+    void TearDown() override { Statics::ResetAll(); }
+    LoopbackServer server;
+};
+
+TEST_F(ThreadedHttpTest, ADownloadArrivesFromItsThread) {
+    server.Serve("/a.xml", "<GameData/>");
+    auto d = HttpClient::GetText(server.Url("/a.xml"));
+    d->Wait();
+    EXPECT_EQ(d->error(), "");
+    EXPECT_EQ(d->text(), "<GameData/>");
+    HttpClient::WaitIdle();
+    EXPECT_EQ(HttpClient::runningCount(), 0u);
+}
+
+TEST_F(ThreadedHttpTest, ShutdownEndsAStalledTransfer) {
+    // The full ten quiet seconds: only the shutdown can end it early.
+    server.Stall("/slow.xml");
+    auto d = HttpClient::GetText(server.Url("/slow.xml"));
+    EXPECT_FALSE(d->isDone());
+    HttpClient::Shutdown();
+    ASSERT_TRUE(d->isDone());
+    EXPECT_EQ(d->error(), "cancelled");
+    EXPECT_EQ(HttpClient::runningCount(), 0u);
+}
+
+TEST_F(ThreadedHttpTest, WaitIdleWaitsForEveryTransfer) {
     server.Serve("/a.xml", "a");
     std::vector<std::shared_ptr<HttpDownload>> ds;
     for (int i = 0; i < 4; ++i) ds.push_back(HttpClient::GetText(server.Url("/a.xml")));

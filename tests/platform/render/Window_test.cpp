@@ -32,11 +32,9 @@ TEST_F(RenderFixture, ScreenFollowsTheWindow) {
     EXPECT_EQ(Screen::height(), 720);
     EXPECT_FALSE(Application::isHeadless());
     EXPECT_TRUE(host_.PumpEvents());
+    // The size change is queued as an event by the call itself: one pump takes it in.
     SDL_SetWindowSize(host_.window().handle(), 800, 600);
-    for (int i = 0; i < 20 && Screen::width() != 800; ++i) {
-        host_.PumpEvents();
-        SDL_Delay(10);
-    }
+    EXPECT_TRUE(host_.PumpEvents());
     EXPECT_EQ(Screen::width(), 800);
     EXPECT_EQ(Screen::height(), 600);
     Application::Quit();
