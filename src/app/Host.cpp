@@ -222,6 +222,11 @@ int RunHost(const HostOptions& o) {
         World& world = *leftStanding;
         World::setCurrent(&world);
         ChooseFrontEnd(world, ApplySettings(world.settings()), o.frontEnd);
+        // A headless run's clock is the frame count, not the wall: a scene read on a
+        // thread of its own would come in after as many frames as the machine's load
+        // allows, so the same run could play differently (or time out on the loading
+        // page) from one machine to the next. It is read at once instead.
+        if (o.headless) world.sceneManager().SetParseRunner(SceneManager::RunInline);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
