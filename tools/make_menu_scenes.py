@@ -351,6 +351,48 @@ def store_page():
     ], active=False)
 
 
+def control_choices(path, pos=(0, 0), sizes=True):
+    """The player's choices: steering wheel or arrows on screen (the chosen one carries a
+    tick, so the choice reads without its colour) and, on a settings page, the interface
+    size. `path` is this group's own path."""
+    cs = "ControlSettings"
+
+    def choice(name, text, icon, which, x):
+        return button(name, (x, 0), (320, 120), [call(path, cs, "ChooseControls", which)], text=text, icon=icon,
+                      color=BLUE, font=40, children=[
+                          image("Chosen", (135, 45), (72, 72), sprite="icons/check", color=GOLD, active=False)])
+
+    prefix = "" if sizes else "SteerWith"
+    kids = [label("ControlsLabel", (0, 90), (700, 60), "On-screen steering", font=40),
+            choice(prefix + "Wheel", "Wheel", "icons/steering", "wheel", -180),
+            choice(prefix + "Arrows", "Arrows", "icons/arrow_left", "arrows", 180)]
+    comp = {"type": cs, "Wheel": ref(path + "/" + prefix + "Wheel"), "Arrows": ref(path + "/" + prefix + "Arrows")}
+    if sizes:
+        kids += [label("SizeLabel", (0, -110), (700, 60), "Interface size", font=40),
+                 button("Smaller", (-220, -200), (120, 100), [call(path, cs, "ChangeUiScale", -1)], text="-",
+                        color=BLUE, font=64),
+                 label("Size", (0, -200), (300, 90), "100%", font=44, color=GOLD),
+                 button("Larger", (220, -200), (120, 100), [call(path, cs, "ChangeUiScale", 1)], text="+",
+                        color=BLUE, font=64)]
+        comp["UiScaleText"] = ref(path + "/Size", "Text")
+    else:
+        comp["firstRunOnly"] = True
+        comp["Panel"] = ref(path.rsplit("/", 1)[0])
+    return element("Controls", pos, (800, 300), "c", [comp], kids)
+
+
+def controls_question(canvas):
+    """A first run asks how the player wants to steer before anything else."""
+    path = canvas + "/ControlsQuestion"
+    return group("ControlsQuestion", [
+        image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.7], raycast=True),
+        image("Panel", (0, 0), (900, 420), sprite="ui/panel", color=PANEL, sliced=True),
+        title("Title", (0, 130), "How would you like to steer?", anchor="c", font=56, size=(880, 90)),
+        label("Hint", (0, -170), (860, 50), "You can change this later in Settings", font=32, bold=False),
+        control_choices(path + "/Controls", pos=(0, -30), sizes=False),
+    ])
+
+
 def settings_page():
     p = PAGES + "/Settings"
     return {"name": "Settings", "active": False,
@@ -360,14 +402,15 @@ def settings_page():
                 image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
                 back_button(),
                 title("Title", (0, -40), "Settings"),
-                image("Panel", (0, -20), (800, 460), sprite="ui/panel", color=PANEL, sliced=True, children=[
-                    label("SoundLabel", (0, 120), (600, 70), "Sound", font=48),
+                image("Panel", (0, -60), (1000, 700), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                    label("SoundLabel", (0, 295), (600, 60), "Sound", font=40),
                     # The icon itself is the button; the page swaps its picture.
                     {"name": "Sound", "components": [
-                        rect((0, -40), (200, 200)),
+                        rect((0, 200), (130, 130)),
                         {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
                         {"type": "Button", "onClick": [call(p, "Settings", "Mute")]},
                         {"type": "ButtonClickAnimation"}]},
+                    control_choices(p + "/Panel/Controls", pos=(0, -90)),
                 ]),
             ]}
 
@@ -381,7 +424,8 @@ def menu_scene():
          "MoneyAvail": ref(MENU + "/TopBar/CoinBox/Coins", "Text"),
          "MenuBus": ref("MenuBus"), "AllBuses": ref("AllBuses")}],
         "children": [group("Pages", pages),
-                     group("TopBar", [coin_badge("CoinBox", (-60, -40), "tr")])]}
+                     group("TopBar", [coin_badge("CoinBox", (-60, -40), "tr")]),
+                     controls_question(MENU)]}
     buses = obj("AllBuses", active=False, children=[bus_model(i, "Bus%d" % (i + 1), heading=235, active=(i == 0))
                                                     for i in range(10)])
     objects = stage("#9cc7e8") + [bus_model(0, "MenuBus", heading=235), buses, canvas, {"prefab": "SoundManager"}]

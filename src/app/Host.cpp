@@ -201,8 +201,8 @@ int RunHost(const HostOptions& o) {
     Screen::setModeChosen(o.fullscreen || o.windowed || o.headless || !o.screenshotFile.empty());
     // Headless runs play the same for everyone: the player's own file is for the window.
     std::string settingsPath = o.headless ? "" : PlayerSettings::DefaultPath();
-    PlayerSettings::SetCurrent(settingsPath.empty() ? PlayerSettings()
-                                                    : PlayerSettings::Load(settingsPath));
+    PlayerSettings::SetCurrent(
+        settingsPath.empty() ? PlayerSettings() : PlayerSettings::Load(settingsPath), settingsPath);
 
     std::unique_ptr<PrefStore> store =
         PrefStore::Open(o.prefsFile.empty() ? PrefStore::DefaultPath() : o.prefsFile);

@@ -10,6 +10,7 @@
 #include "ingame/UI_handlerScript.h"
 #include "menus/CarSelection.h"
 #include "menus/CarSelectionHandler.h"
+#include "menus/ControlSettings.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelSelectionHandler.h"
 #include "menus/MenuHAndler.h"
@@ -62,6 +63,12 @@ void MenuAutopilot::OnFrameStart() {
     if (WelcomeGiftPage* gift = WelcomeGiftPage::instance.get();
         gift && gift->gameObject()->activeInHierarchy()) {
         world_->system<Autopilot>().PressOn(gift->gameObject(), "ClaimBtn");
+        return;
+    }
+    // ... and asks how they want to steer: the wheel, as the game comes.
+    if (ControlSettings* q = ControlSettings::question.get();
+        q && q->gameObject()->activeInHierarchy()) {
+        world_->system<Autopilot>().PressOn(q->gameObject(), "SteerWithWheel");
         return;
     }
     if (LevelManagerScript* lm = LevelManagerScript::Instance.get()) {

@@ -162,15 +162,24 @@ std::shared_ptr<HttpDownload> XMLReader::StartFetch(const std::string& url) {
     AdManager* m = AdManager::instance.get();
     if (!m || !m->isWifi_OR_Data_Availble()) {
         Log::Info("No Internet Connection to get XML data");
+        TellNoConfiguration("no network");
         return nullptr;
     }
     return HttpClient::GetText(url);
 }
 
+void XMLReader::TellNoConfiguration(const std::string& why) {
+    if (toldNoConfiguration_) return;
+    toldNoConfiguration_ = true;
+    Log::Warning("No game configuration downloaded ({}); playing with the built-in settings", why);
+}
+
 bool XMLReader::Parse(const HttpDownload& d, pugi::xml_document& doc) {
     if (!d.error().empty()) {
-        Log::Error("---------- error DoSomething");
-        Log::Warning("{}: {}", d.url(), d.error());
+        // A server out of reach is an everyday thing for a game: said once, in a line.
+        Log::Info("---------- error DoSomething");
+        Log::Info("{}: {}", d.url(), d.error());
+        TellNoConfiguration(d.url() + ": " + d.error());
         return false;
     }
     pugi::xml_parse_result r = doc.load_string(d.text().c_str());

@@ -48,6 +48,10 @@ class XMLReader : public Behaviour {
     // Parses a finished download; false (logged) when it did not arrive whole.
     bool Parse(const HttpDownload& d, pugi::xml_document& doc);
     pugi::xml_document common_, category_;
+    // The player hears once a run that the game plays on its built-in settings; the
+    // details stay in the log.
+    void TellNoConfiguration(const std::string& why);
+    bool toldNoConfiguration_ = false;
     bool moreGamesChainRunning_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "menus/CarRotationScript.h"
 #include "menus/CarSelection.h"
 #include "menus/CarSelectionHandler.h"
+#include "menus/ControlSettings.h"
 #include "menus/LevelButtonhandler.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelSelectionHandler.h"
@@ -40,6 +41,7 @@ void RegisterMenusTypes(TypeRegistry& r) {
     r.Register<CarRotationScript>("CarRotationScript");
     r.Register<CarSelection>("CarSelection");
     r.Register<CarSelectionHandler>("CarSelectionHandler");
+    r.Register<ControlSettings>("ControlSettings");
     r.Register<LevelButtonhandler>("LevelButtonhandler");
     r.Register<LevelSelection>("LevelSelection");
     r.Register<LevelSelectionHandler>("LevelSelectionHandler");

@@ -28,6 +28,7 @@
 #include "platform/vehicle/DriveButton.h"
 #include "platform/vehicle/FollowCameraRig.h"
 #include "platform/vehicle/GearSlider.h"
+#include "platform/vehicle/ImpactRumble.h"
 #include "platform/vehicle/OnScreenDriveControls.h"
 #include "platform/vehicle/SteeringWheelControl.h"
 #include "platform/vehicle/VehicleController.h"
@@ -52,6 +53,7 @@ void RegisterPlatformTypes(TypeRegistry& r) {
     r.Register<GearSlider>("GearSlider");
     r.Register<Graphic>("Graphic");
     r.Register<Image>("Image");
+    r.Register<ImpactRumble>("ImpactRumble");
     r.Register<Light>("Light");
     r.Register<MeshRenderer>("MeshRenderer");
     r.Register<OnScreenDriveControls>("OnScreenDriveControls");

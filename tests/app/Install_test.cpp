@@ -60,6 +60,17 @@ TEST_F(InstalledGame, HasItsMenuEntryIconsAndDescription) {
     if (Have("appstreamcli")) {
         EXPECT_EQ(Shell("appstreamcli validate --no-net '" + meta.string() + "' > /dev/null"), 0);
     }
+    // Its terms travel with it, and it points nowhere that does not exist.
+    fs::path terms = share / "doc/schoolrun/copyright";
+    ASSERT_TRUE(fs::is_regular_file(terms));
+    std::ifstream t(terms);
+    std::string termsText(std::istreambuf_iterator<char>(t), {});
+    EXPECT_NE(termsText.find("All rights reserved"), std::string::npos);
+    std::ifstream m(meta);
+    std::string metaText(std::istreambuf_iterator<char>(m), {});
+    EXPECT_NE(metaText.find("<project_license>LicenseRef-proprietary</project_license>"),
+              std::string::npos);
+    EXPECT_EQ(metaText.find("example."), std::string::npos);
 }
 
 TEST_F(InstalledGame, RunsOnTheDataBesideItsBinary) {

@@ -1,12 +1,15 @@
 // The level screen fits every screen: at 4:3, 16:9, 19.5:9 and 21:9, from 800x600 to 4K,
+// and at the smallest, the usual and the largest interface scale a player may choose,
 // every element of the HUD, its pages, the car controls and the minimap lies inside the
 // screen, and the widgets seen together in play do not overlap.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/PrefKeys.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +22,10 @@ struct ScreenCase {
     const char* name;
     int w, h;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+using LayoutCase = std::tuple<ScreenCase, float>;
 
 // The widgets on screen together during play, by path.
 const char* const kPlayWidgets[] = {
@@ -44,11 +51,15 @@ const char* const kPlayWidgets[] = {
 const char* const kPages[] = {"HUD/InstructionPage",   "HUD/PausePage",    "HUD/LevelFailedPage",
                               "HUD/LevelCompletePage", "HUD/AddLifePopup", "HUD/TutorialPanel"};
 
-class HudLayout : public ::testing::TestWithParam<ScreenCase> {
+class HudLayout : public ::testing::TestWithParam<LayoutCase> {
   protected:
+    const ScreenCase& screen() const { return std::get<0>(GetParam()); }
     void SetUp() override {
         h = std::make_unique<test::Harness>();
-        Screen::SetSize(GetParam().w, GetParam().h);
+        Screen::SetSize(screen().w, screen().h);
+        PlayerSettings s;
+        s.uiScale = std::get<1>(GetParam());
+        PlayerSettings::SetCurrent(s);
         h->prefs().SetInt(PrefKeys::SelectedLevel, 8);
         h->prefs().SetInt(PrefKeys::SelectedCar, 1);
         h->prefs().SetInt(PrefKeys::Tutorial, 1);
@@ -59,7 +70,7 @@ class HudLayout : public ::testing::TestWithParam<ScreenCase> {
 
     // Every drawn element under `root` (active, with a picture or words) inside the screen.
     void ExpectInside(GameObject* root) {
-        const float w = static_cast<float>(GetParam().w), hgt = static_cast<float>(GetParam().h);
+        const float w = static_cast<float>(screen().w), hgt = static_cast<float>(screen().h);
         for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
             GameObject* go = g->gameObject();
             // Markers hang from the map's edge: inside the map, so inside the screen.
@@ -111,10 +122,16 @@ TEST_P(HudLayout, EverythingIsOnScreenAndNothingInPlayOverlaps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, HudLayout,
-    ::testing::Values(ScreenCase{"Small4x3", 800, 600}, ScreenCase{"Tablet4x3", 2048, 1536},
-                      ScreenCase{"Full16x9", 1920, 1080}, ScreenCase{"Phone19x9", 2340, 1080},
-                      ScreenCase{"Wide21x9", 2520, 1080}, ScreenCase{"Uhd16x9", 3840, 2160}),
-    [](const auto& c) { return std::string(c.param.name); });
+    ::testing::Combine(
+        ::testing::Values(ScreenCase{"Small4x3", 800, 600}, ScreenCase{"Tablet4x3", 2048, 1536},
+                          ScreenCase{"Full16x9", 1920, 1080}, ScreenCase{"Phone19x9", 2340, 1080},
+                          ScreenCase{"Wide21x9", 2520, 1080}, ScreenCase{"Uhd16x9", 3840, 2160}),
+        ::testing::Values(PlayerSettings::kMinUiScale, 1.0f, PlayerSettings::kMaxUiScale)),
+    [](const auto& c) {
+        float scale = std::get<1>(c.param);
+        return std::string(std::get<0>(c.param).name) + "_Ui" +
+               std::to_string(static_cast<int>(scale * 100.0f + 0.5f));
+    });
 
 }  // namespace
 }  // namespace sr

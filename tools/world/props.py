@@ -162,6 +162,8 @@ def bus_prefab(spec, index):
             {"type": "GAmeplayScript", "StepinSet": ref("StepinSet"), "StepOutSet": ref("StepOutSet"),
              "StepinSet1": ref("StepinSet1"), "StepOutSet1": ref("StepOutSet1")},
             {"type": "AI_Followrscript", "mfMaxDistance": 25},
+            # A knock, or a touch of traffic, shakes the player's gamepad.
+            {"type": "ImpactRumble", "triggerTags": ["AICARS"]},
         ],
         "children": [obj("Model", children=parts), obj("Wheels", children=wheels),
                      obj("Getpoint", door, tag="Getpoint")] + groups,

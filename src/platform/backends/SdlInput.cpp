@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/input/GamepadRumble.h"
 #include "platform/input/InputSystem.h"
 
 namespace sr {
@@ -164,7 +165,9 @@ Vector2 TouchToScreen(float nx, float ny) {
 SdlInput::SdlInput(InputSystem& input) : input_(input) {}
 
 // The controllers stay open to the end: SDL closes them itself when it shuts down.
-SdlInput::~SdlInput() = default;
+SdlInput::~SdlInput() {
+    if (started_) GamepadRumble::SetMotor(nullptr);
+}
 
 void SdlInput::Start() {
     if (started_) return;
@@ -173,7 +176,20 @@ void SdlInput::Start() {
         return;
     }
     started_ = true;
+    GamepadRumble::SetMotor([this](const RumbleRequest& r) { Rumble(r); });
     // Pads already plugged in arrive as device-added events.
+}
+
+int SdlInput::Rumble(const RumbleRequest& r) {
+    const auto strength = static_cast<Uint16>(r.strength * 0xFFFF);
+    const auto ms = static_cast<Uint32>(r.seconds * 1000.0f);
+    int took = 0;
+    // A pad without motors says so by refusing; that is its nature, not a fault.
+    for (auto& [id, pad] : pads_)
+        if (SDL_GameControllerRumble(static_cast<SDL_GameController*>(pad), strength, strength,
+                                     ms) == 0)
+            ++took;
+    return took;
 }
 
 void SdlInput::Handle(const SDL_Event& e) {

@@ -8,6 +8,7 @@ union SDL_Event;
 namespace sr {
 
 class InputSystem;
+struct RumbleRequest;
 
 class SdlInput {
   public:
@@ -16,10 +17,11 @@ class SdlInput {
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    // Opens the game-controller subsystem; the pads already plugged in arrive as
-    // device-added events.
+    // Opens the game-controller subsystem and becomes the motor of GamepadRumble.
     void Start();
     void Handle(const SDL_Event& e);
+    // Asks every open pad to rumble; how many took it (0 with no pad, or none that can).
+    int Rumble(const RumbleRequest& r);
 
   private:
     InputSystem& input_;

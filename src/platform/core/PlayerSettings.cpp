@@ -21,6 +21,11 @@ PlayerSettings& CurrentStorage() {
     return s;
 }
 
+std::string& CurrentPathStorage() {
+    static std::string path;
+    return path;
+}
+
 bool ReadFloat(const nlohmann::json& doc, const char* key, float lo, float hi, float& out,
                const std::string& path) {
     if (!doc.contains(key)) return true;
@@ -36,7 +41,7 @@ bool ReadFloat(const nlohmann::json& doc, const char* key, float lo, float hi, f
 
 }  // namespace
 
-SR_STATIC_RESET(CurrentStorage() = PlayerSettings())
+SR_STATIC_RESET(CurrentStorage() = PlayerSettings(); CurrentPathStorage().clear())
 
 PlayerSettings::PlayerSettings() {
     // Two hands' worth of defaults on keys a keyboard matrix keeps apart: arrows for
@@ -78,6 +83,7 @@ PlayerSettings PlayerSettings::Load(const std::string& path) {
     PlayerSettings s;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
+        s.controlsChosen = false;
         s.Save(path);
         return s;
     }
@@ -99,6 +105,8 @@ PlayerSettings PlayerSettings::Load(const std::string& path) {
             clean = false;
         }
     }
+    // A file from before the choice was asked for, or the first run's defaults, asks once.
+    s.controlsChosen = doc.value("controlsChosen", false) == true;
     clean &= ReadFloat(doc, "steeringSensitivity", kMinSensitivity, kMaxSensitivity,
                        s.steeringSensitivity, path);
     clean &= ReadFloat(doc, "uiScale", kMinUiScale, kMaxUiScale, s.uiScale, path);
@@ -153,6 +161,7 @@ bool PlayerSettings::Save(const std::string& path) const {
     if (!writable_ || path.empty()) return false;
     nlohmann::json doc;
     doc["onScreenControls"] = onScreenControls;
+    doc["controlsChosen"] = controlsChosen;
     doc["steeringSensitivity"] = steeringSensitivity;
     doc["uiScale"] = uiScale;
     for (DriveAction a : kActions) {
@@ -191,6 +200,13 @@ bool PlayerSettings::Save(const std::string& path) const {
 }
 
 PlayerSettings& PlayerSettings::Current() { return CurrentStorage(); }
-void PlayerSettings::SetCurrent(const PlayerSettings& s) { CurrentStorage() = s; }
+void PlayerSettings::SetCurrent(const PlayerSettings& s, const std::string& path) {
+    CurrentStorage() = s;
+    CurrentPathStorage() = path;
+}
+const std::string& PlayerSettings::CurrentPath() { return CurrentPathStorage(); }
+void PlayerSettings::SaveCurrent() {
+    if (!CurrentPathStorage().empty()) CurrentStorage().Save(CurrentPathStorage());
+}
 
 }  // namespace sr

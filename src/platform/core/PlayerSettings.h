@@ -24,8 +24,12 @@ class PlayerSettings {
   public:
     // On-screen driving controls: a steering wheel or left/right arrow buttons.
     std::string onScreenControls = "wheel";
+    // False until the player has picked wheel or arrows themselves; a first run asks.
+    bool controlsChosen = true;
     float steeringSensitivity = 1.0f;   // 0.25 to 2: how far a full press turns the wheel
-    float uiScale = 1.0f;               // 0.75 to 2, on top of the window's own scale
+    // 0.75 to 2, on top of the window's own scale; above what the window has room for it
+    // counts as the largest that fits (Canvas::EffectiveUiScale).
+    float uiScale = 1.0f;
     std::optional<WindowPlace> window;  // unset until a window run has ended
 
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 2.0f;
@@ -48,8 +52,12 @@ class PlayerSettings {
     static std::string DefaultPath();
 
     // The settings the running game reads; defaults until the host sets loaded ones.
+    // `path` is where a choice made in the game is kept ("" keeps it for this run only).
     static PlayerSettings& Current();
-    static void SetCurrent(const PlayerSettings& s);
+    static void SetCurrent(const PlayerSettings& s, const std::string& path = "");
+    static const std::string& CurrentPath();
+    // Keeps a choice the player just made in the game (a page or a HUD button).
+    static void SaveCurrent();
 
     static const char* ActionName(DriveAction a);
 

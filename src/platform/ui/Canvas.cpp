@@ -1,8 +1,10 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
@@ -18,15 +20,36 @@ void Canvas::Describe(TypeInfo<Canvas>& t) {
         .field("scaleFactor", &Canvas::constantScale_);
 }
 
+namespace {
+// The reference layout's scale on a screen, before the player's own.
+float ScreenScale(float w, float h, float rw, float rh, float match) {
+    if (w <= 0 || h <= 0 || rw <= 0 || rh <= 0) return 1.0f;
+    float m = Mathf::Clamp01(match);
+    float logW = std::log2(w / rw), logH = std::log2(h / rh);
+    return std::exp2(logW + (logH - logW) * m);
+}
+
+// `k` is the screen's own scale of a layout made for `ref`.
+float UiScaleWithin(float w, float h, float k, const Vector2& ref) {
+    float want = std::clamp(PlayerSettings::Current().uiScale, PlayerSettings::kMinUiScale,
+                            PlayerSettings::kMaxUiScale);
+    if (want <= 1.0f || w <= 0 || h <= 0 || k <= 0) return std::min(want, 1.0f);
+    float room = std::min(w / (k * ref.x), h / (k * ref.y)) / Canvas::kMinCanvasShare;
+    return std::clamp(room, 1.0f, want);
+}
+}  // namespace
+
+float Canvas::EffectiveUiScale(int screenW, int screenH) {
+    float w = static_cast<float>(screenW), h = static_cast<float>(screenH);
+    return UiScaleWithin(w, h, ScreenScale(w, h, 1920.0f, 1080.0f, 0.5f), {1920.0f, 1080.0f});
+}
+
 float Canvas::scaleFactor() const {
     if (scaleMode_ == CanvasScaleMode::ConstantPixelSize)
         return constantScale_ > 0.0f ? constantScale_ : 1.0f;
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    float rw = referenceResolution_.x, rh = referenceResolution_.y;
-    if (w <= 0 || h <= 0 || rw <= 0 || rh <= 0) return 1.0f;
-    float m = Mathf::Clamp01(match_);
-    float logW = std::log2(w / rw), logH = std::log2(h / rh);
-    return std::exp2(logW + (logH - logW) * m);
+    float k = ScreenScale(w, h, referenceResolution_.x, referenceResolution_.y, match_);
+    return k * UiScaleWithin(w, h, k, referenceResolution_);
 }
 
 Vector2 Canvas::canvasSize() const {

@@ -29,8 +29,16 @@ class Canvas : public Behaviour {
     void setMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
     void setConstantScaleFactor(float f) { constantScale_ = f; }
 
-    // Screen pixels per canvas unit for the current screen size.
+    // Screen pixels per canvas unit for the current screen size and the player's interface
+    // scale (screen-scaled canvases only).
     float scaleFactor() const;
+    // The player's interface scale as far as this screen allows (for the default
+    // 1920x1080 layout): larger than 1 only while the layout keeps kMinCanvasShare of its
+    // reference size each way to lie in (every screen shape's layout is made to fit in
+    // that much), so nothing is pushed off screen or onto another widget; smaller always
+    // works.
+    static float EffectiveUiScale(int screenW, int screenH);
+    static constexpr float kMinCanvasShare = 0.87f;
     // The canvas rectangle's size in canvas units (the screen divided by scaleFactor).
     Vector2 canvasSize() const;
     // No other canvas above this one in the hierarchy.

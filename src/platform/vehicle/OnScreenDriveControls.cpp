@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/DriverInputHub.h"
@@ -23,12 +24,27 @@ void OnScreenDriveControls::Describe(TypeInfo<OnScreenDriveControls>& t) {
         .method("ChangeControl", &OnScreenDriveControls::ChangeControl);
 }
 
-void OnScreenDriveControls::Start() { ShowMode(); }
+DriveControlType OnScreenDriveControls::PlayersChoice() {
+    return PlayerSettings::Current().onScreenControls == "arrows" ? DriveControlType::TouchButton
+                                                                  : DriveControlType::SteeringWheel;
+}
 
+void OnScreenDriveControls::KeepChoice(DriveControlType t) {
+    PlayerSettings& s = PlayerSettings::Current();
+    s.onScreenControls = t == DriveControlType::TouchButton ? "arrows" : "wheel";
+    s.controlsChosen = true;
+    PlayerSettings::SaveCurrent();
+}
+
+// Every level opens with the controls the player chose, whatever the scene was saved with.
+void OnScreenDriveControls::Start() { SetControlType(PlayersChoice()); }
+
+// A switch in play is a choice too: the next level opens with it.
 void OnScreenDriveControls::ChangeControl() {
     SetControlType(controlType == DriveControlType::SteeringWheel
                        ? DriveControlType::TouchButton
                        : DriveControlType::SteeringWheel);
+    KeepChoice(controlType);
 }
 
 void OnScreenDriveControls::SetControlType(DriveControlType t) {

@@ -35,8 +35,11 @@ class OnScreenDriveControls : public Behaviour {
 
     static void Describe(TypeInfo<OnScreenDriveControls>& t);
 
-    // The control-change button: the other mode.
+    // The control-change button: the other mode, kept as the player's choice.
     void ChangeControl();
+    // The player's settings: which mode a level opens with, and keeping a new choice.
+    static DriveControlType PlayersChoice();
+    static void KeepChoice(DriveControlType t);
     void SetControlType(DriveControlType t);
     // What the controls ask for now.
     DriverInput current() const;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -46,6 +47,46 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                            ScaleCase{1080, 1920, 0.0f, 0.5625f},
                                            ScaleCase{1080, 1920, 1.0f, 1920.0f / 1080.0f},
                                            ScaleCase{1080, 1920, 0.5f, 1.0f}));
+
+struct UiScaleCase {
+    const char* name;
+    int w, h;
+    float chosen;
+    float factor;  // what the canvas scales by on top of the screen's own scale
+};
+
+class InterfaceScale : public EngineTest, public ::testing::WithParamInterface<UiScaleCase> {};
+
+// The player's interface scale multiplies the screen's own; it grows the layout only as
+// far as the screen keeps room for it, and a value out of range counts as its limit.
+TEST_P(InterfaceScale, MultipliesTheScreenScaleAsFarAsTheScreenHasRoom) {
+    auto p = GetParam();
+    Screen::SetSize(p.w, p.h);
+    Canvas* c = h->world().CreateGameObject("C")->AddComponent<Canvas>();
+    const float screenOnly = c->scaleFactor();
+    PlayerSettings s;
+    s.uiScale = p.chosen;
+    PlayerSettings::SetCurrent(s);
+    EXPECT_NEAR(c->scaleFactor() / screenOnly, p.factor, 1e-3f);
+    EXPECT_NEAR(Canvas::EffectiveUiScale(p.w, p.h), p.factor, 1e-3f);
+    // A pixel-sized canvas is left as it is.
+    c->setScaleMode(CanvasScaleMode::ConstantPixelSize);
+    EXPECT_EQ(c->scaleFactor(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, InterfaceScale,
+    ::testing::Values(UiScaleCase{"Smaller720p", 1280, 720, 0.75f, 0.75f},
+                      UiScaleCase{"SmallerUhd", 3840, 2160, 0.75f, 0.75f},
+                      UiScaleCase{"Usual", 1920, 1080, 1.0f, 1.0f},
+                      // The layout needs 87% of the reference each way: 16:9 grows at most
+                      // 1/0.87, and 4:3, already narrow for it, not at all.
+                      UiScaleCase{"LargerFits", 1920, 1080, 1.1f, 1.1f},
+                      UiScaleCase{"LargestCapped", 3840, 2160, 2.0f, 1.0f / 0.87f},
+                      UiScaleCase{"Narrow4x3", 1024, 768, 2.0f, 1.0f},
+                      UiScaleCase{"BelowRange", 1920, 1080, 0.1f, 0.75f},
+                      UiScaleCase{"AboveRange", 1920, 1080, 50.0f, 1.0f / 0.87f}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 class Layout : public EngineTest {
   protected:

@@ -1,0 +1,92 @@
+#include "menus/ControlSettings.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/PlayerSettings.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Statics.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/OnScreenDriveControls.h"
+
+namespace sr {
+
+SR_STATIC_RESET(ControlSettings::question.reset())
+
+void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
+    t.field("Wheel", &ControlSettings::Wheel)
+        .field("Arrows", &ControlSettings::Arrows)
+        .field("UiScaleText", &ControlSettings::UiScaleText)
+        .field("firstRunOnly", &ControlSettings::firstRunOnly)
+        .field("Panel", &ControlSettings::Panel)
+        .method("ChooseControls", &ControlSettings::ChooseControls)
+        .method("ChangeUiScale", &ControlSettings::ChangeUiScale);
+}
+
+void ControlSettings::Start() {
+    if (firstRunOnly && PlayerSettings::Current().controlsChosen) {
+        Hide();
+        return;
+    }
+    if (firstRunOnly) question = this;
+    Show();
+}
+
+void ControlSettings::ChooseControls(const std::string& which) {
+    if (which != "wheel" && which != "arrows") {
+        Log::Error("ControlSettings on \"{}\": no control \"{}\" (wheel or arrows)",
+                   gameObject()->path(), which);
+        return;
+    }
+    OnScreenDriveControls::KeepChoice(which == "arrows" ? DriveControlType::TouchButton
+                                                        : DriveControlType::SteeringWheel);
+    if (firstRunOnly) {
+        question.reset();
+        Hide();
+        return;
+    }
+    Show();
+}
+
+void ControlSettings::ChangeUiScale(int step) {
+    PlayerSettings& s = PlayerSettings::Current();
+    // The size nearest the current one, then the step from there.
+    int at = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kUiScales)); ++i)
+        if (std::fabs(kUiScales[i] - s.uiScale) < std::fabs(kUiScales[at] - s.uiScale)) at = i;
+    int to = std::clamp(at + (step > 0   ? 1
+                              : step < 0 ? -1
+                                         : 0),
+                        0, static_cast<int>(std::size(kUiScales)) - 1);
+    s.uiScale = kUiScales[to];
+    PlayerSettings::SaveCurrent();
+    Show();
+}
+
+void ControlSettings::Hide() { (Panel ? Panel.get() : gameObject())->SetActive(false); }
+
+void ControlSettings::Show() {
+    const PlayerSettings& s = PlayerSettings::Current();
+    const bool arrows = s.onScreenControls == "arrows";
+    auto mark = [](const ObjPtr<GameObject>& button, bool chosen) {
+        if (!button) return;
+        if (Transform* tick = button->transform()->Find("Chosen"))
+            tick->gameObject()->SetActive(chosen);
+    };
+    mark(Wheel, !arrows);
+    mark(Arrows, arrows);
+    if (UiScaleText) {
+        // The size in force, and the one chosen when this screen has no room for it.
+        int chosen = static_cast<int>(std::lround(s.uiScale * 100.0f));
+        int shown = static_cast<int>(
+            std::lround(Canvas::EffectiveUiScale(Screen::width(), Screen::height()) * 100.0f));
+        UiScaleText->setText(shown == chosen ? std::to_string(chosen) + "%"
+                                             : std::to_string(shown) + "% (largest here)");
+    }
+}
+
+}  // namespace sr

@@ -1,0 +1,45 @@
+#pragma once
+// The player's control and interface choices on a menu page: steering wheel or arrow
+// buttons on screen, and the interface size. The chosen control carries a tick beside
+// its colour, so the choice reads without colour too. On the first run's question
+// (`firstRunOnly`) the panel shows only until the player has answered it.
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+namespace sr {
+
+template <class T>
+class TypeInfo;
+class GameObject;
+class Text;
+
+class ControlSettings : public Behaviour {
+  public:
+    static void Describe(TypeInfo<ControlSettings>& t);
+
+    // The two choices; each has a child "Chosen" (a tick) shown while it is the choice.
+    ObjPtr<GameObject> Wheel, Arrows;
+    ObjPtr<Text> UiScaleText;  // optional: "100%"
+    bool firstRunOnly = false;
+    ObjPtr<GameObject> Panel;  // what the question hides once answered (else its own object)
+    // The first run's question while it waits for an answer.
+    static inline ObjPtr<ControlSettings> question;
+
+    // The interface sizes offered, smallest first.
+    static constexpr float kUiScales[] = {0.75f, 0.85f, 1.0f, 1.1f, 1.15f};
+
+    void Start() override;
+
+    // "wheel" or "arrows".
+    void ChooseControls(const std::string& which);
+    // +1 one size larger, -1 one smaller.
+    void ChangeUiScale(int step);
+
+  private:
+    void Show();
+    void Hide();
+};
+
+}  // namespace sr
