@@ -55,6 +55,29 @@ World& TheWorld() {
     return *world;
 }
 
+const std::string& MemoryDir() {
+    // Memory is not freed by the folder's owner going away, so it goes at exit.
+    struct Folder {
+        std::string path;
+        bool own = false;
+        ~Folder() {
+            std::error_code ec;
+            if (own) fs::remove_all(path, ec);
+        }
+    };
+    static const Folder dir = [] {
+        std::error_code ec;
+        const fs::path shm("/dev/shm");
+        if (!fs::is_directory(shm, ec)) return Folder{DataDir()};
+        const fs::path d = shm / ("sr-fuzz-" + std::to_string(getpid()));
+        fs::create_directories(d, ec);
+        return ec ? Folder{DataDir()} : Folder{d.string(), true};
+    }();
+    return dir.path;
+}
+
+EndOfRun::~EndOfRun() { Log::ClearCaptured(); }
+
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -14,6 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
+    const fuzz::EndOfRun atEnd;
     World* world = &fuzz::TheWorld();
     nlohmann::json doc;
     std::string err;

@@ -10,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
+    const fuzz::EndOfRun atEnd;
     World* world = &fuzz::TheWorld();
     fuzz::WriteFile(fuzz::DataDir() + "/scenes/Fuzz.json", data, size);
     if (world->sceneManager().LoadSceneNow("Fuzz").empty())

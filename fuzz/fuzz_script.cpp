@@ -32,6 +32,7 @@ const nlohmann::json& ScriptScene() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
+    const fuzz::EndOfRun atEnd;
     World* world = &fuzz::TheWorld();
     if (!world->sceneManager()
              .LoadSceneFromJson(ScriptScene(), "FuzzScript", "FuzzScript.json")

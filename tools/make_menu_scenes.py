@@ -363,9 +363,10 @@ def control_choices(path, pos=(0, 0), sizes=True):
                           image("Chosen", (135, 45), (72, 72), sprite="icons/check", color=GOLD, active=False)])
 
     prefix = "" if sizes else "SteerWith"
-    kids = [label("ControlsLabel", (0, 90), (700, 60), "On-screen steering", font=40),
-            choice(prefix + "Wheel", "Wheel", "icons/steering", "wheel", -180),
+    kids = [choice(prefix + "Wheel", "Wheel", "icons/steering", "wheel", -180),
             choice(prefix + "Arrows", "Arrows", "icons/arrow_left", "arrows", 180)]
+    if sizes:
+        kids.insert(0, label("ControlsLabel", (0, 90), (700, 60), "On-screen steering", font=40))
     comp = {"type": cs, "Wheel": ref(path + "/" + prefix + "Wheel"), "Arrows": ref(path + "/" + prefix + "Arrows")}
     if sizes:
         kids += [label("SizeLabel", (0, -110), (700, 60), "Interface size", font=40),
@@ -387,7 +388,7 @@ def controls_question(canvas):
     return group("ControlsQuestion", [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.7], raycast=True),
         image("Panel", (0, 0), (900, 420), sprite="ui/panel", color=PANEL, sliced=True),
-        title("Title", (0, 130), "How would you like to steer?", anchor="c", font=56, size=(880, 90)),
+        title("Title", (0, 120), "How will you steer?", anchor="c", font=60, size=(880, 90)),
         label("Hint", (0, -170), (860, 50), "You can change this later in Settings", font=32, bold=False),
         control_choices(path + "/Controls", pos=(0, -30), sizes=False),
     ])

@@ -33,7 +33,10 @@ void AI_Followrscript::Update() {
     if (StaticVAriables::mGameState != eGAME_STATE::GamePlay) return;
     if (!T_targetAI) {
         if (!mbwarning) {
-            Log::Warning("Assign One Target Object  for");
+            // Every level but a follow level has no car to follow, and a follow level has
+            // none until its gauge is set up: no fault for the terminal. A follow level
+            // that truly lacks its car says so when the gauge is set up.
+            Log::Info("Assign One Target Object  for");
             mbwarning = true;
         }
         return;
@@ -44,6 +47,12 @@ void AI_Followrscript::Update() {
 
 void AI_Followrscript::InitializeItems() {
     T_targetAI = GameObject::Find("FollowAI/AiCar");
+    if (!T_targetAI && !warnedNoTarget_) {
+        warnedNoTarget_ = true;
+        Log::Warning(
+            "AI_Followrscript: no active object \"FollowAI/AiCar\" to follow; the gauge stays "
+            "still");
+    }
     _goNeedleBar = GameObject::FindWithTag("NeedleBar");
     if (!_goNeedleBar && !warnedNoBar_) {
         warnedNoBar_ = true;

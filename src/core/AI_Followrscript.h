@@ -41,6 +41,7 @@ class AI_Followrscript : public Behaviour {
     void OfferAddLife();
     bool warnedDistance_ = false;
     bool warnedNoBar_ = false;
+    bool warnedNoTarget_ = false;
 };
 
 }  // namespace sr

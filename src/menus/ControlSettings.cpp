@@ -77,8 +77,9 @@ void ControlSettings::Show() {
         if (Transform* tick = button->transform()->Find("Chosen"))
             tick->gameObject()->SetActive(chosen);
     };
-    mark(Wheel, !arrows);
-    mark(Arrows, arrows);
+    // The first run's question has no answer yet to mark.
+    mark(Wheel, !firstRunOnly && !arrows);
+    mark(Arrows, !firstRunOnly && arrows);
     if (UiScaleText) {
         // The size in force, and the one chosen when this screen has no room for it.
         int chosen = static_cast<int>(std::lround(s.uiScale * 100.0f));
