@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/Autopilot.h"
+#include "core/LevelManagerScript.h"
 #include "platform/backends/GlRenderer.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/core/Log.h"
@@ -142,12 +143,14 @@ void LevelFrame(benchmark::State& state, const char* scene) {
     double floorCpu = 0;
     const double floor = w->FloorMs(30, &floorCpu);
     double total = 0, cpu = 0;
+    int stillRedraws = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         double c0 = ProcessCpuMs();
         w->Frame();
         total += MsSince(t0);
         cpu += ProcessCpuMs() - c0;
+        stillRedraws += w->host.renderer()->stats().stillShadowsDrawn ? 1 : 0;
     }
     const double n =
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -162,6 +165,9 @@ void LevelFrame(benchmark::State& state, const char* scene) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["objects_drawn"] = s.instances;
     state.counters["shadow_casters"] = s.shadowCasters;
+    state.counters["moving_casters"] = s.movingCasters;
+    // How often the still casters' shadow map had to be drawn again.
+    state.counters["still_redraw_share"] = stillRedraws / n;
 }
 
 // The same stretch of the drive every run (the game clock is fixed, so frame N shows

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/FixtureScenes.h"
 #include "core/LevelManagerScript.h"
 #include "core/StaticVAriables.h"
 #include "platform/core/GameObject.h"
@@ -54,7 +55,7 @@ class AutopilotPlay : public ::testing::Test {
   protected:
     void SetUp() override {
         HarnessOptions o;
-        o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
+        o.dataDir = GameplayFixtureDir();
         o.dt = 0.02f;
         h = std::make_unique<Harness>(o);
     }

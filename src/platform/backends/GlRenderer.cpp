@@ -58,10 +58,12 @@ void GlRenderer::Release() {
     }
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    for (GLuint fbo : {shadowFbo_, stillFbo_})
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+    for (GLuint tex : {shadowTex_, stillTex_})
+        if (tex) glDeleteTextures(1, &tex);
     meshes_ = {};
-    instanceVbo_ = emptyVao_ = shadowFbo_ = shadowTex_ = 0;
+    instanceVbo_ = emptyVao_ = shadowFbo_ = shadowTex_ = stillFbo_ = stillTex_ = 0;
 }
 
 bool GlRenderer::Init() {
@@ -116,9 +118,10 @@ void GlRenderer::BuildMeshes() {
     glBindVertexArray(0);
 }
 
-void GlRenderer::BuildShadowMap() {
-    glGenTextures(1, &shadowTex_);
-    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+GLuint GlRenderer::MakeShadowTarget(GLuint& fbo) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
     // 16 bits hold the light's depth range to a few millimetres, well inside the bias,
     // and a software rasterizer writes and filters them faster than 24.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
@@ -129,18 +132,29 @@ void GlRenderer::BuildShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
     GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        glDeleteFramebuffers(1, &fbo);
+        fbo = 0;
+    }
+    return tex;
+}
+
+void GlRenderer::BuildShadowMap() {
+    shadowTex_ = MakeShadowTarget(shadowFbo_);
+    stillTex_ = MakeShadowTarget(stillFbo_);
+    if (!shadowFbo_ || !stillFbo_) {
         Log::Warning("Shadow map framebuffer is not complete; drawing without shadows");
-        glDeleteFramebuffers(1, &shadowFbo_);
+        if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
         shadowFbo_ = 0;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool GlRenderer::UseLit(int variant) {
@@ -293,22 +307,51 @@ void GlRenderer::SubmitBatches(bool forShadow) {
     glBindVertexArray(0);
 }
 
-Matrix4 GlRenderer::ShadowMatrix(const CameraView& view, const Light& sun) const {
-    float r = std::max(sun.shadowDistance, 5.0f) * 0.5f;
-    Vector3 center = view.position + view.forward * r;
+Matrix4 GlRenderer::ShadowMatrix(const Vector3& center, const Vector3& dir, float half) {
+    Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Matrix4 lv = glm::lookAt(center - dir * (half * 3.0f), center, up);
+    Matrix4 lp = glm::ortho(-half, half, -half, half, 0.1f, half * 6.0f);
+    // Snap to whole shadow-map texels so shadows do not crawl as the box moves.
+    Vector4 o = lp * lv * Vector4(0, 0, 0, 1);
+    float texels = kShadowMapSize * 0.5f;
+    Vector2 texel(o.x * texels, o.y * texels);
+    Vector2 snapped(std::round(texel.x), std::round(texel.y));
+    lp[3][0] += (snapped.x - texel.x) / texels;
+    lp[3][1] += (snapped.y - texel.y) / texels;
+    return lp * lv;
+}
+
+bool GlRenderer::PlaceShadowBox(const CameraView& view, const Light& sun) {
+    const float r = std::max(sun.shadowDistance, 5.0f) * 0.5f;
+    const float half = r * (1.0f + kShadowSlack);
     Vector3 dir = sun.direction();
     if (glm::length(dir) < 0.5f) dir = {0, -1, 0};
-    Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-    Matrix4 lv = glm::lookAt(center - dir * (r * 3.0f), center, up);
-    Matrix4 lp = glm::ortho(-r, r, -r, r, 0.1f, r * 6.0f);
-    // Snap to whole shadow-map texels so shadows do not crawl as the camera moves.
-    Vector4 o = lp * lv * Vector4(0, 0, 0, 1);
-    float half = kShadowMapSize * 0.5f;
-    Vector2 texel(o.x * half, o.y * half);
-    Vector2 snapped(std::round(texel.x), std::round(texel.y));
-    lp[3][0] += (snapped.x - texel.x) / half;
-    lp[3][1] += (snapped.y - texel.y) / half;
-    return lp * lv;
+    dir = glm::normalize(dir);
+    // The box the camera wants: the shadow distance square just ahead of it.
+    const Vector3 wanted = view.position + view.forward * r;
+    if (box_.valid && box_.half == half && glm::dot(box_.dir, dir) > 0.99999f) {
+        // Distance across the light's view (along it the box is deep enough anyway).
+        Vector3 d = wanted - box_.center;
+        d -= dir * glm::dot(d, dir);
+        if (glm::length(d) <= r * kShadowSlack) return false;
+    }
+    box_ = {wanted, dir, half, ShadowMatrix(wanted, dir, half), true};
+    return true;
+}
+
+void GlRenderer::TrackMotion() {
+    ++frame_;
+    for (const RenderItem& it : items_) {
+        if (!it.renderer->castShadows) continue;
+        auto [m, fresh] = motion_.try_emplace(it.renderer, Motion{it.model, frame_, false});
+        Motion& mo = m->second;
+        if (!fresh && !mo.moves && mo.model != it.model) mo.moves = true;
+        mo.model = it.model;
+        mo.seen = frame_;
+    }
+    // Forget what is gone, so a new object at a freed address starts still.
+    if (frame_ % 64 == 0)
+        std::erase_if(motion_, [&](const auto& e) { return e.second.seen != frame_; });
 }
 
 void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& look, Light* sun,
@@ -329,35 +372,77 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
 
 Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
     const Camera& cam = *view.camera;
-    const Matrix4 lightVp = ShadowMatrix(view, sun);
-    const float r = std::max(sun.shadowDistance, 5.0f) * 0.5f;
-    const Vector3 center = view.position + view.forward * r;
+    const bool moved = PlaceShadowBox(view, sun);
+    const Matrix4& lightVp = box_.lightVp;
+    const float half = box_.half;
+    TrackMotion();
+    // Only what lies inside the light's box can darken the map. The still casters' map
+    // is keyed by every still caster in it, where it stands and how it is drawn.
     chosen_.clear();
-    // Only what lies inside the light's box can darken the map.
+    moving_.clear();
+    uint64_t key = 1469598103934665603ull;
+    auto mix = [&key](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) key = (key ^ b[i]) * 1099511628211ull;
+    };
+    mix(glm::value_ptr(lightVp), sizeof(Matrix4));
     for (uint32_t i = 0; i < items_.size(); ++i) {
         const RenderItem& it = items_[i];
         if (!it.renderer->castShadows || !cam.SeesLayer(it.layer)) continue;
         Vector4 p = lightVp * Vector4(it.center, 1.0f);
-        float rad = it.radius / r;
+        float rad = it.radius / half;
         if (std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || p.z > 1.0f + rad) continue;
+        if (motion_.at(it.renderer).moves) {
+            moving_.push_back(i);
+            continue;
+        }
         chosen_.push_back(i);
+        mix(&it.renderer, sizeof it.renderer);
+        mix(glm::value_ptr(it.model), sizeof(Matrix4));
+        mix(&it.renderer->mesh, sizeof it.renderer->mesh);
     }
-    stats_.shadowCasters += static_cast<int>(chosen_.size());
-    MakeBatches(chosen_, Pass::Shadow, center - sun.direction() * (r * 3.0f), LightShadows::None,
-                nullptr, kShadowMapSize / (2.0f * r));
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    key |= 1;  // never the "nothing yet" key
+    stats_.shadowCasters += static_cast<int>(chosen_.size() + moving_.size());
+    stats_.movingCasters += static_cast<int>(moving_.size());
+    const Vector3 eye = box_.center - box_.dir * (half * 3.0f);
+    const float texelsPerUnit = kShadowMapSize / (2.0f * half);
+
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
+    // Without the depth test nothing is written to the map (the first frame has not
+    // turned it on yet).
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     shadow_.Use();
     currentLit_ = -1;
     glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVp));
-    SubmitBatches(true);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    auto drawInto = [&](GLuint fbo, const std::vector<uint32_t>& casters, bool clear) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+        MakeBatches(casters, Pass::Shadow, eye, LightShadows::None, nullptr, texelsPerUnit);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        SubmitBatches(true);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    };
+    if (moved || key != stillKey_) {
+        drawInto(stillFbo_, chosen_, true);
+        stillKey_ = key;
+        stats_.stillShadowsDrawn = true;
+    }
+    if (moving_.empty()) {
+        sampledShadow_ = stillTex_;
+    } else {
+        // The moving casters go over a copy of the still ones.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+        glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize,
+                          kShadowMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        drawInto(shadowFbo_, moving_, false);
+        sampledShadow_ = shadowTex_;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return lightVp;
 }
@@ -424,12 +509,12 @@ void GlRenderer::SetViewUniforms(const CameraView& view, const RenderLook& look,
     float span = std::max(fogEnd - fogStart, 1e-3f);
     u.fog = fog ? Vector2(1.0f / span, -fogStart / span) : Vector2(0.0f);
     float strength = sun ? Mathf::Clamp01(sun->shadowStrength) : 0.0f;
-    const float shadowRange = shadows ? std::max(sun->shadowDistance, 5.0f) * 0.5f * 6.0f : 1.0f;
+    const float shadowRange = shadows ? box_.half * 6.0f : 1.0f;
     u.shadow = {strength, 0.75f / kShadowMapSize};
     u.shadowBias = 0.1f / shadowRange;
     u.stamp++;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadows ? sampledShadow_ : shadowTex_);
 }
 
 void GlRenderer::DrawOpaque(const CameraView& view, LightShadows shadows) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backends/GlProgram.h"
@@ -43,7 +44,11 @@ class GlRenderer : public RenderBackend {
     const GraphicsSettings& graphics() const { return graphics_; }
     TextureCache& textures() { return *textures_; }
 
-    static constexpr int kShadowMapSize = 1024;
+    // The light's box is an eighth wider than the shadow distance asks for on each side,
+    // so it can stay put while the camera moves that far and the still casters' map be
+    // reused; the map is as much larger, so a texel covers what it always did.
+    static constexpr float kShadowSlack = 0.125f;
+    static constexpr int kShadowMapSize = 1152;
     // Below this radius on screen (pixels) a round mesh's coarse form looks the same.
     static constexpr float kCoarseBelow = 24.0f;
 
@@ -109,7 +114,15 @@ class GlRenderer : public RenderBackend {
     void DrawOpaque(const CameraView& view, LightShadows shadows);
     void DrawSky(const CameraView& view, const RenderLook& look);
     void DrawTransparent(const CameraView& view, LightShadows shadows);
-    Matrix4 ShadowMatrix(const CameraView& view, const Light& sun) const;
+    // The light's view-projection for the box centred at `center`, of half-size `half`.
+    static Matrix4 ShadowMatrix(const Vector3& center, const Vector3& dir, float half);
+    // Where the light's box stands this frame: it moves only when the camera's wanted
+    // centre has left it by more than the slack, or the sun turned. True when it moved.
+    bool PlaceShadowBox(const CameraView& view, const Light& sun);
+    // Marks casters that have moved since they were first seen; they are drawn every
+    // frame over the still casters' map, which is drawn again only when it changes.
+    void TrackMotion();
+    GLuint MakeShadowTarget(GLuint& fbo);
 
     std::string dataDir_;
     bool gles_;
@@ -125,7 +138,24 @@ class GlRenderer : public RenderBackend {
     GLuint instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
-    GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    GLuint shadowFbo_ = 0, shadowTex_ = 0;  // what the receivers sample
+    GLuint stillFbo_ = 0, stillTex_ = 0;    // the casters that do not move
+    GLuint sampledShadow_ = 0;              // this frame's map (one of the two)
+    struct ShadowBox {
+        Vector3 center{0}, dir{0};
+        float half = 0;
+        Matrix4 lightVp{1.0f};
+        bool valid = false;
+    } box_;
+    uint64_t stillKey_ = 0;  // what the still map holds (0: nothing yet)
+    struct Motion {
+        Matrix4 model;
+        uint64_t seen;
+        bool moves;
+    };
+    std::unordered_map<const MeshRenderer*, Motion> motion_;
+    uint64_t frame_ = 0;
+    std::vector<uint32_t> moving_;
     RenderLook defaultLook_;
     GraphicsSettings graphics_;
     RenderStats stats_;

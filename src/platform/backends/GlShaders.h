@@ -5,7 +5,7 @@ namespace sr::shaders {
 // The lit program comes in variants chosen by defines, because a software rasterizer
 // pays for what a shader may do: TEXTURED samples the material's
 // picture (an untextured material is its colour alone); SHADOWS is 0 (none), 1 (one
-// filtered tap) or 2 (four filtered taps along shadow edges). Lighting, ambient and the shadow bias
+// filtered tap) or 2 (four filtered taps). Lighting, ambient and the shadow bias
 // are worked out per vertex: the meshes are flat-faced boxes and planes for the most part, where
 // that is exact, and Gouraud-smooth elsewhere; fog stays per pixel because it clamps along long
 // ground triangles.
@@ -98,17 +98,15 @@ float ShadowFactor() {
 #if SHADOWS == 1
     float s = texture(uShadowMap, p);
 #else
-    // Four taps only near a shadow's edge, where the centre tap is neither wholly lit nor
-    // wholly dark: the rasterizer skips the branch for blocks of pixels that agree.
-    float s = texture(uShadowMap, p);
-    if (s > 0.0 && s < 1.0) {
-        float t = uShadow.y;
-        s = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z));
-        s += texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z));
-        s += texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z));
-        s += texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z));
-        s *= 0.25;
-    }
+    // Four filtered taps around the point. A software rasterizer runs both sides of a
+    // branch for its blocks of pixels, so a cheap "wholly lit or dark" test first would
+    // only add a fifth tap.
+    float t = uShadow.y;
+    float s = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z));
+    s *= 0.25;
 #endif
     return mix(1.0, s, amount);
 }
@@ -175,7 +173,9 @@ void main() {
 
 // Interface quads in screen pixels, origin bottom-left, y up. aLocal is the point's
 // place inside its element (0..1, y up). aFill: (amount, method, origin, clockwise);
-// methods: 0 none, 1 horizontal, 2 vertical, 3 radial 360 (origin: start angle).
+// methods: 0 none, 1 horizontal, 2 vertical, 3 radial 360 (origin: start angle). The
+// fill is worked out only by the FILLED variant: a software rasterizer runs every branch
+// of a shader for every pixel, and most quads are plain pictures.
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -204,6 +204,7 @@ in vec2 vLocal;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
+#if FILLED
     float amount = vFill.x;
     int method = int(vFill.y + 0.5);
     int origin = int(vFill.z + 0.5);
@@ -222,6 +223,7 @@ void main() {
         a = mod(a, 6.2831853);
         if (a > amount * 6.2831853) discard;
     }
+#endif
     fragColor = texture(uTex, vUv) * vColor;
 }
 )";

@@ -29,9 +29,13 @@ UiPainter::~UiPainter() {
 }
 
 bool UiPainter::Init(bool gles) {
-    if (!program_.Build("interface", shaders::kUiVertex, shaders::kUiFragment, gles)) return false;
-    program_.Use();
-    glUniform1i(program_.Uniform("uTex"), 0);
+    for (GlProgram* p : {&plain_, &filled_}) {
+        if (!p->Build("interface", shaders::kUiVertex, shaders::kUiFragment, gles,
+                      p == &filled_ ? "#define FILLED 1\n" : "#define FILLED 0\n"))
+            return false;
+        p->Use();
+        glUniform1i(p->Uniform("uTex"), 0);
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -79,8 +83,9 @@ void UiPainter::Quad(const std::array<Vector2, 4>& c, const Vector4& uv, const C
     if (color.a <= 0.0f) return;
     if (fill.method != UiFill::None && fill.amount <= 0.0f) return;
     if (!texture) texture = textures_.White().id;
-    if (runs_.empty() || runs_.back().texture != texture)
-        runs_.push_back({texture, vertices_.size(), 0});
+    const bool filled = fill.method != UiFill::None;
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().filled != filled)
+        runs_.push_back({texture, filled, vertices_.size(), 0});
     float origin = static_cast<float>(fill.origin);
     if (fill.method == UiFill::Radial360) {
         // Start angles clockwise from the top for the bottom, right, top and left origins.
@@ -163,9 +168,12 @@ int UiPainter::Flush() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screenW_),
-                static_cast<float>(screenH_));
+    for (GlProgram* p : {&plain_, &filled_}) {
+        p->Use();
+        glUniform2f(p->Uniform("uScreen"), static_cast<float>(screenW_),
+                    static_cast<float>(screenH_));
+    }
+    const GlProgram* bound = &filled_;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
@@ -173,6 +181,11 @@ int UiPainter::Flush() {
     glActiveTexture(GL_TEXTURE0);
     int calls = 0;
     for (const Run& r : runs_) {
+        const GlProgram* want = r.filled ? &filled_ : &plain_;
+        if (want != bound) {
+            want->Use();
+            bound = want;
+        }
         glBindTexture(GL_TEXTURE_2D, r.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
         ++calls;

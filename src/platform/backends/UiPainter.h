@@ -75,12 +75,13 @@ class UiPainter {
     };
     struct Run {
         GLuint texture;
+        bool filled;
         size_t first, count;
     };
 
     TextureCache& textures_;
     TextCache text_;
-    GlProgram program_;
+    GlProgram plain_, filled_;
     GLuint vao_ = 0, vbo_ = 0;
     int screenW_ = 0, screenH_ = 0;
     std::vector<Vertex> vertices_;

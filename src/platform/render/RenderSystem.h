@@ -15,8 +15,10 @@ struct RenderStats {
     int instances = 0;  // objects drawn (all cameras, without the shadow pass)
     int cameras = 0;
     int shadowCasters = 0;
-    double submitMs = 0;      // CPU time of the drawing thread to build and submit the frame
-    double submitWallMs = 0;  // the same in real time (waits for the driver included)
+    int movingCasters = 0;           // of them, drawn over the still casters' map
+    bool stillShadowsDrawn = false;  // the still casters' map was drawn again
+    double submitMs = 0;             // CPU time of the drawing thread to build and submit the frame
+    double submitWallMs = 0;         // the same in real time (waits for the driver included)
 };
 
 class RenderBackend {

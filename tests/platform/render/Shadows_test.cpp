@@ -66,6 +66,68 @@ INSTANTIATE_TEST_SUITE_P(
                       ShadowCase{"SunWithout", LightShadows::None, LightShadows::Soft, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The still casters' shadow map is kept from frame to frame; whatever a caster does, its
+// shadow must be where it is now, never where the kept map last saw it.
+enum class Change { StaysPut, JumpsOnceAndStays, KeepsMoving, IsHidden };
+
+struct ChangeCase {
+    const char* name;
+    Change change;
+    bool shadeAtOldPlace, shadeAtNewPlace;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ShadowsFollowCasters : public RenderFixture,
+                             public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ShadowsFollowCasters, WhereTheCasterIsNow) {
+    const ChangeCase& c = GetParam();
+    LoadJson(kSlabScene);
+    GameObject* slab = world_->Find("Slab");
+    ASSERT_NE(slab, nullptr);
+    // The slab's shadow lies 4.6 m up the picture from it, at 0.37 of its height; moved
+    // 10 m to the right, the slab throws it onto 9 m right of the middle, at 0.65 of the
+    // width (the slab itself, nearer the camera, shows further out).
+    const float shadeY = 0.37f, newShadeX = 0.646f;
+    Rgb before = At(Frames(), 0.5f, shadeY);
+    ASSERT_TRUE(Near(before, (Rgb{77, 77, 77}), 16)) << RgbText(before);
+    Pixels p;
+    switch (c.change) {
+        case Change::StaysPut:
+            p = Frames(3);
+            // Nothing moved: the kept map served these frames.
+            EXPECT_FALSE(host_.renderer()->stats().stillShadowsDrawn);
+            break;
+        case Change::JumpsOnceAndStays:
+            slab->transform()->setPosition({10, 8, 0});
+            p = Frames(3);
+            break;
+        case Change::KeepsMoving:
+            for (int x = 1; x <= 10; ++x) {
+                slab->transform()->setPosition({static_cast<float>(x), 8, 0});
+                p = Frames(1);
+            }
+            EXPECT_GT(host_.renderer()->stats().movingCasters, 0);
+            break;
+        case Change::IsHidden:
+            slab->SetActive(false);
+            p = Frames(2);
+            break;
+    }
+    Rgb oldPlace = At(p, 0.5f, shadeY), newPlace = At(p, newShadeX, shadeY);
+    EXPECT_EQ(oldPlace.r < 150, c.shadeAtOldPlace) << "old place " << RgbText(oldPlace);
+    EXPECT_EQ(newPlace.r < 150, c.shadeAtNewPlace) << "new place " << RgbText(newPlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ShadowsFollowCasters,
+    ::testing::Values(ChangeCase{"StaysPut", Change::StaysPut, true, false},
+                      ChangeCase{"JumpsOnceAndStays", Change::JumpsOnceAndStays, false, true},
+                      ChangeCase{"KeepsMoving", Change::KeepsMoving, false, true},
+                      ChangeCase{"IsHidden", Change::IsHidden, false, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 // A short draw distance leaves out what lies wholly beyond it and brings the fog in, so
 // the world fades out there instead of ending at an edge.
 TEST_F(RenderFixture, DrawDistanceLeavesOutFarObjectsUnderFog) {
