@@ -474,21 +474,22 @@ def menu_scene_state_driven():
     ])
     settings_page_ = popup_page("SettingsPage", settings, [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
-        image("BG", (0, -20), (800, 520), sprite="ui/panel", color=PANEL, sliced=True),
-        title("Title", (0, 180), "Settings", anchor="c"),
-        label("SoundLabel", (0, 80), (600, 60), "Sound", font=44),
+        image("BG", (0, 0), (900, 900), sprite="ui/panel", color=PANEL, sliced=True),
+        title("Title", (0, 370), "Settings", anchor="c"),
+        label("SoundLabel", (0, 280), (600, 60), "Sound", font=40),
         {"name": "SoundOn", "components": [
-            rect((0, -40), (180, 180)),
+            rect((0, 185), (130, 130)),
             {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
             {"type": "Button", "onClick": on_click(h, mh, "SoundOn")}, {"type": "ButtonClickAnimation"}]},
-        button("Home", (-200, -200), (200, 120), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
-        button("More", (200, -200), (200, 120), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
+        control_choices(settings + "/Controls", pos=(0, -20)),
+        button("Home", (-200, -370), (200, 110), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
+        button("More", (200, -370), (200, 110), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
     ], active=False, panel="BG")
     canvas = {"name": SD, "components": [
         {"type": "Canvas"},
         {"type": mh, "_goMenuPage": ref(page), "_goSettings": ref(settings), "_goSoundOn": ref(settings + "/SoundOn"),
          "Soundbuttons": ["icons/sound_off", "icons/sound_on"], "sound": 1}],
-        "children": [menu_page, settings_page_]}
+        "children": [menu_page, settings_page_, controls_question(SD)]}
     objects = stage("#9cc7e8") + [bus_model(0, "MenuBus", heading=235), canvas, {"prefab": "SoundManager"}]
     return {"objects": objects}
 
