@@ -217,6 +217,7 @@ void BM_CityLevelHeadless(benchmark::State& state) {
     World w;
     World::setCurrent(&w);
     Prefs::SetInt("SelectedLevel", 20);
+    Prefs::SetInt("Tutorial", 1);  // seen before: straight to the instruction panel
     w.system<Autopilot>();
     if (std::string err = w.sceneManager().LoadSceneNow("City1"); !err.empty()) {
         state.SkipWithError(err.c_str());
