@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/Registration.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/World.h"
 
 namespace sr::fuzz {
 
@@ -38,6 +41,42 @@ const std::string& DataDir() {
     }();
     return dir;
 }
+
+World& TheWorld() {
+    static std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
+    static std::unique_ptr<World> world = [] {
+        Prefs::SetStore(prefs.get());
+        WorldOptions wo;
+        wo.dataDir = DataDir();
+        auto w = std::make_unique<World>(wo);
+        World::setCurrent(w.get());
+        return w;
+    }();
+    return *world;
+}
+
+const std::string& MemoryDir() {
+    // Memory is not freed by the folder's owner going away, so it goes at exit.
+    struct Folder {
+        std::string path;
+        bool own = false;
+        ~Folder() {
+            std::error_code ec;
+            if (own) fs::remove_all(path, ec);
+        }
+    };
+    static const Folder dir = [] {
+        std::error_code ec;
+        const fs::path shm("/dev/shm");
+        if (!fs::is_directory(shm, ec)) return Folder{DataDir()};
+        const fs::path d = shm / ("sr-fuzz-" + std::to_string(getpid()));
+        fs::create_directories(d, ec);
+        return ec ? Folder{DataDir()} : Folder{d.string(), true};
+    }();
+    return dir.path;
+}
+
+EndOfRun::~EndOfRun() { Log::ClearCaptured(); }
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -12,6 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
+    const fuzz::EndOfRun atEnd;
     std::vector<std::string> args = {"schoolrun"};
     std::string cur;
     for (size_t i = 0; i < size && args.size() < 64; ++i) {

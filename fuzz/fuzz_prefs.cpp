@@ -43,8 +43,10 @@ void Check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
+    const fuzz::EndOfRun atEnd;
     FuzzedDataProvider in(data, size);
-    static const std::string path = (std::filesystem::path(fuzz::DataDir()) / "prefs.db").string();
+    static const std::string path =
+        (std::filesystem::path(fuzz::MemoryDir()) / "prefs.db").string();
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
     {

@@ -2,25 +2,16 @@
 // and played for a few frames, prefabs, clips and sprites included.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "FuzzSupport.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
-    static std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
-    static std::unique_ptr<World> world = [] {
-        Prefs::SetStore(prefs.get());
-        WorldOptions wo;
-        wo.dataDir = fuzz::DataDir();
-        auto w = std::make_unique<World>(wo);
-        World::setCurrent(w.get());
-        return w;
-    }();
+    const fuzz::EndOfRun atEnd;
+    World* world = &fuzz::TheWorld();
     fuzz::WriteFile(fuzz::DataDir() + "/scenes/Fuzz.json", data, size);
     if (world->sceneManager().LoadSceneNow("Fuzz").empty())
         for (int i = 0; i < 2; ++i) world->Step(1.0f / 30.0f);

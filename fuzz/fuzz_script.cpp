@@ -2,11 +2,9 @@
 // back-key presses, at any times, fed to a small interface and played out.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
@@ -34,15 +32,8 @@ const nlohmann::json& ScriptScene() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
-    static std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
-    static std::unique_ptr<World> world = [] {
-        Prefs::SetStore(prefs.get());
-        WorldOptions wo;
-        wo.dataDir = fuzz::DataDir();
-        auto w = std::make_unique<World>(wo);
-        World::setCurrent(w.get());
-        return w;
-    }();
+    const fuzz::EndOfRun atEnd;
+    World* world = &fuzz::TheWorld();
     if (!world->sceneManager()
              .LoadSceneFromJson(ScriptScene(), "FuzzScript", "FuzzScript.json")
              .empty())

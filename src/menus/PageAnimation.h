@@ -30,12 +30,18 @@ struct PageSteps {
 class PageAnimation : public Behaviour {
   protected:
     // The caller owns the routine (it may run on another behaviour): it stops quietly if
-    // this page goes away meanwhile.
+    // this page goes away meanwhile, or once a later GrowIn or GoAway of this page has
+    // started, so the latest one wins.
     Routine GrowIn(PageSteps steps, ObjPtr<GameObject> panel,
                    std::vector<ObjPtr<GameObject>> elements, std::function<void()> handOver);
     Routine GoAway(float seconds);
     // Each step of the panel's fade-in.
     static void FadePanel(const ObjPtr<GameObject>& panel, float alpha);
+
+  private:
+    // Counts the animations started on this page; only the latest may hide the page or
+    // hand over a state, so a page reopened while it shrinks away stays up.
+    int started_ = 0;
 };
 
 }  // namespace sr

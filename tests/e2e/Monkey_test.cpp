@@ -3,9 +3,12 @@
 // rules checked after every frame:
 //   - the coin balance (stored and as the game reads it) is never negative;
 //   - no level and no bus that was open is ever locked again;
-//   - the game is never stuck: within a short while something can be pressed or the
-//     level is in play.
-// The run is short here; SR_MONKEY_SECONDS sets the game time per scene for a long run.
+//   - the game is never stuck: within a short while something a press can reach is up
+//     or the level is in play;
+//   - a page's game or menu state has its page on screen (a state whose page has gone
+//     takes no press ever again).
+// The run is short here; SR_MONKEY_SECONDS sets the game time per scene for a long run,
+// SR_MONKEY_SEED the monkey's seed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,12 +19,16 @@
 #include "core/Coins.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
+#include "ingame/UI_handlerScript.h"
+#include "menus/LevelSelectionHandler.h"
+#include "menus/MenuHAndler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiDump.h"
 #include "platform/vehicle/DriverInputHub.h"
 #include "support/Harness.h"
 #include "support/UiHarness.h"
@@ -37,6 +44,40 @@ float SecondsPerScene() {
     const char* s = std::getenv("SR_MONKEY_SECONDS");
     const float v = s ? std::strtof(s, nullptr) : 0.0f;
     return v > 0.0f ? v : 60.0f;
+}
+
+uint64_t Seed() {
+    const char* s = std::getenv("SR_MONKEY_SEED");
+    return s && *s ? std::strtoull(s, nullptr, 10) : 1234;
+}
+
+// The page a state belongs to, when the scene has the handler that opens it.
+GameObject* PageOfState() {
+    if (UI_handlerScript* hud = UI_handlerScript::Instance.get()) {
+        switch (StaticVAriables::mGameState) {
+            case eGAME_STATE::Instruction:
+                return hud->go_instruction.get();
+            case eGAME_STATE::Pause:
+                return hud->_goPause.get();
+            case eGAME_STATE::LevelFailed:
+                return hud->_goLevelfailed.get();
+            case eGAME_STATE::LevelComplete:
+                return hud->go_Levelcompleted.get();
+            default:
+                break;
+        }
+    }
+    if (MenuHAndler* menu = MenuHAndler::Instance.get()) {
+        if (StaticVAriables::mMenuState == eMENU_STATE::Menu) return menu->_goMenuPage.get();
+        if (StaticVAriables::mMenuState == eMENU_STATE::Settings) return menu->_goSettings.get();
+    }
+    if (LevelSelectionHandler* sel = LevelSelectionHandler::Instance.get()) {
+        if (StaticVAriables::mMenuState == eMENU_STATE::LevelSelection)
+            return sel->_goLevelSelction.get();
+        if (StaticVAriables::mMenuState == eMENU_STATE::CarSelection)
+            return sel->_goCarSElection.get();
+    }
+    return nullptr;
 }
 
 struct Progress {
@@ -91,6 +132,7 @@ class Monkey {
         StaticVAriables::_SceneToLoad = kLevelScenes[Pick(0, 1)];
         ASSERT_EQ(h_.LoadSceneByName(scene), "") << scene;
         stuckFor_ = 0.0f;
+        pressableUntil_ = 0;
     }
 
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -102,7 +144,23 @@ class Monkey {
             if (b->isActiveAndEnabled() && b->interactable()) out.push_back(b);
         return out;
     }
-    bool Pressable() { return !LiveButtons().empty(); }
+    // Whether a finger can reach a live button: one not covered by something else that
+    // takes touches. Looked at twice a second, which is plenty for a 20 s limit.
+    bool Pressable() {
+        if (frames_ < pressableUntil_) return pressable_;
+        pressableUntil_ = frames_ + 15;
+        pressable_ = false;
+        for (Button* b : LiveButtons()) {
+            Vector2 centre;
+            std::string covered;
+            if (ui::LocatePress(h_.world(), b->gameObject()->path(), centre, covered).empty() &&
+                covered.empty()) {
+                pressable_ = true;
+                break;
+            }
+        }
+        return pressable_;
+    }
 
     void Act() {
         InputSystem& in = h_.world().system<InputSystem>();
@@ -163,13 +221,28 @@ class Monkey {
         }
         const int state = static_cast<int>(StaticVAriables::mGameState);
         ASSERT_TRUE(state >= 0 && state <= 16) << state;
+        if (GameObject* page = PageOfState()) {
+            ASSERT_TRUE(page->activeInHierarchy())
+                << "game state " << state << ", menu state "
+                << static_cast<int>(StaticVAriables::mMenuState) << " in "
+                << h_.world().activeScene().name() << " without its page " << page->path()
+                << " at frame " << frames_;
+        }
         if (StaticVAriables::mGameState == eGAME_STATE::GamePlay || Pressable())
             stuckFor_ = 0.0f;
         else
             stuckFor_ += Time::unscaledDeltaTime();
-        ASSERT_LE(stuckFor_, kMaxStuckSeconds)
-            << "nothing to press and no play in " << h_.world().activeScene().name()
-            << ", game state " << state;
+        if (stuckFor_ > kMaxStuckSeconds) {
+            std::string shown;  // what is up, to say where the game is stuck
+            for (GameObject* go : h_.world().AllObjects())
+                if (go->activeInHierarchy() && go->transform()->parent() &&
+                    !go->transform()->parent()->parent() &&
+                    go->transform()->parent()->gameObject()->name() == "HUD")
+                    shown += " " + go->name();
+            FAIL() << "nothing to press and no play in " << h_.world().activeScene().name()
+                   << ", game state " << state << ", time scale " << Time::timeScale() << ", frame "
+                   << frames_ << ", HUD shows:" << shown;
+        }
     }
 
     Harness& h_;
@@ -178,6 +251,8 @@ class Monkey {
     Progress seen_;
     float stuckFor_ = 0.0f;
     long frames_ = 0, presses_ = 0;
+    long pressableUntil_ = 0;
+    bool pressable_ = false;
     int restarts_ = 0;
 };
 
@@ -191,7 +266,7 @@ TEST_P(MonkeyRun, KeepsProgressAndNeverGetsStuck) {
     if (h.world().sceneManager().BuildIndexOf(GetParam()) < 0 &&
         !h.world().sceneManager().SceneExists(GetParam()))
         GTEST_SKIP() << GetParam() << " is not part of the game yet";
-    Monkey m(h, 1234);
+    Monkey m(h, Seed());
     m.Play(GetParam(), SecondsPerScene());
     RecordProperty("Frames", static_cast<int>(m.frames()));
     RecordProperty("Presses", static_cast<int>(m.presses()));

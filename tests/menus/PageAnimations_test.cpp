@@ -162,6 +162,11 @@ TEST_F(MenusTest, AnInGamePageCancelsATweenStillRunningOnIt) {
     EXPECT_EQ(StaticVAriables::mGameState, eGAME_STATE::Pause);
 }
 
+// The HUD and the menus start a page's animations on their own behaviour, so they run
+// on while the page is inactive.
+class Starter : public Behaviour {};
+SR_REGISTER_TEST_COMPONENT(Starter)
+
 struct ExitCase {
     const char* scene;
     const char* page;
@@ -171,24 +176,64 @@ struct ExitCase {
 
 void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.scene; }
 
-class PageExit : public MenusTest, public ::testing::WithParamInterface<ExitCase> {};
+class PageExit : public MenusTest, public ::testing::WithParamInterface<ExitCase> {
+  protected:
+    void SetUp() override {
+        Reset(kDt);
+        Load(GetParam().scene);
+        runner = h->world().CreateGameObject("Hud")->AddComponent<Starter>();
+        h->Step();
+        page = Get(GetParam().page);
+    }
+    void StartExit() {
+        if (GetParam().inGame)
+            runner->StartCoroutine(page->GetComponent<PopUpAnimationEffects>()->OnExitAnimation());
+        else
+            runner->StartCoroutine(
+                page->GetComponent<MenuPopupAnimationEffect>()->OnExitAnimation());
+    }
+    void StartEntry() {
+        page->SetActive(true);
+        if (GetParam().inGame)
+            runner->StartCoroutine(
+                page->GetComponent<PopUpAnimationEffects>()->OnEntryAnimation(eGAME_STATE::Pause));
+        else
+            runner->StartCoroutine(page->GetComponent<MenuPopupAnimationEffect>()->OnEntryAnimation(
+                eMENU_STATE::Settings));
+    }
+    bool HandedOver() const {
+        return GetParam().inGame ? StaticVAriables::mGameState == eGAME_STATE::Pause
+                                 : StaticVAriables::mMenuState == eMENU_STATE::Settings;
+    }
+    Starter* runner = nullptr;
+    GameObject* page = nullptr;
+};
 
 TEST_P(PageExit, DeactivatesThePageAfterItsPause) {
-    Reset(kDt);
-    Load(GetParam().scene);
-    h->Step();
-    GameObject* page = Get(GetParam().page);
-    if (GetParam().inGame) {
-        auto* fx = page->GetComponent<PopUpAnimationEffects>();
-        fx->StartCoroutine(fx->OnExitAnimation());
-    } else {
-        auto* fx = page->GetComponent<MenuPopupAnimationEffect>();
-        fx->StartCoroutine(fx->OnExitAnimation());
-    }
+    StartExit();
     h->StepSeconds(GetParam().after - 0.01f);
     EXPECT_TRUE(page->activeSelf());
     h->StepSeconds(0.02f);
     EXPECT_FALSE(page->activeSelf());
+}
+
+// The button that opens a page may be back on screen while the page still shrinks away.
+TEST_P(PageExit, APageOpenedAgainBeforeItsPauseStaysUp) {
+    StartExit();
+    h->StepSeconds(GetParam().after * 0.5f);
+    StartEntry();
+    h->StepSeconds(1.5f);
+    EXPECT_TRUE(page->activeSelf()) << "the earlier exit hid the page opened again";
+    EXPECT_TRUE(HandedOver());
+}
+
+TEST_P(PageExit, AnEntryOvertakenByAnExitHandsNoStateOver) {
+    StartEntry();
+    h->StepSeconds(0.02f);
+    StartExit();
+    h->StepSeconds(1.5f);
+    EXPECT_FALSE(page->activeSelf());
+    EXPECT_FALSE(HandedOver()) << "a closed page's state was handed over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageExit,
@@ -196,10 +241,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageExit,
                                            ExitCase{"IngamePage", "Canvas/LevelCompletePage", true,
                                                     0.3f}),
                          [](const auto& p) { return std::string(p.param.scene); });
-
-// The HUD starts the entry on its own behaviour; the page may go with its scene first.
-class Starter : public Behaviour {};
-SR_REGISTER_TEST_COMPONENT(Starter)
 
 TEST_F(MenusTest, AnEntryStartedByAnotherBehaviourEndsQuietlyWhenThePageIsDestroyed) {
     Load("IngamePage");
