@@ -354,7 +354,7 @@ def store_page():
 def control_choices(path, pos=(0, 0), sizes=True):
     """The player's choices: steering wheel or arrows on screen (the chosen one carries a
     tick, so the choice reads without its colour) and, on a settings page, the interface
-    size. `path` is this group's own path."""
+    size and the shadows (ticked the same way). `path` is this group's own path."""
     cs = "ControlSettings"
 
     def choice(name, text, icon, which, x):
@@ -376,6 +376,16 @@ def control_choices(path, pos=(0, 0), sizes=True):
                  button("Larger", (220, -200), (120, 100), [call(path, cs, "ChangeUiScale", 1)], text="+",
                         color=BLUE, font=64)]
         comp["UiScaleText"] = ref(path + "/Size", "Text")
+
+        def shadows(kind, text, x):
+            return button("Shadows" + kind, (x, -390), (220, 90), [call(path, cs, "ChooseShadows", kind)], text=text,
+                          color=BLUE, font=36, children=[
+                              image("Chosen", (90, 30), (56, 56), sprite="icons/check", color=GOLD, active=False)])
+
+        kids += [label("ShadowsLabel", (0, -295), (700, 60), "Shadows", font=40),
+                 shadows("None", "Off", -250), shadows("Hard", "Hard", 0), shadows("Soft", "Soft", 250)]
+        for kind in ("None", "Hard", "Soft"):
+            comp["Shadows" + kind] = ref(path + "/Shadows" + kind)
     else:
         comp["firstRunOnly"] = True
         comp["Panel"] = ref(path.rsplit("/", 1)[0])
@@ -403,15 +413,15 @@ def settings_page():
                 image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
                 back_button(),
                 title("Title", (0, -40), "Settings"),
-                image("Panel", (0, -60), (1000, 700), sprite="ui/panel", color=PANEL, sliced=True, children=[
-                    label("SoundLabel", (0, 295), (600, 60), "Sound", font=40),
+                image("Panel", (0, -60), (1000, 880), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                    label("SoundLabel", (0, 360), (600, 60), "Sound", font=40),
                     # The icon itself is the button; the page swaps its picture.
                     {"name": "Sound", "components": [
-                        rect((0, 200), (130, 130)),
+                        rect((0, 265), (130, 130)),
                         {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
                         {"type": "Button", "onClick": [call(p, "Settings", "Mute")]},
                         {"type": "ButtonClickAnimation"}]},
-                    control_choices(p + "/Panel/Controls", pos=(0, -90)),
+                    control_choices(p + "/Panel/Controls", pos=(0, 0)),
                 ]),
             ]}
 
@@ -474,16 +484,16 @@ def menu_scene_state_driven():
     ])
     settings_page_ = popup_page("SettingsPage", settings, [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
-        image("BG", (0, 0), (900, 900), sprite="ui/panel", color=PANEL, sliced=True),
-        title("Title", (0, 370), "Settings", anchor="c"),
-        label("SoundLabel", (0, 280), (600, 60), "Sound", font=40),
+        image("BG", (0, 0), (900, 1040), sprite="ui/panel", color=PANEL, sliced=True),
+        title("Title", (0, 450), "Settings", anchor="c"),
+        label("SoundLabel", (0, 360), (600, 60), "Sound", font=40),
         {"name": "SoundOn", "components": [
-            rect((0, 185), (130, 130)),
+            rect((0, 265), (130, 130)),
             {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
             {"type": "Button", "onClick": on_click(h, mh, "SoundOn")}, {"type": "ButtonClickAnimation"}]},
-        control_choices(settings + "/Controls", pos=(0, -20)),
-        button("Home", (-200, -370), (200, 110), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
-        button("More", (200, -370), (200, 110), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
+        control_choices(settings + "/Controls", pos=(0, 20)),
+        button("Home", (-200, -465), (200, 100), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
+        button("More", (200, -465), (200, 100), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
     ], active=False, panel="BG")
     canvas = {"name": SD, "components": [
         {"type": "Canvas"},

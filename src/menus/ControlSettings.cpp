@@ -23,8 +23,12 @@ void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
         .field("UiScaleText", &ControlSettings::UiScaleText)
         .field("firstRunOnly", &ControlSettings::firstRunOnly)
         .field("Panel", &ControlSettings::Panel)
+        .field("ShadowsNone", &ControlSettings::ShadowsNone)
+        .field("ShadowsHard", &ControlSettings::ShadowsHard)
+        .field("ShadowsSoft", &ControlSettings::ShadowsSoft)
         .method("ChooseControls", &ControlSettings::ChooseControls)
-        .method("ChangeUiScale", &ControlSettings::ChangeUiScale);
+        .method("ChangeUiScale", &ControlSettings::ChangeUiScale)
+        .method("ChooseShadows", &ControlSettings::ChooseShadows);
 }
 
 void ControlSettings::Start() {
@@ -67,6 +71,17 @@ void ControlSettings::ChangeUiScale(int step) {
     Show();
 }
 
+void ControlSettings::ChooseShadows(const std::string& which) {
+    if (which != "None" && which != "Hard" && which != "Soft") {
+        Log::Error("ControlSettings on \"{}\": no shadows \"{}\" (None, Hard or Soft)",
+                   gameObject()->path(), which);
+        return;
+    }
+    PlayerSettings::Current().shadows = which;
+    PlayerSettings::SaveCurrent();
+    Show();
+}
+
 void ControlSettings::Hide() { (Panel ? Panel.get() : gameObject())->SetActive(false); }
 
 void ControlSettings::Show() {
@@ -80,6 +95,9 @@ void ControlSettings::Show() {
     // The first run's question has no answer yet to mark.
     mark(Wheel, !firstRunOnly && !arrows);
     mark(Arrows, !firstRunOnly && arrows);
+    mark(ShadowsNone, s.shadows == "None");
+    mark(ShadowsHard, s.shadows == "Hard");
+    mark(ShadowsSoft, s.shadows == "Soft");
     if (UiScaleText) {
         // The size in force, and the one chosen when this screen has no room for it.
         int chosen = static_cast<int>(std::lround(s.uiScale * 100.0f));

@@ -1,7 +1,8 @@
 #pragma once
 // The player's control and interface choices on a menu page: steering wheel or arrow
-// buttons on screen, and the interface size. The chosen control carries a tick beside
-// its colour, so the choice reads without colour too. On the first run's question
+// buttons on screen, the interface size and the sun's shadows. The chosen control and
+// the chosen shadows carry a tick beside their colour, so the choice reads without
+// colour too. On the first run's question
 // (`firstRunOnly`) the panel shows only until the player has answered it.
 #include <string>
 
@@ -22,6 +23,8 @@ class ControlSettings : public Behaviour {
     // The two choices; each has a child "Chosen" (a tick) shown while it is the choice.
     ObjPtr<GameObject> Wheel, Arrows;
     ObjPtr<Text> UiScaleText;  // optional: "100%"
+    // Optional, each with a "Chosen" tick like the controls: no shadows, hard, soft.
+    ObjPtr<GameObject> ShadowsNone, ShadowsHard, ShadowsSoft;
     bool firstRunOnly = false;
     ObjPtr<GameObject> Panel;  // what the question hides once answered (else its own object)
     // The first run's question while it waits for an answer.
@@ -36,6 +39,8 @@ class ControlSettings : public Behaviour {
     void ChooseControls(const std::string& which);
     // +1 one size larger, -1 one smaller.
     void ChangeUiScale(int step);
+    // "None", "Hard" or "Soft"; the window's renderer takes it up from its next frame.
+    void ChooseShadows(const std::string& which);
 
   private:
     void Show();

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backends/GlRenderer.h"
+#include "platform/core/EnumTable.h"
 #include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/UserFolders.h"
 #include "platform/core/World.h"
@@ -38,16 +40,32 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
         return false;
     }
     RenderLook look;
-    GraphicsSettings graphics;
-    ReadRenderSettings(world.settings(), look, graphics);
+    configured_ = GraphicsSettings();
+    ReadRenderSettings(world.settings(), look, configured_);
     renderer_->setDefaultLook(look);
-    renderer_->setGraphics(graphics);
+    renderer_->setGraphics(configured_);
+    appliedShadows_.clear();
+    ApplyPlayerGraphics();
     world_ = &world;
     world.system<RenderSystem>().SetBackend(renderer_);
     return true;
 }
 
-bool RenderHost::PumpEvents() { return window_.PumpEvents(); }
+void RenderHost::ApplyPlayerGraphics() {
+    const std::string& chosen = PlayerSettings::Current().shadows;
+    if (!renderer_ || chosen == appliedShadows_) return;
+    appliedShadows_ = chosen;
+    // PlayerSettings only holds a known name; anything else asks for no more than the cap.
+    auto v = EnumTableFor<LightShadows>().ValueOf(chosen);
+    GraphicsSettings g = renderer_->graphics();
+    g.shadows = configured_.ShadowsFor(v ? static_cast<LightShadows>(*v) : LightShadows::Soft);
+    renderer_->setGraphics(g);
+}
+
+bool RenderHost::PumpEvents() {
+    ApplyPlayerGraphics();
+    return window_.PumpEvents();
+}
 
 void RenderHost::SetEventCallback(std::function<void(const SDL_Event&)> cb) {
     window_.SetEventCallback(std::move(cb));
@@ -75,6 +93,7 @@ void RenderHost::Present() {
 
 bool RenderHost::RenderFrame() {
     if (!window_.isOpen() || !world_) return false;
+    ApplyPlayerGraphics();
     world_->system<RenderSystem>().DrawNow();
     Present();
     return true;

@@ -17,6 +17,7 @@
 
 #include "platform/backends/Screenshot.h"
 #include "platform/backends/Window.h"
+#include "platform/render/GraphicsSettings.h"
 
 namespace sr {
 
@@ -33,7 +34,8 @@ class RenderHost {
     // Opens the window and installs the GL renderer as the world's render backend.
     // False, with one clear logged message, when there is no display or no OpenGL 3.3.
     bool StartWindowed(World& world, const WindowOptions& opts);
-    // Window events (see Window::PumpEvents); false once the game should quit.
+    // Window events (see Window::PumpEvents); false once the game should quit. The
+    // player's shadows choice made since the last frame is handed to the renderer here.
     bool PumpEvents();
     void SetEventCallback(std::function<void(const SDL_Event&)> cb);
     // Shows the frame the world drew in its last Step; takes an F12 screenshot first.
@@ -50,7 +52,13 @@ class RenderHost {
     GlRenderer* renderer() const { return renderer_.get(); }
 
   private:
+    // The game's graphics setting with the player's shadows choice under its cap; only
+    // when the choice changed, so a renderer told otherwise (a test) keeps that.
+    void ApplyPlayerGraphics();
+
     Window window_;
+    GraphicsSettings configured_;  // the game's own, from its settings file
+    std::string appliedShadows_;   // the player's choice the renderer last took
     std::shared_ptr<GlRenderer> renderer_;
     World* world_ = nullptr;
 };

@@ -105,6 +105,16 @@ PlayerSettings PlayerSettings::Load(const std::string& path) {
             clean = false;
         }
     }
+    if (doc.contains("shadows")) {
+        const auto& v = doc["shadows"];
+        if (v == "None" || v == "Hard" || v == "Soft") {
+            s.shadows = v.get<std::string>();
+        } else {
+            Log::Warning("Settings {}: \"shadows\" is \"None\", \"Hard\" or \"Soft\"; using {}",
+                         path, s.shadows);
+            clean = false;
+        }
+    }
     // A file from before the choice was asked for, or the first run's defaults, asks once.
     s.controlsChosen = doc.value("controlsChosen", false) == true;
     clean &= ReadFloat(doc, "steeringSensitivity", kMinSensitivity, kMaxSensitivity,
@@ -167,6 +177,7 @@ bool PlayerSettings::Save(const std::string& path) const {
     doc["controlsChosen"] = controlsChosen;
     doc["steeringSensitivity"] = steeringSensitivity;
     doc["uiScale"] = uiScale;
+    doc["shadows"] = shadows;
     for (DriveAction a : kActions) {
         nlohmann::json list = nlohmann::json::array();
         for (KeyCode k : keys_.at(a)) list.push_back(EnumName(k));

@@ -1,7 +1,7 @@
 #pragma once
 // The player's own settings of this computer, in a JSON file they may edit:
 // $XDG_CONFIG_HOME/schoolrun/settings.json (else ~/.config/...). Controls and their keys,
-// steering sensitivity, interface scale, and where the window was. Progress is not here
+// steering sensitivity, interface scale, shadows, and where the window was. Progress is not here
 // (that is the preference store); losing this file costs nothing but the choices.
 #include <map>
 #include <optional>
@@ -26,10 +26,13 @@ class PlayerSettings {
     std::string onScreenControls = "wheel";
     // False until the player has picked wheel or arrows themselves; a first run asks.
     bool controlsChosen = true;
-    float steeringSensitivity = 1.0f;   // 0.25 to 2: how far a full press turns the wheel
+    float steeringSensitivity = 1.0f;  // 0.25 to 2: how far a full press turns the wheel
     // 0.75 to 2, on top of the window's own scale; above what the window has room for it
     // counts as the largest that fits (Canvas::EffectiveUiScale).
     float uiScale = 1.0f;
+    // The sun's shadows: "None", "Hard" or "Soft". The game's own graphics setting caps
+    // it, so a player on a slow machine turns them down and never above what ships.
+    std::string shadows = "Soft";
     std::optional<WindowPlace> window;  // unset until a window run has ended
 
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 2.0f;

@@ -56,6 +56,7 @@ TEST_F(PlayerSettingsFile, WhatWasSavedComesBack) {
     s.onScreenControls = "arrows";
     s.steeringSensitivity = 1.5f;
     s.uiScale = 1.25f;
+    s.shadows = "None";
     s.Bind(DriveAction::Brake, {KeyCode::K, KeyCode::Space});
     s.window = WindowPlace{40, 60, 1600, 900, true};
     ASSERT_TRUE(s.Save(path_));
@@ -63,6 +64,7 @@ TEST_F(PlayerSettingsFile, WhatWasSavedComesBack) {
     EXPECT_EQ(back.onScreenControls, "arrows");
     EXPECT_FLOAT_EQ(back.steeringSensitivity, 1.5f);
     EXPECT_FLOAT_EQ(back.uiScale, 1.25f);
+    EXPECT_EQ(back.shadows, "None");
     EXPECT_EQ(back.Keys(DriveAction::Brake), (std::vector<KeyCode>{KeyCode::K, KeyCode::Space}));
     ASSERT_TRUE(back.window);
     EXPECT_EQ(back.window->x, 40);
@@ -86,6 +88,7 @@ TEST_P(BadPlayerSettings, OneWarningDefaultsAndTheFileIsLeftAlone) {
     PlayerSettings s = PlayerSettings::Load(path_);
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
     EXPECT_FLOAT_EQ(s.steeringSensitivity, 1.0f);
+    EXPECT_EQ(s.shadows, "Soft");
     EXPECT_EQ(s.Keys(DriveAction::Left), (std::vector<KeyCode>{KeyCode::LeftArrow, KeyCode::A}));
     EXPECT_FALSE(s.writable());
     EXPECT_FALSE(s.Save(path_));
@@ -101,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"SensitivityText", "{\"steeringSensitivity\": \"fast\"}"},
                       BadCase{"UnknownKey", "{\"keys\": {\"left\": [\"Banana\"]}}"},
                       BadCase{"EmptyKeyList", "{\"keys\": {\"left\": []}}"},
-                      BadCase{"ControlsUnknown", "{\"onScreenControls\": \"joystick\"}"}),
+                      BadCase{"ControlsUnknown", "{\"onScreenControls\": \"joystick\"}"},
+                      BadCase{"ShadowsUnknown", "{\"shadows\": \"Ultra\"}"},
+                      BadCase{"ShadowsLowerCase", "{\"shadows\": \"soft\"}"}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
