@@ -421,7 +421,7 @@ def settings_page():
                         {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
                         {"type": "Button", "onClick": [call(p, "Settings", "Mute")]},
                         {"type": "ButtonClickAnimation"}]},
-                    control_choices(p + "/Panel/Controls", pos=(0, 0)),
+                    control_choices(p + "/Panel/Controls", pos=(0, 30)),
                 ]),
             ]}
 
@@ -491,7 +491,7 @@ def menu_scene_state_driven():
             rect((0, 265), (130, 130)),
             {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
             {"type": "Button", "onClick": on_click(h, mh, "SoundOn")}, {"type": "ButtonClickAnimation"}]},
-        control_choices(settings + "/Controls", pos=(0, 20)),
+        control_choices(settings + "/Controls", pos=(0, 60)),
         button("Home", (-200, -465), (200, 100), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
         button("More", (200, -465), (200, 100), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
     ], active=False, panel="BG")
