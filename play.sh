@@ -5,7 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./deps/install.sh deps/debian-packages.txt
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=OFF >/dev/null
-cmake --build build -j "$(nproc)" --target schoolrun
+# The build speaks only when it fails: a player's terminal is for the game's warnings.
+[ -x build/schoolrun ] || echo "Building the game for the first time: a few minutes (build/build.log)" >&2
+if ! cmake --build build -j "$(nproc)" --target schoolrun >build/build.log 2>&1; then
+  tail -30 build/build.log >&2
+  echo "The build failed; the whole log is build/build.log" >&2
+  exit 1
+fi
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display for the game window; watch a level headless: ./play.sh --headless --scene City1 --autopilot --log-level info" >&2
   exit 1

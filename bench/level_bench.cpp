@@ -85,6 +85,45 @@ void FillTraffic(World& w, GameObject* level, const std::string& levelPrefab) {
     w.Step(kDt);
 }
 
+// A shape of the raw world's own: the game frees a collider's shape when the collider
+// goes (a checkpoint passed), and the raw world must not be left pointing at it.
+btCollisionShape* CloneShape(const btCollisionShape* s,
+                             std::vector<std::unique_ptr<btCollisionShape>>& owned) {
+    btCollisionShape* copy = nullptr;
+    switch (s->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            auto* b = static_cast<const btBoxShape*>(s);
+            copy = new btBoxShape(b->getHalfExtentsWithoutMargin());
+            break;
+        }
+        case SPHERE_SHAPE_PROXYTYPE:
+            copy = new btSphereShape(static_cast<const btSphereShape*>(s)->getRadius());
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            auto* c = static_cast<const btCapsuleShape*>(s);
+            const btScalar r = c->getRadius(), h = 2 * c->getHalfHeight();
+            copy = c->getUpAxis() == 0   ? static_cast<btCollisionShape*>(new btCapsuleShapeX(r, h))
+                   : c->getUpAxis() == 2 ? static_cast<btCollisionShape*>(new btCapsuleShapeZ(r, h))
+                                         : new btCapsuleShape(r, h);
+            break;
+        }
+        case COMPOUND_SHAPE_PROXYTYPE: {
+            auto* c = static_cast<const btCompoundShape*>(s);
+            auto* out = new btCompoundShape(false);
+            for (int i = 0; i < c->getNumChildShapes(); ++i)
+                out->addChildShape(c->getChildTransform(i), CloneShape(c->getChildShape(i), owned));
+            copy = out;
+            break;
+        }
+        default:
+            return const_cast<btCollisionShape*>(s);  // a kind the game does not make
+    }
+    copy->setMargin(s->getMargin());
+    copy->setLocalScaling(s->getLocalScaling());
+    owned.emplace_back(copy);
+    return copy;
+}
+
 // The same bodies in a Bullet world of their own.
 struct RawWorld {
     btDefaultCollisionConfiguration config;
@@ -92,6 +131,7 @@ struct RawWorld {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<btRigidBody*> kinematic;  // in the game world's order
     std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
@@ -108,7 +148,8 @@ struct RawWorld {
             if (btRigidBody* rb = btRigidBody::upcast(o)) {
                 float mass = rb->getInvMass() > 0 ? 1.0f / rb->getInvMass() : 0.0f;
                 btRigidBody::btRigidBodyConstructionInfo info(
-                    mass, nullptr, rb->getCollisionShape(), rb->getLocalInertia());
+                    mass, nullptr, CloneShape(rb->getCollisionShape(), shapes),
+                    rb->getLocalInertia());
                 info.m_startWorldTransform = rb->getWorldTransform();
                 info.m_friction = rb->getFriction();
                 info.m_restitution = rb->getRestitution();
@@ -126,7 +167,7 @@ struct RawWorld {
                 if (bus && rb == bus->getRigidBody()) busCopy = copy;
             } else {
                 auto* copy = new btCollisionObject();
-                copy->setCollisionShape(o->getCollisionShape());
+                copy->setCollisionShape(CloneShape(o->getCollisionShape(), shapes));
                 copy->setWorldTransform(o->getWorldTransform());
                 copy->setCollisionFlags(o->getCollisionFlags());
                 objects.emplace_back(copy);
@@ -176,6 +217,7 @@ void BM_CityLevelHeadless(benchmark::State& state) {
     World w;
     World::setCurrent(&w);
     Prefs::SetInt("SelectedLevel", 20);
+    Prefs::SetInt("Tutorial", 1);  // seen before: straight to the instruction panel
     w.system<Autopilot>();
     if (std::string err = w.sceneManager().LoadSceneNow("City1"); !err.empty()) {
         state.SkipWithError(err.c_str());

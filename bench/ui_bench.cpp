@@ -75,12 +75,22 @@ void BM_RaycastPageOf200(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastPageOf200)->Unit(benchmark::kMicrosecond);
 
-// The per-frame layout pass that keeps transforms in line with the screen.
+// The layout pass that keeps transforms in line with the screen, run in full (a frame
+// where something in the interface changed).
 void BM_LayoutPassPageOf200(benchmark::State& state) {
     Page p;
     auto& es = p.world.system<EventSystem>();
-    for (auto _ : state) es.LayoutPass();
+    for (auto _ : state) es.LayoutPass(true);
 }
 BENCHMARK(BM_LayoutPassPageOf200)->Unit(benchmark::kMicrosecond);
+
+// The same pass on a frame where nothing changed: most frames of play.
+void BM_LayoutPassUnchangedPageOf200(benchmark::State& state) {
+    Page p;
+    auto& es = p.world.system<EventSystem>();
+    es.LayoutPass();
+    for (auto _ : state) es.LayoutPass();
+}
+BENCHMARK(BM_LayoutPassUnchangedPageOf200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

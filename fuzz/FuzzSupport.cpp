@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/Registration.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrefStore.h"
+#include "platform/core/World.h"
 
 namespace sr::fuzz {
 
@@ -37,6 +40,19 @@ const std::string& DataDir() {
         return d.string();
     }();
     return dir;
+}
+
+World& TheWorld() {
+    static std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
+    static std::unique_ptr<World> world = [] {
+        Prefs::SetStore(prefs.get());
+        WorldOptions wo;
+        wo.dataDir = DataDir();
+        auto w = std::make_unique<World>(wo);
+        World::setCurrent(w.get());
+        return w;
+    }();
+    return *world;
 }
 
 const std::string& MemoryDir() {

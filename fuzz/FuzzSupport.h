@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace sr {
+class World;
+}
+
 namespace sr::fuzz {
 
 // Once per process: registration, a silent log, a headless world's settings.
@@ -13,6 +17,9 @@ void Setup();
 // A folder (made once) holding links to data/'s folders and its own scenes/ and
 // prefabs/fuzz/ for inputs.
 const std::string& DataDir();
+// Once per process (after Setup): a world over DataDir() on an in-memory store, made the
+// current world. Inputs share it, as a game's scenes share one world.
+World& TheWorld();
 // Put at the start of every run: at its end, drops the log lines the run captured.
 // Memory a run keeps makes the fuzzer search for leaks after it, which costs far more
 // than the run itself.

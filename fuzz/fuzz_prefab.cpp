@@ -2,13 +2,11 @@
 // Instantiate the way behaviours copy their templates, then woken for a frame.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "platform/core/DataFile.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -17,15 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
     const fuzz::EndOfRun atEnd;
-    static std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
-    static std::unique_ptr<World> world = [] {
-        Prefs::SetStore(prefs.get());
-        WorldOptions wo;
-        wo.dataDir = fuzz::DataDir();
-        auto w = std::make_unique<World>(wo);
-        World::setCurrent(w.get());
-        return w;
-    }();
+    World* world = &fuzz::TheWorld();
     nlohmann::json doc;
     std::string err;
     if (!DataFile::ParseJson(std::string(reinterpret_cast<const char*>(data), size), "prefab", doc,

@@ -2,10 +2,8 @@
 // and played for a few frames, prefabs, clips and sprites included.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "FuzzSupport.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 
@@ -13,15 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
     const fuzz::EndOfRun atEnd;
-    static std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
-    static std::unique_ptr<World> world = [] {
-        Prefs::SetStore(prefs.get());
-        WorldOptions wo;
-        wo.dataDir = fuzz::DataDir();
-        auto w = std::make_unique<World>(wo);
-        World::setCurrent(w.get());
-        return w;
-    }();
+    World* world = &fuzz::TheWorld();
     fuzz::WriteFile(fuzz::DataDir() + "/scenes/Fuzz.json", data, size);
     if (world->sceneManager().LoadSceneNow("Fuzz").empty())
         for (int i = 0; i < 2; ++i) world->Step(1.0f / 30.0f);

@@ -2,11 +2,9 @@
 // back-key presses, at any times, fed to a small interface and played out.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
@@ -35,15 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
     const fuzz::EndOfRun atEnd;
-    static std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
-    static std::unique_ptr<World> world = [] {
-        Prefs::SetStore(prefs.get());
-        WorldOptions wo;
-        wo.dataDir = fuzz::DataDir();
-        auto w = std::make_unique<World>(wo);
-        World::setCurrent(w.get());
-        return w;
-    }();
+    World* world = &fuzz::TheWorld();
     if (!world->sceneManager()
              .LoadSceneFromJson(ScriptScene(), "FuzzScript", "FuzzScript.json")
              .empty())

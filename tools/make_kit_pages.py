@@ -13,12 +13,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import genroot  # noqa: E402
+from uiparts import WHITE, YELLOW, full, rect, text  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "world"))
+from common import ref  # noqa: E402
+
+# The kit's pages are a lighter navy than the game's.
 NAVY = [0.13, 0.2, 0.34, 1]
-YELLOW = [0.96, 0.71, 0.0, 1]
 GREEN = [0.3, 0.75, 0.35, 1]
 GREY = [0.75, 0.78, 0.82, 1]
-WHITE = [1, 1, 1, 1]
 DARK = [0.1, 0.1, 0.12, 1]
 SHADE = [0, 0, 0, 0.7]
 # Follow buttons in their platforms' colours.
@@ -29,24 +32,6 @@ SOCIAL = [("Facebook", "LIKE US", [0.23, 0.35, 0.6, 1]),
 # Coins each follow pays.
 SOCIAL_REWARD = 100
 MORE_GAMES_TILES = 3
-
-
-def rect(pos, size, anchor=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-            "sizeDelta": [0, 0]}
-
-
-def text(name, pos, size, value, font, colour=WHITE, bold=False):
-    c = {"type": "Text", "text": value, "fontSize": font, "alignment": "MiddleCenter",
-         "color": list(colour)}
-    if bold:
-        c["fontStyle"] = "Bold"
-    return {"name": name, "components": [rect(pos, size), c]}
 
 
 # The page objects under the canvas, by behaviour: references are paths from the root.
@@ -113,13 +98,6 @@ def page(name, behaviour, fields, children):
     comp = {"type": behaviour}
     comp.update(fields)
     return {"name": name, "components": [full(), comp], "children": [shade()] + children}
-
-
-def ref(path, component=None):
-    r = {"ref": path}  # from the canvas root
-    if component:
-        r["component"] = component
-    return r
 
 
 def rate_page():

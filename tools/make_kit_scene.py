@@ -10,18 +10,10 @@ import json
 import os
 
 import genroot  # noqa: E402
+from uiparts import NAVY, WHITE, YELLOW, rect  # noqa: E402
 
 OUT = os.path.join(genroot.out_root(), "data", "scenes",
                    "KitStart.json")
-
-NAVY = [0.08, 0.13, 0.24, 1]
-YELLOW = [0.96, 0.71, 0.0, 1]
-WHITE = [1, 1, 1, 1]
-
-
-def rect(pos, size):
-    return {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
 def text(name, pos, size, value, font, colour, style="Bold"):

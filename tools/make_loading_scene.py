@@ -10,23 +10,10 @@ import json
 import os
 
 import genroot  # noqa: E402
+from uiparts import NAVY, WHITE, YELLOW, full, rect  # noqa: E402
 
 OUT = os.path.join(genroot.out_root(), "data", "scenes",
                    "LoadingScene.json")
-
-NAVY = [0.08, 0.13, 0.24, 1]
-YELLOW = [0.96, 0.71, 0.0, 1]
-WHITE = [1, 1, 1, 1]
-
-
-def rect(pos, size, anchor=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full_screen():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-            "sizeDelta": [0, 0]}
 
 
 def image(sprite, color, **extra):
@@ -74,7 +61,7 @@ def scene():
              "_goLoadingText": {"ref": "LoadingCanvas/LoadingText", "component": "Text"}},
         ],
         "children": [
-            {"name": "Background", "components": [full_screen(), image("ui/white", NAVY)]},
+            {"name": "Background", "components": [full(), image("ui/white", NAVY)]},
             {"name": "Stripe", "components": [rect((0, 110), (1920, 24)),
                                               image("ui/white", YELLOW)]},
             {"name": "Title", "components": [rect((0, 300), (1400, 200)),

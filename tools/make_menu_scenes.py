@@ -201,7 +201,7 @@ def main_page():
         button("Levels", (-380, 70), (240, 120), [show_menu(2)], text="Levels", color=BLUE, anchor="b"),
         button("Store", (380, 70), (240, 120), [show_menu(3)], text="Store", icon="icons/coin", color=ORANGE,
                anchor="b"),
-        button("Settings", (60, 70), (130, 130), [show_menu(4)], icon="icons/sound_on", color=BLUE, anchor="bl"),
+        button("Settings", (60, 70), (130, 130), [show_menu(4)], icon="icons/settings", color=BLUE, anchor="bl"),
         button("More", (-60, 70), (170, 120), [call(MENU, "MenuManager", "moreGames")], text="More",
                color=PURPLE, anchor="br", font=40),
         button("Achievements", (-60, 210), (170, 120), [call(MENU, "MenuManager", "ShowAchievements")],
@@ -461,7 +461,7 @@ def menu_scene_state_driven():
         title("Title", (0, -40), "SCHOOL RUN", font=120, size=(1400, 150)),
         button("Play", (0, 90), (460, 160), on_click(h, mh, "Play"), text="PLAY", icon="icons/play", color=GREEN,
                anchor="b", font=64),
-        button("Settings", (60, 70), (130, 130), on_click(h, mh, "Settings"), icon="icons/sound_on", color=BLUE,
+        button("Settings", (60, 70), (130, 130), on_click(h, mh, "Settings"), icon="icons/settings", color=BLUE,
                anchor="bl"),
         button("More", (-60, 70), (170, 120), on_click(h, mh, "More"), text="More", color=PURPLE, anchor="br",
                font=40),
@@ -474,21 +474,22 @@ def menu_scene_state_driven():
     ])
     settings_page_ = popup_page("SettingsPage", settings, [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
-        image("BG", (0, -20), (800, 520), sprite="ui/panel", color=PANEL, sliced=True),
-        title("Title", (0, 180), "Settings", anchor="c"),
-        label("SoundLabel", (0, 80), (600, 60), "Sound", font=44),
+        image("BG", (0, 0), (900, 900), sprite="ui/panel", color=PANEL, sliced=True),
+        title("Title", (0, 370), "Settings", anchor="c"),
+        label("SoundLabel", (0, 280), (600, 60), "Sound", font=40),
         {"name": "SoundOn", "components": [
-            rect((0, -40), (180, 180)),
+            rect((0, 185), (130, 130)),
             {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
             {"type": "Button", "onClick": on_click(h, mh, "SoundOn")}, {"type": "ButtonClickAnimation"}]},
-        button("Home", (-200, -200), (200, 120), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
-        button("More", (200, -200), (200, 120), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
+        control_choices(settings + "/Controls", pos=(0, -20)),
+        button("Home", (-200, -370), (200, 110), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
+        button("More", (200, -370), (200, 110), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
     ], active=False, panel="BG")
     canvas = {"name": SD, "components": [
         {"type": "Canvas"},
         {"type": mh, "_goMenuPage": ref(page), "_goSettings": ref(settings), "_goSoundOn": ref(settings + "/SoundOn"),
          "Soundbuttons": ["icons/sound_off", "icons/sound_on"], "sound": 1}],
-        "children": [menu_page, settings_page_]}
+        "children": [menu_page, settings_page_, controls_question(SD)]}
     objects = stage("#9cc7e8") + [bus_model(0, "MenuBus", heading=235), canvas, {"prefab": "SoundManager"}]
     return {"objects": objects}
 

@@ -6,29 +6,12 @@ import json
 import pathlib
 
 import genroot  # noqa: E402
+from uiparts import full, rect, text  # noqa: E402
 
 ROOT = pathlib.Path(genroot.out_root())
 # The game's prefabs, and the copies the test scenes load from their own data folders.
 OUTS = [ROOT / "data" / "prefabs"] + [ROOT / "tests" / "fixtures" / f / "prefabs"
                                       for f in ("kit", "gameplay")]
-
-
-def rect(pos, size, anchor=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-            "sizeDelta": [0, 0]}
-
-
-def text(name, pos, size, value, font, colour=(1, 1, 1, 1), bold=False):
-    c = {"type": "Text", "text": value, "fontSize": font, "alignment": "MiddleCenter",
-         "color": list(colour)}
-    if bold:
-        c["fontStyle"] = "Bold"
-    return {"name": name, "components": [rect(pos, size), c]}
 
 
 def button(name, pos, colour, method):

@@ -265,6 +265,10 @@ def icons():
     glyph_icon("steering", union(ring(64, 64, 42, 14), circle(64, 64, 12), segment(64, 64, 26, 58, 12),
                                  segment(64, 64, 102, 58, 12), segment(64, 64, 64, 104, 12)))
     glyph_icon("check", polyline([(28, 66), (54, 92), (100, 38)], 16))
+    # A cog for the settings page: eight teeth round a wheel with a hole.
+    teeth = [rbox(64 + 40 * math.cos(math.radians(a)), 64 + 40 * math.sin(math.radians(a)), 9, 9, 2)
+             for a in range(0, 360, 45)]
+    glyph_icon("settings", subtract(union(circle(64, 64, 36), *teeth), circle(64, 64, 15)))
     # Coloured pictures.
     c = Canvas(S, S)
     pts = star_points(64, 68, 58, 25)

@@ -28,6 +28,8 @@
 
 namespace sr {
 
+LevelManagerScript* Autopilot::level() const { return level_.get(); }
+
 namespace {
 
 // Fingers of the autopilot's presses, far from the device's and the scripts' ids.

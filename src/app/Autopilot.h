@@ -44,7 +44,8 @@ class Autopilot : public WorldSystem {
     bool won() const { return won_; }
     const DriverInput& lastInput() const { return input_; }
     // The level it plays or played last.
-    LevelManagerScript* level() const { return level_.get(); }
+    // Out of line: the level manager is only declared here.
+    LevelManagerScript* level() const;
 
     // Presses the first active button named `name` under `page` (or any button there when
     // `name` is empty), at most every `interval` seconds of real time. The menu autopilot

@@ -214,9 +214,19 @@ int RunHost(const HostOptions& o) {
     int code = 0;
     long frames = 0;
     {
-        World world(wo);
+        // The world is left standing when the run ends: everything it must keep is in
+        // the store and the log by then, and taking apart every object, body and
+        // template of a level only makes the player wait for the process to go.
+        static World* leftStanding = nullptr;
+        leftStanding = new World(wo);
+        World& world = *leftStanding;
         World::setCurrent(&world);
         ChooseFrontEnd(world, ApplySettings(world.settings()), o.frontEnd);
+        // A headless run's clock is the frame count, not the wall: a scene read on a
+        // thread of its own would come in after as many frames as the machine's load
+        // allows, so the same run could play differently (or time out on the loading
+        // page) from one machine to the next. It is read at once instead.
+        if (o.headless) world.sceneManager().SetParseRunner(SceneManager::RunInline);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
@@ -279,6 +289,7 @@ int RunHost(const HostOptions& o) {
     HttpClient::Shutdown();
     store->Flush();  // a last offer of whatever the file refused during the run
     Prefs::SetStore(nullptr);
+    store.reset();
     Log::CloseFile();
     return code;
 }

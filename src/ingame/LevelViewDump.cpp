@@ -11,6 +11,8 @@
 #include "platform/core/StateDump.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/vehicle/DriverInputHub.h"
+#include "platform/vehicle/OnScreenDriveControls.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace sr {
@@ -30,6 +32,7 @@ nlohmann::json Bus() {
     if (auto* vc = bus->GetComponent<VehicleController>()) {
         j["speedKmh"] = vc->speed();
         j["gear"] = EnumName(vc->gear());
+        j["steerAngle"] = vc->steerAngle();
     }
     return j;
 }
@@ -67,10 +70,27 @@ nlohmann::json Map(World& w) {
     return {{"shown", shown}, {"zoom", map->mf_zoomLevel}, {"blips", blips}};
 }
 
+// What each driver asks of the bus, and the on-screen control the HUD shows.
+nlohmann::json Driving(World& w) {
+    nlohmann::json j = nlohmann::json::object();
+    if (auto* hub = w.findSystem<DriverInputHub>())
+        for (const std::string& name : hub->sources())
+            if (const DriverInput* in = hub->Get(name))
+                j[name] = {{"steer", in->steer}, {"throttle", in->throttle}, {"brake", in->brake}};
+    // Hidden with the HUD while a page is up, and still the control the level plays with.
+    for (GameObject* go : w.AllObjects())
+        if (auto* controls = go->GetComponent<OnScreenDriveControls>()) {
+            j["onScreen"] =
+                controls->controlType == DriveControlType::TouchButton ? "arrows" : "wheel";
+            break;
+        }
+    return j;
+}
+
 }  // namespace
 
 nlohmann::json DumpLevelView(World& w) {
-    return {{"bus", Bus()}, {"camera", CameraView()}, {"minimap", Map(w)}};
+    return {{"bus", Bus()}, {"camera", CameraView()}, {"minimap", Map(w)}, {"driving", Driving(w)}};
 }
 
 void RegisterLevelViewDump() {

@@ -5,7 +5,9 @@
 #include "core/GAmeplayScript.h"
 #include "core/LevelManagerScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sr {
@@ -57,8 +59,14 @@ Vector3 MiniMap::TransformRotation(const Vector3& worldEuler) const {
 Vector2 MiniMap::ClampInMap(const Vector2& q) {
     RectTransform* rt = RectTransform::Of(gameObject());
     if (!rt) return q;
-    UiRect r = rt->rect();
-    return glm::max(glm::min(q, r.max()), r.min());
+    World* w = gameObject()->world();
+    const RectStamp now{w ? w->structureVersion() : 0, RectTransform::layoutVersion(),
+                        Screen::width(), Screen::height()};
+    if (!w || now != rectStamp_) {
+        rect_ = rt->rect();
+        rectStamp_ = now;
+    }
+    return glm::max(glm::min(q, rect_.max()), rect_.min());
 }
 
 }  // namespace sr

@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "platform/ui/UiGeometry.h"
 
 namespace sr {
 
@@ -33,6 +34,17 @@ class MiniMap : public Behaviour {
     // The bus the map centres on: the bus's trigger behaviour once it has started, else
     // the level manager's bus.
     static GameObject* PlayerBus();
+
+  private:
+    // The map's own rectangle, asked for by every marker every frame: it only changes
+    // with the layout (an element's anchors or size, the objects, the screen).
+    struct RectStamp {
+        uint64_t structure = ~0ull, layout = ~0ull;
+        int width = -1, height = -1;
+        bool operator==(const RectStamp&) const = default;
+    };
+    RectStamp rectStamp_;
+    UiRect rect_;
 };
 
 }  // namespace sr

@@ -13,12 +13,14 @@ namespace sr {
 void ParkingBayPaint::Describe(TypeInfo<ParkingBayPaint>& t) {
     t.field("paint", &ParkingBayPaint::paint)
         .field("sensors", &ParkingBayPaint::sensors)
-        .field("insideColor", &ParkingBayPaint::insideColor);
+        .field("insideColor", &ParkingBayPaint::insideColor)
+        .field("inPlaceMark", &ParkingBayPaint::inPlaceMark);
 }
 
 void ParkingBayPaint::Start() {
     rest_.clear();
     for (auto& p : paint) rest_.push_back(p ? p->material.color : Color::White());
+    if (inPlaceMark) inPlaceMark->SetActive(inside_);
 }
 
 bool ParkingBayPaint::BusHoldsEverySensor() const {
@@ -42,6 +44,7 @@ bool ParkingBayPaint::BusHoldsEverySensor() const {
 
 void ParkingBayPaint::Show(bool inside) {
     inside_ = inside;
+    if (inPlaceMark) inPlaceMark->SetActive(inside);
     for (size_t i = 0; i < paint.size(); ++i)
         if (MeshRenderer* r = paint[i].get())
             r->material.color =

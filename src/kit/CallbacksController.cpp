@@ -1,9 +1,6 @@
 #include "kit/CallbacksController.h"
 
-#include <cstdint>
-#include <limits>
-
-#include "core/PrefKeys.h"
+#include "core/Coins.h"
 #include "kit/AdManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -30,17 +27,12 @@ void CallbacksController::AddCoins(int coins, RewardDescType rewardDescType,
 }
 
 int CallbacksController::Pay(int coins, RewardDescType, RewardType) {
-    int balance = Prefs::GetInt(PrefKeys::TotalMoney, 0);
     // Amounts come partly from downloaded documents: a negative one would take coins.
     if (coins < 0) {
         Log::Warning("A reward of {} coins is refused: rewards cannot take coins", coins);
-        return balance;
+        return Coins::Balance();
     }
-    int64_t sum = static_cast<int64_t>(balance) + coins;
-    int64_t top = std::numeric_limits<int32_t>::max();
-    int next = static_cast<int>(sum > top ? top : sum);
-    Prefs::SetInt(PrefKeys::TotalMoney, next);
-    return next;
+    return Coins::Add(coins);
 }
 
 void CallbacksController::VideoRewardCallback(bool isRewarded) {

@@ -22,8 +22,8 @@ class CallbacksController : public Behaviour {
     void VideoRewardCallback(bool isRewarded);
 
     // The payment itself, for callers that run without the behaviour: the balance grows
-    // by `coins` and stops at the 32-bit limit; a negative amount is refused. Returns
-    // the balance afterwards.
+    // by `coins` through Coins (one write group, stopping at the 32-bit limit); a
+    // negative amount is refused. Returns the balance afterwards.
     static int Pay(int coins, RewardDescType rewardDescType, RewardType rewardType);
 };
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/FixtureScenes.h"
 #include "core/LevelManagerScript.h"
 #include "core/StaticVAriables.h"
 #include "platform/core/GameObject.h"
@@ -22,11 +22,6 @@ namespace {
 
 using nlohmann::json;
 
-json Read(const std::string& scene) {
-    std::ifstream in(std::string(SR_TEST_DIR) + "/fixtures/gameplay/scenes/" + scene + ".json");
-    return json::parse(in);
-}
-
 json Point(float x, float z, const char* action = "Drive", float hold = 0.0f) {
     json p = {{"position", {x, 0, z}}, {"action", action}};
     if (hold > 0.0f) p["hold"] = hold;
@@ -39,13 +34,13 @@ json Leg(const std::string& label, json points) {
 
 // The level scene with the HUD and the camera rig, the route on the level object.
 json Level(const std::string& scene, json legs) {
-    json doc = Read(scene);
+    json doc = ReadFixtureScene(scene);
     for (json& o : doc["objects"])
         if (o["name"] == "Levels")
             o["children"][0]["components"].push_back(
                 {{"type", "AutopilotRoute"}, {"legs", std::move(legs)}, {"cruiseSpeed", 30}});
     doc["objects"].push_back({{"prefab", "Hud"}});
-    const json rig = Read("CameraRig");
+    const json rig = ReadFixtureScene("CameraRig");
     for (const json& o : rig["objects"]) doc["objects"].push_back(o);
     return doc;
 }
@@ -54,7 +49,7 @@ class AutopilotPlay : public ::testing::Test {
   protected:
     void SetUp() override {
         HarnessOptions o;
-        o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
+        o.dataDir = GameplayFixtureDir();
         o.dt = 0.02f;
         h = std::make_unique<Harness>(o);
     }
@@ -166,7 +161,7 @@ TEST_F(AutopilotPlay, WaitsAtARedLight) {
         Level("LevelRace",
               json::array({Leg("start line", {Point(0, 32)}), Leg("finish line", {Point(0, 90)})}));
     // A light at z = 60, red for the first 30 s, its zone the 10 m before it.
-    json light = Read("TrafficLight")["objects"][1];
+    json light = ReadFixtureScene("TrafficLight")["objects"][1];
     light["position"] = {0, 0, 60};
     light["components"][0]["miLightTimer"] = 30;
     doc["objects"].push_back(light);

@@ -2,10 +2,10 @@
 // the start and finish lines; and the traffic that pauses with the game.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "LevelPlay.h"
+#include "core/FixtureScenes.h"
 #include "core/TrafficSignalController.h"
 #include "platform/tween/PathMover.h"
 #include "platform/vehicle/DriverInputHub.h"
@@ -15,11 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-json Fixture(const std::string& scene) {
-    std::ifstream in(std::string(SR_TEST_DIR) + "/fixtures/gameplay/scenes/" + scene + ".json");
-    return json::parse(in);
-}
-
 json& Level1Children(json& doc) {
     for (json& o : doc["objects"])
         if (o["name"] == "Levels") return o["children"][0]["children"];
@@ -27,7 +22,7 @@ json& Level1Children(json& doc) {
 }
 
 TEST_F(LevelPlay, ALightZoneReportsRedOrGreenWhileTheBusWaitsIn) {
-    json doc = Fixture("LevelRace");
+    json doc = ReadFixtureScene("LevelRace");
     Level1Children(doc).push_back(
         {{"name", "Light"},
          {"position", {0, 0, 40}},
@@ -63,7 +58,7 @@ TEST_F(LevelPlay, ALightZoneReportsRedOrGreenWhileTheBusWaitsIn) {
 }
 
 TEST_F(LevelPlay, AStrayPassengerIsTakenOffTheRoad) {
-    json doc = Fixture("LevelPickupDrop");
+    json doc = ReadFixtureScene("LevelPickupDrop");
     Level1Children(doc).push_back(
         {{"name", "Passenger"},
          {"position", {0, 1, 70}},
@@ -98,7 +93,7 @@ TEST_F(LevelPlay, DrivingAcrossStartAndFinishCompletesTheRace) {
 }
 
 TEST_F(LevelPlay, TrafficPausesAndResumesWithTheGameState) {
-    json doc = Fixture("LevelRace");
+    json doc = ReadFixtureScene("LevelRace");
     json car = {{"name", "Taxi"},
                 {"position", {20, 0, 0}},
                 {"components",

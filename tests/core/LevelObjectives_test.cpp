@@ -2,10 +2,10 @@
 // level's trigger volumes and frames are stepped, as a player driving there would.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "LevelPlay.h"
+#include "core/FixtureScenes.h"
 #include "core/PassengerScript.h"
 #include "platform/core/Time.h"
 
@@ -13,11 +13,6 @@ namespace sr::test {
 namespace {
 
 using nlohmann::json;
-
-json Fixture(const std::string& scene) {
-    std::ifstream in(std::string(SR_TEST_DIR) + "/fixtures/gameplay/scenes/" + scene + ".json");
-    return json::parse(in);
-}
 
 json& ObjectNamed(json& doc, const std::string& name) {
     for (json& o : doc["objects"])
@@ -60,7 +55,7 @@ TEST_F(LevelPlay, ParkingWithTargetCountTwoNeedsTwoSlots) {
 class ParkingCount : public LevelPlay, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ParkingCount, IsDoneAfterOneManoeuvre) {
-    json doc = Fixture("LevelParking");
+    json doc = ReadFixtureScene("LevelParking");
     Level1Data(doc)["_levelObjects"][0]["_iTargetCount"] = GetParam();
     h->prefs().SetInt("SelectedLevel", 1);
     h->prefs().SetInt("SelectedCar", 1);
@@ -122,7 +117,7 @@ TEST_F(LevelPlay, CheckpointsShowOneAtATimeAndCountInOrder) {
 }
 
 TEST_F(LevelPlay, ALaterCheckpointObjectiveLeavesTheGatesAsTheSceneHasThem) {
-    json doc = Fixture("LevelCheckpoints");
+    json doc = ReadFixtureScene("LevelCheckpoints");
     json& objectives = Level1Data(doc)["_levelObjects"];
     objectives = json::array(
         {{{"_LevelType", "Parking"}, {"_iTargetCount", 1}, {"_iTimeforLevel", 60}}, objectives[0]});
@@ -173,7 +168,7 @@ class TrafficHit : public LevelPlay, public ::testing::WithParamInterface<HitCas
 
 TEST_P(TrafficHit, FailsTheLevelOnlyDuringPlay) {
     h->prefs().SetInt("SelectedLevel", 1);
-    ASSERT_EQ(h->LoadSceneDoc(WithTrafficCar(Fixture("LevelRace"))), "");
+    ASSERT_EQ(h->LoadSceneDoc(WithTrafficCar(ReadFixtureScene("LevelRace"))), "");
     h->StepSeconds(0.5f);
     StaticVAriables::mGameState = GetParam().state;
     Place({0, 0.05f, 40});
@@ -263,7 +258,7 @@ class LevelEndRewards : public LevelPlay, public ::testing::WithParamInterface<U
 
 TEST_P(LevelEndRewards, UnlockTheNextLevelAndPayTheReward) {
     const UnlockCase& c = GetParam();
-    json doc = Fixture("LevelParking");
+    json doc = ReadFixtureScene("LevelParking");
     json& m = Manager(doc);
     m["LevelReward"] = {10, 20, 30, 40, 50};
     m["_goLevelData"] = json::array();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/FixtureScenes.h"
 #include "core/GAmeplayScript.h"
 #include "core/LevelManagerScript.h"
 #include "core/StaticVAriables.h"
@@ -16,15 +17,8 @@
 
 namespace sr::test {
 
-class LevelPlay : public ::testing::Test {
+class LevelPlay : public GameplayTest {
   protected:
-    void SetUp() override {
-        HarnessOptions o;
-        o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
-        h = std::make_unique<Harness>(o);
-    }
-    void TearDown() override { h.reset(); }
-
     // Loads a fixture scene as the menus would leave the store: the level and bus chosen.
     void Load(const std::string& scene, int level = 1, int car = 1) {
         h->prefs().SetInt("SelectedLevel", level);
@@ -44,8 +38,6 @@ class LevelPlay : public ::testing::Test {
     // Puts the bus down at a point, standing still, facing along +z.
     void Place(const Vector3& p) { PlaceAt(bus(), p); }
     float TimeLeft(size_t i = 0) const { return lm()->_LevelTargetsobjects.at(i)->_iTimeforLevel; }
-
-    std::unique_ptr<Harness> h;
 };
 
 }  // namespace sr::test

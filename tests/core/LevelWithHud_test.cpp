@@ -2,10 +2,10 @@
 // manager and the bus hand to the pages and the views, and what they take back.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "LevelPlay.h"
+#include "core/FixtureScenes.h"
 #include "core/PassengerScript.h"
 #include "platform/core/Time.h"
 #include "support/UiHarness.h"
@@ -15,18 +15,13 @@ namespace {
 
 using nlohmann::json;
 
-json Read(const std::string& scene) {
-    std::ifstream in(std::string(SR_TEST_DIR) + "/fixtures/gameplay/scenes/" + scene + ".json");
-    return json::parse(in);
-}
-
 class LevelWithHud : public LevelPlay {
   protected:
     // The level scene with the HUD and the camera rig added; plays until the instruction
     // panel is closed and the boarding children have handed the bus over.
     void Play(json doc, int level = 1) {
         doc["objects"].push_back({{"prefab", "Hud"}});
-        const json rig = Read("CameraRig");
+        const json rig = ReadFixtureScene("CameraRig");
         for (const json& o : rig["objects"]) doc["objects"].push_back(o);
         h->prefs().SetInt("SelectedLevel", level);
         h->prefs().SetInt("SelectedCar", 1);
@@ -47,14 +42,14 @@ class LevelWithHud : public LevelPlay {
 };
 
 TEST_F(LevelWithHud, TheChildrenBoardAndThePlayerDrives) {
-    Play(Read("LevelParking"));
+    Play(ReadFixtureScene("LevelParking"));
     EXPECT_FALSE(triggers()->StepinSet->transform()->GetChild(0)->gameObject()->activeSelf());
     EXPECT_EQ(TextOf(h->world(), "HUD/Gametask"),
               "Find Parking spot and park your Truck without fail.");
 }
 
 TEST_F(LevelWithHud, RunningOutOfTimeWithoutARespawnPointFails) {
-    json doc = Read("LevelRace");
+    json doc = ReadFixtureScene("LevelRace");
     Play(doc, 2);  // a Score level of 5 s
     ASSERT_TRUE(Until(eGAME_STATE::LevelFailed, 10.0f));
     EXPECT_TRUE(Shown("HUD/LevelFailedPage"));
@@ -64,7 +59,7 @@ TEST_F(LevelWithHud, RunningOutOfTimeWithoutARespawnPointFails) {
 }
 
 TEST_F(LevelWithHud, RunningOutOfTimeWithARespawnPointOffersExtraTime) {
-    Play(Read("LevelRespawn"));
+    Play(ReadFixtureScene("LevelRespawn"));
     ASSERT_TRUE(h->StepUntil([&] { return Shown("HUD/AddLifePopup"); }, 15.0f));
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(StaticVAriables::mGameState, eGAME_STATE::None);
@@ -76,7 +71,7 @@ TEST_F(LevelWithHud, RunningOutOfTimeWithARespawnPointOffersExtraTime) {
 }
 
 TEST_F(LevelWithHud, ATrafficHitGoesToTheFailedPage) {
-    json doc = Read("LevelRace");
+    json doc = ReadFixtureScene("LevelRace");
     for (json& o : doc["objects"])
         if (o["name"] == "Levels")
             o["children"][0]["children"].push_back(
@@ -100,7 +95,7 @@ struct DropCase {
 class Dropping : public LevelWithHud, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(Dropping, GivesTheBusBackOnlyWhileTheLevelGoesOn) {
-    json doc = Read("LevelPickupDrop");
+    json doc = ReadFixtureScene("LevelPickupDrop");
     for (json& o : doc["objects"])
         if (o["name"] == "Levels")
             o["children"][0]["components"][0]["_LevelTargets"]["_levelObjects"][0]
@@ -126,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Stops, Dropping,
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(LevelWithHud, TheLevelCompletePageFollowsTheLastObjective) {
-    Play(Read("LevelParking"));
+    Play(ReadFixtureScene("LevelParking"));
     lm()->CarParkingfunction();
     lm()->CarParkingfunction();
     ASSERT_TRUE(Until(eGAME_STATE::LevelComplete, 5.0f));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "platform/core/PrefStore.h"
 #include "platform/core/SqlitePrefStore.h"
 #include "support/Harness.h"
+#include "support/KilledChild.h"
 
 namespace sr::test {
 namespace {
@@ -149,36 +149,8 @@ int KillAtCommit(void*) {
                 });
                 break;
         }
-        if (write(ackFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+        KilledChild::Ack(ackFd, i);
     }
-}
-
-// Reads whole ints from `fd`; stops after `want` of them (0: until the pipe closes).
-void ReadAcks(int fd, size_t want, std::vector<int>& acks) {
-    int value = 0;
-    size_t have = 0;
-    while (want == 0 || acks.size() < want) {
-        ssize_t n = read(fd, reinterpret_cast<char*>(&value) + have, sizeof value - have);
-        if (n <= 0) return;
-        have += static_cast<size_t>(n);
-        if (have == sizeof value) {
-            acks.push_back(value);
-            have = 0;
-        }
-    }
-}
-
-std::string QuickCheck(const std::string& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_stmt* st = nullptr;
-    std::string result = "(no answer)";
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return result;
 }
 
 TEST(ProgressKill, EveryBookingIsWholeOrAbsentAndNoFinishedStepIsLost) {
@@ -198,28 +170,17 @@ TEST(ProgressKill, EveryBookingIsWholeOrAbsentAndNoFinishedStepIsLost) {
         SCOPED_TRACE(testing::Message()
                      << "kill " << round << ": at commit " << killAtCommit << ", else after "
                      << waitFor << " steps and " << spin << " spins");
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            Play(path, done, fds[1], killAtCommit);
-        }
-        close(fds[1]);
-        std::vector<int> acks;
+        KilledChild child([&](int ackFd) { Play(path, done, ackFd, killAtCommit); });
+        ASSERT_TRUE(child.started());
         if (!atCommit) {
-            ReadAcks(fds[0], waitFor, acks);
+            child.ReadAcks(waitFor);
             // A random moment inside whatever step comes next.
             volatile unsigned sink = 0;
             for (int k = 0; k < spin; ++k) sink = sink + 1u;
-            kill(pid, SIGKILL);
+            child.Kill();
         }
-        ReadAcks(fds[0], 0, acks);  // acks already in the pipe count too
-        close(fds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_TRUE(child.EndedByKill()) << child.status();
+        const std::vector<int>& acks = child.acks();
         if (!atCommit) {
             ASSERT_GE(acks.size(), waitFor);
         }

@@ -3,19 +3,16 @@
 //
 //   schoolrun --headless --scene KitStart --offline --script KEYS --seconds 3 --dump FILE
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "GameRun.h"
 
 namespace sr::test {
 namespace {
 
 using nlohmann::json;
-namespace fs = std::filesystem;
 
 struct Presses {
     const char* name;
@@ -29,30 +26,16 @@ class BackKeyOffline : public ::testing::TestWithParam<Presses> {};
 
 TEST_P(BackKeyOffline, OpensAndClosesTheNativePopupAndTheGameGoesOn) {
     const Presses& p = GetParam();
-    const std::string data = std::string(SR_TEST_DIR) + "/../data";
-    if (!fs::exists(data + "/scenes/KitStart.json")) GTEST_SKIP() << "no first scene yet";
-    const std::string stem = (fs::temp_directory_path() / ("schoolrun_back_" + std::string(p.name) +
-                                                           "_" + std::to_string(getpid())))
-                                 .string();
-    const std::string prefs = stem + ".db", dump = stem + ".json", script = stem + ".script";
-    {
-        std::ofstream s(script);
-        json keys = json::array();
-        for (int i = 0; i < p.count; ++i) keys.push_back({{"time", 0.5 + i}, {"key", "Escape"}});
-        s << keys.dump();
-    }
-    std::string cmd = "'" + std::string(SR_BINARY) +
-                      "' --headless --scene KitStart --offline --set-pref IsGotWelcomeGift=s:true"
-                      " --prefs '" +
-                      prefs + "' --script '" + script + "' --seconds 3 --dump '" + dump +
-                      "' > /dev/null 2>&1";
-    int rc = std::system(cmd.c_str());
-    std::ifstream in(dump);
-    json d = json::parse(in, nullptr, false);
-    for (const std::string& f : {prefs, prefs + "-wal", prefs + "-shm", dump, script})
-        fs::remove(f);
-    ASSERT_EQ(rc, 0) << cmd;
-    ASSERT_TRUE(d.is_object()) << "no dump from " << cmd;
+    if (!HasScene("KitStart")) GTEST_SKIP() << "no first scene yet";
+    json keys = json::array();
+    for (int i = 0; i < p.count; ++i) keys.push_back({{"time", 0.5 + i}, {"key", "Escape"}});
+    const GameRun r = RunGame(std::string("back_") + p.name,
+                              "--scene KitStart --offline --set-pref IsGotWelcomeGift=s:true "
+                              "--seconds 3",
+                              keys.dump());
+    ASSERT_EQ(r.rc, 0) << r.command;
+    ASSERT_TRUE(r.dump.is_object()) << "no dump from " << r.command;
+    const json& d = r.dump;
     // Three seconds at 60 frames a second: nothing quit early.
     EXPECT_EQ(d.value("frames", 0), 180);
     const json& buttons = d["ui"]["buttons"];

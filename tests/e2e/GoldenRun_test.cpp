@@ -7,7 +7,6 @@
 //
 //   SR_UPDATE_GOLDEN=1 ctest --test-dir build-test -R GoldenRun
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+
+#include "GameRun.h"
 
 namespace sr::test {
 namespace {
@@ -35,8 +36,6 @@ const GoldenCase kRuns[] = {
     {"Parking", "City1", 1},    {"CheckPoint", "City1", 2}, {"Target_Based", "City1", 3},
     {"Time_Based", "City1", 4}, {"Tailing", "City1", 8},
 };
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // Rounds every number to `places` decimals, so a last-bit difference is not a change.
 json Rounded(const json& j, int places) {
@@ -85,22 +84,14 @@ class GoldenRun : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(GoldenRun, DumpMatchesTheCommittedOne) {
     const GoldenCase& c = GetParam();
     const std::string golden = std::string(SR_TEST_DIR) + "/e2e/golden/" + c.kind + ".json";
-    const std::string stem =
-        (fs::temp_directory_path() /
-         ("schoolrun_golden_" + std::string(c.kind) + "_" + std::to_string(getpid())))
-            .string();
-    const std::string prefs = stem + ".db", dump = stem + ".json", out = stem + ".log";
-    const std::string cmd = Quote(SR_BINARY) + " --headless --scene " + c.scene +
-                            " --set-pref SelectedLevel=" + std::to_string(c.level) +
-                            " --set-pref SelectedCar=1 --prefs " + Quote(prefs) +
-                            " --autopilot --seed 7 --dt 0.0333 --seconds 600 --dump " +
-                            Quote(dump) + " > " + Quote(out) + " 2>&1";
-    const int rc = std::system(cmd.c_str());
-    std::ifstream in(dump);
-    const json d = json::parse(in, nullptr, false);
-    for (const std::string& f : {prefs, prefs + "-wal", prefs + "-shm", dump, out}) fs::remove(f);
-    ASSERT_EQ(rc, 0) << cmd;
-    ASSERT_TRUE(d.is_object()) << "no dump from " << cmd;
+    const GameRun r = RunGame("golden_" + std::string(c.kind),
+                              "--scene " + std::string(c.scene) +
+                                  " --set-pref SelectedLevel=" + std::to_string(c.level) +
+                                  " --set-pref SelectedCar=1 --autopilot --seed 7 --dt 0.0333 "
+                                  "--seconds 600");
+    ASSERT_EQ(r.rc, 0) << r.command;
+    ASSERT_TRUE(r.dump.is_object()) << "no dump from " << r.command;
+    const json& d = r.dump;
     const json got = GoldenPart(d);
 
     if (const char* update = std::getenv("SR_UPDATE_GOLDEN"); update && *update == '1') {

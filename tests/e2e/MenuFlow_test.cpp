@@ -7,7 +7,6 @@
 // exactly the rewards of the levels played. (The whole game in one run:
 //   schoolrun --headless --autopilot --dt 0.0333 --seconds 20000 --prefs NEW.db --dump -)
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,32 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
+
 namespace sr::test {
 namespace {
 
 using nlohmann::json;
-namespace fs = std::filesystem;
-
-std::string DataDir() { return std::string(SR_TEST_DIR) + "/../data"; }
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
-
-// The rewards of levels 1 to 25 as the theme scene's level manager lists them.
-std::vector<int> Rewards(const std::string& scene) {
-    std::ifstream in(DataDir() + "/scenes/" + scene + ".json");
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_object())
-        for (const json& o : doc.value("objects", json::array()))
-            for (const json& c : o.value("components", json::array()))
-                if (c.value("type", "") == "LevelManagerScript")
-                    return c.value("LevelReward", std::vector<int>{});
-    return {};
-}
-
-struct GameRun {
-    int rc = -1;
-    json dump;
-    std::string log;  // the dump's log tail without the autopilot's presses
-};
 
 // The coins the first scene's welcome gift pays.
 int WelcomeGift() {
@@ -57,24 +36,7 @@ int WelcomeGift() {
 
 // Runs the game headless from build index 0 with the autopilot; `extra` adds flags.
 GameRun PlayFromTheStart(const std::string& tag, const std::string& extra) {
-    const std::string stem =
-        (fs::temp_directory_path() / ("schoolrun_menuflow_" + tag + "_" + std::to_string(getpid())))
-            .string();
-    const std::string prefs = stem + ".db", dump = stem + ".json", out = stem + ".log";
-    const std::string cmd =
-        Quote(SR_BINARY) + " --headless --autopilot --dt 0.0333 --seconds 20000" + " --prefs " +
-        Quote(prefs) + " --dump " + Quote(dump) + " " + extra + " > " + Quote(out) + " 2>&1";
-    GameRun r;
-    r.rc = std::system(cmd.c_str());
-    std::ifstream in(dump);
-    r.dump = json::parse(in, nullptr, false);
-    for (const std::string& f : {prefs, prefs + "-wal", prefs + "-shm", dump, out}) fs::remove(f);
-    if (r.dump.is_object())
-        for (const json& l : r.dump["log"]) {
-            std::string line = l.get<std::string>();
-            if (line.find("Autopilot: press") == std::string::npos) r.log += line + "\n";
-        }
-    return r;
+    return RunGame("menuflow_" + tag, "--autopilot --dt 0.0333 --seconds 20000 " + extra);
 }
 
 // Five runs of five levels each, side by side: the first from a fresh store, each other
@@ -93,7 +55,7 @@ class WholeGame : public ::testing::TestWithParam<Stretch> {};
 
 TEST_P(WholeGame, EveryLevelIsCompletedThroughTheMenusAndPaysItsReward) {
     const Stretch& s = GetParam();
-    const std::vector<int> rewards = Rewards("Village1");
+    const std::vector<int> rewards = LevelRewards("Village1");
     ASSERT_EQ(rewards.size(), 25u);
     int before = 0, after = 0;
     for (int n = 1; n < s.first + kStretch; ++n) (n < s.first ? before : after) += rewards[n - 1];
@@ -106,17 +68,18 @@ TEST_P(WholeGame, EveryLevelIsCompletedThroughTheMenusAndPaysItsReward) {
     if (s.first > 1)
         flags += " --set-pref IsGotWelcomeGift=s:true --set-pref LevelsUnlocked=" +
                  std::to_string(s.first) + " --set-pref TotalMoney=" + std::to_string(before);
-    GameRun r = PlayFromTheStart(s.frontEnd + std::to_string(s.first), flags);
+    const GameRun r = PlayFromTheStart(s.frontEnd + std::to_string(s.first), flags);
+    const std::string log = r.LogTail();
     ASSERT_EQ(r.rc, 0);
     ASSERT_TRUE(r.dump.is_object());
     const json& p = r.dump["prefs"];
     const int last = s.first + kStretch - 1;
-    EXPECT_EQ(p.value("LevelsUnlocked", 0), last + 1) << r.log;
-    EXPECT_EQ(p.value("TotalMoney", -1), after) << r.log;
-    EXPECT_EQ(p.value("SelectedLevel", 0), last) << r.log;
+    EXPECT_EQ(p.value("LevelsUnlocked", 0), last + 1) << log;
+    EXPECT_EQ(p.value("TotalMoney", -1), after) << log;
+    EXPECT_EQ(p.value("SelectedLevel", 0), last) << log;
     const std::string end =
         last == 25 ? "every level complete after 5 levels won" : "done after 5 levels won";
-    EXPECT_NE(r.log.find(end), std::string::npos) << r.log;
+    EXPECT_NE(log.find(end), std::string::npos) << log;
 }
 
 std::vector<Stretch> Stretches() {
@@ -144,16 +107,17 @@ void PrintTo(const OpenedBus& b, std::ostream* os) { *os << b.frontEnd; }
 class SecondBus : public ::testing::TestWithParam<OpenedBus> {};
 
 TEST_P(SecondBus, IsChosenAndPlayed) {
-    GameRun r = PlayFromTheStart("bus2" + GetParam().frontEnd,
-                                 "--front-end " + GetParam().frontEnd +
-                                     " --autopilot-levels 1 --set-pref " + GetParam().unlock);
+    const GameRun r = PlayFromTheStart("bus2" + GetParam().frontEnd,
+                                       "--front-end " + GetParam().frontEnd +
+                                           " --autopilot-levels 1 --set-pref " + GetParam().unlock);
+    const std::string log = r.LogTail();
     ASSERT_EQ(r.rc, 0);
     ASSERT_TRUE(r.dump.is_object());
     const json& p = r.dump["prefs"];
-    EXPECT_EQ(p.value("SelectedCar", 0), 2) << r.log;
-    EXPECT_EQ(p.value("SelectedLevel", 0), 1) << r.log;
-    EXPECT_EQ(p.value("LevelsUnlocked", 0), 2) << r.log;
-    EXPECT_EQ(r.dump["StaticVAriables"].value("mGameState", -1), 6) << r.log;  // LevelComplete
+    EXPECT_EQ(p.value("SelectedCar", 0), 2) << log;
+    EXPECT_EQ(p.value("SelectedLevel", 0), 1) << log;
+    EXPECT_EQ(p.value("LevelsUnlocked", 0), 2) << log;
+    EXPECT_EQ(r.dump["StaticVAriables"].value("mGameState", -1), 6) << log;  // LevelComplete
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontEnds, SecondBus,

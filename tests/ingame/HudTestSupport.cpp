@@ -1,5 +1,6 @@
 #include "HudTestSupport.h"
 
+#include "core/FixtureScenes.h"
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
@@ -23,7 +24,7 @@ void StepInProbe::Describe(TypeInfo<StepInProbe>& t) {
 
 void HudTest::SetUp() {
     HarnessOptions o;
-    o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
+    o.dataDir = GameplayFixtureDir();
     h = std::make_unique<Harness>(o);
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/FixtureScenes.h"
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
@@ -26,7 +27,7 @@ class KitRescue : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         HarnessOptions o;
-        o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
+        o.dataDir = GameplayFixtureDir();
         h = std::make_unique<Harness>(o);
         Reachability::SetMode(ReachabilityMode::Off);
         ServiceKnobs::Get().videoSeconds = 3.0f;

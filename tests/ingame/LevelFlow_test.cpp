@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FixtureScenes.h"
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
@@ -24,15 +25,8 @@ namespace {
 
 using GS = eGAME_STATE;
 
-class LevelFlow : public ::testing::Test {
+class LevelFlow : public GameplayTest {
   protected:
-    void SetUp() override {
-        HarnessOptions o;
-        o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
-        h = std::make_unique<Harness>(o);
-    }
-    void TearDown() override { h.reset(); }
-
     void Load(int level, bool tutorialSeen = true) {
         h->prefs().SetInt(PrefKeys::SelectedLevel, level);
         h->prefs().SetInt(PrefKeys::SelectedCar, 1);
@@ -69,8 +63,6 @@ class LevelFlow : public ::testing::Test {
         return src && src->voice() != 0;
     }
     float TimeLeft(size_t i) const { return lm()->_LevelTargetsobjects.at(i)->_iTimeforLevel; }
-
-    std::unique_ptr<Harness> h;
 };
 
 TEST_F(LevelFlow, FirstRunBoardsTheChildrenRunsTheTutorialAndCompletesTheLevel) {

@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/Harness.h"
 
 namespace sr::test {
@@ -133,6 +134,11 @@ TEST_F(MiniMapTest, AFarObjectIsPinnedToTheEdgeUnlessTheMarkerIsFree) {
     EXPECT_NEAR(free.x, -200.0f, 1e-3f);
     EXPECT_EQ(map->ClampInMap({-10, 20}), Vector2(-10, 20));
     EXPECT_EQ(map->ClampInMap({400, -400}), Vector2(150, -150));
+    // The edge moves with the map's own size, the next time it is asked for.
+    RectTransform::Of(h->Get("Canvas/Map"))->setSizeDelta({200, 100});
+    EXPECT_EQ(map->ClampInMap({400, -400}), Vector2(100, -50));
+    h->Step();
+    EXPECT_NEAR(MarkerAt("Pinned").y, 50.0f, 1e-3f);
 }
 
 TEST_F(MiniMapTest, AMarkerWhoseObjectIsNotInTheWorldShowsNothing) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "HudTestSupport.h"
 #include "core/StaticVAriables.h"
@@ -65,38 +66,76 @@ const PressPath kPaths[] = {
      [](SdlInput&, InputSystem&, const Vector2&) {}},
 };
 
-class PressFrames : public HudTest, public ::testing::WithParamInterface<PressPath> {
+// A real button and its handler, and whether the handler has run (each takes its state
+// to None at once).
+struct PressTarget {
+    const char* name;
+    bool menu;  // the state-driven menu's main page on the game's data, else a level
+    const char* button;
+    bool (*handled)();
+};
+
+void PrintTo(const PressTarget& t, std::ostream* os) { *os << t.name; }
+
+const PressTarget kTargets[] = {
+    {"HudPause", false, kPause, [] { return StaticVAriables::mGameState == GS::None; }},
+    {"MenuPlay", true, "MenuCanvas/MenuPage/Play",
+     [] { return StaticVAriables::mMenuState == eMENU_STATE::None; }},
+};
+
+class PressFrames : public HudTest,
+                    public ::testing::WithParamInterface<std::tuple<PressTarget, PressPath>> {
   protected:
     void SetUp() override {
         HudTest::SetUp();
-        BootIntoPlay({.level = 21});
-        ASSERT_EQ(StaticVAriables::mGameState, GS::GamePlay);
+        if (target().menu) {
+            h = std::make_unique<Harness>();
+            ASSERT_EQ(h->LoadSceneByName("MenuScene"), "");
+            h->StepSeconds(1.5f);  // the page has grown in: its buttons can be seen
+            ASSERT_EQ(StaticVAriables::mMenuState, eMENU_STATE::Menu);
+        } else {
+            BootIntoPlay({.level = 21});
+        }
+        ASSERT_FALSE(target().handled());
         std::string warning;
-        ASSERT_EQ(ui::LocatePress(h->world(), kPause, at, warning), "");
+        ASSERT_EQ(ui::LocatePress(h->world(), target().button, at, warning), "");
         ASSERT_EQ(warning, "");
         sdl = std::make_unique<SdlInput>(in());
     }
+    const PressTarget& target() const { return std::get<0>(GetParam()); }
+    const PressPath& path() const { return std::get<1>(GetParam()); }
     InputSystem& in() { return h->world().system<InputSystem>(); }
     Vector2 at;
     std::unique_ptr<SdlInput> sdl;
 };
 
-// The press handler takes the state to None at once; the pause page's own step is
-// scheduled with no delay, so it shows one frame later.
 TEST_P(PressFrames, TheHandlerRunsInTheFrameThatSeesTheFingerLift) {
-    GetParam().down(*sdl, in(), at);
+    path().down(*sdl, in(), at);
     h->Step();  // the finger is down on the button
-    EXPECT_EQ(StaticVAriables::mGameState, GS::GamePlay) << "a press acts on release";
-    GetParam().up(*sdl, in(), at);
+    EXPECT_FALSE(target().handled()) << "a press acts on release";
+    path().up(*sdl, in(), at);
     h->Step();
-    EXPECT_EQ(StaticVAriables::mGameState, GS::None) << "the handler did not run this frame";
+    EXPECT_TRUE(target().handled()) << "the handler did not run this frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PressFrames,
+                         ::testing::Combine(::testing::ValuesIn(kTargets),
+                                            ::testing::ValuesIn(kPaths)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" +
+                                    std::get<1>(row.param).name;
+                         });
+
+// The pause page's own step is scheduled with no delay, so it shows one frame after the
+// handler ran.
+TEST_F(HudTest, ThePausePageShowsTheFrameAfterThePress) {
+    BootIntoPlay({.level = 21});
+    ASSERT_TRUE(Press(kPause));
+    EXPECT_EQ(StaticVAriables::mGameState, GS::None);
     EXPECT_FALSE(Active("HUD/PausePage"));
     h->Step();
     EXPECT_TRUE(Active("HUD/PausePage")) << "the pause step runs on the following frame";
 }
-
-INSTANTIATE_TEST_SUITE_P(Paths, PressFrames, ::testing::ValuesIn(kPaths),
-                         [](const auto& row) { return std::string(row.param.name); });
 
 // A tap quicker than a frame (down and up between two frames) still gives the finger
 // a frame down, so whatever reads touches sees it begin; the handler runs the frame after.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
+#include "core/FixtureScenes.h"
 #include "core/LevelManagerScript.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
@@ -457,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HudAlone, RunsWithoutLevelManagerOrBus) {
     HarnessOptions o;
-    o.dataDir = std::string(SR_TEST_DIR) + "/fixtures/gameplay";
+    o.dataDir = GameplayFixtureDir();
     Harness h(o);
     h.prefs().SetInt(PrefKeys::Tutorial, 1);
     ASSERT_EQ(h.LoadSceneByName("Hud"), "");

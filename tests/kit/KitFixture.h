@@ -1,8 +1,6 @@
 #pragma once
 // The kit's first scene in a small world of its own (tests/fixtures/kit: the kit scene,
 // a menu scene at build index 1) with a configuration server on a loopback port.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,29 +16,9 @@
 #include "platform/services/ServiceKnobs.h"
 #include "support/Harness.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPng.h"
 
 namespace sr::test {
-
-// A PNG of w x h pixels of one colour.
-inline std::string SolidPng(int w, int h, uint8_t red = 200) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, red, 20, 30, 255));
-    std::string out;
-    SDL_RWops* rw = SDL_AllocRW();
-    rw->hidden.unknown.data1 = &out;
-    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t n) -> size_t {
-        static_cast<std::string*>(ctx->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * n);
-        return n;
-    };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    IMG_SavePNG_RW(s, rw, 1);
-    SDL_FreeSurface(s);
-    return out;
-}
 
 class KitTest : public ::testing::Test {
   protected:

@@ -32,7 +32,7 @@ class RewardsTest : public KitTest {
 
 struct CoinCase {
     const char* name;
-    int before;  // -1: no stored balance
+    int before;  // kNone: no stored balance
     int add;
     int after;
 };
@@ -41,20 +41,25 @@ void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.name; }
 
 class AddCoinsTest : public RewardsTest, public ::testing::WithParamInterface<CoinCase> {};
 
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kNone = std::numeric_limits<int>::min();
+
 TEST_P(AddCoinsTest, KeepsTheBalanceInRange) {
     const CoinCase& c = GetParam();
-    if (c.before >= 0) h->prefs().SetInt("TotalMoney", c.before);
+    if (c.before != kNone) h->prefs().SetInt("TotalMoney", c.before);
     CallbacksController::instance->AddCoins(c.add, RewardDescType::Rating, RewardType::Coins);
     EXPECT_EQ(Coins(), c.after);
 }
 
-constexpr int kMax = std::numeric_limits<int>::max();
-INSTANTIATE_TEST_SUITE_P(Rows, AddCoinsTest,
-                         ::testing::Values(CoinCase{"NoBalance", -1, 50, 50},
-                                           CoinCase{"Adds", 70, 30, 100},
-                                           CoinCase{"StopsAtTheLimit", kMax - 5, 100, kMax},
-                                           CoinCase{"NegativeRefused", 70, -30, 70}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AddCoinsTest,
+    ::testing::Values(CoinCase{"NoBalance", kNone, 50, 50}, CoinCase{"Adds", 70, 30, 100},
+                      CoinCase{"StopsAtTheLimit", kMax - 5, 100, kMax},
+                      CoinCase{"ReachesTheLimitExactly", kMax - 100, 100, kMax},
+                      CoinCase{"AtTheLimitStaysThere", kMax, 1, kMax},
+                      CoinCase{"NegativeStoredCountsAsNone", -40, 30, 30},
+                      CoinCase{"NegativeRefused", 70, -30, 70}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RewardsTest, FollowActionsPayEveryTimeTwoSecondsLater) {
     AdManager& m = Kit();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/FixtureScenes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +23,7 @@ class MenusTest : public ::testing::Test {
     void Reset(float dt) {
         h.reset();
         h = std::make_unique<Harness>(
-            HarnessOptions{.dataDir = SR_TEST_DIR "/fixtures/gameplay", .dt = dt, .seed = 1});
+            HarnessOptions{.dataDir = GameplayFixtureDir(), .dt = dt, .seed = 1});
     }
     void Load(const std::string& scene) { ASSERT_EQ(h->LoadSceneByName(scene), ""); }
     void LoadText(const std::string& json, const std::string& name = "Test") {

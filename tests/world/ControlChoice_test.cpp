@@ -57,13 +57,21 @@ class ControlChoiceTest : public ::testing::Test {
         return r;
     }
     bool Shown(const std::string& path) { return test::IsActive(h->world(), path); }
-    void OpenMenu() {
-        ASSERT_EQ(h->LoadSceneByName("Menu"), "");
+    void OpenMenu(const std::string& scene = "Menu") {
+        ASSERT_EQ(h->LoadSceneByName(scene), "");
         h->Step();
     }
-    void OpenSettingsPage() {
-        ASSERT_TRUE(Tap("MenuCanvas/Pages/MainMenu/Settings"));
-        ASSERT_TRUE(Shown("MenuCanvas/Pages/Settings"));
+    void OpenSettingsPage(const std::string& scene = "Menu") {
+        if (scene == "Menu") {
+            ASSERT_TRUE(Tap("MenuCanvas/Pages/MainMenu/Settings"));
+            ASSERT_TRUE(Shown("MenuCanvas/Pages/Settings"));
+            return;
+        }
+        // The state-driven menu: its pages grow in before they take presses.
+        h->StepSeconds(1.0f);
+        ASSERT_TRUE(Tap("MenuCanvas/MenuPage/Settings"));
+        ASSERT_TRUE(h->StepUntil(
+            [] { return StaticVAriables::mMenuState == eMENU_STATE::Settings; }, 5.0f));
     }
     // Level 1 in the city, played from its instruction panel until the bus is the
     // player's to drive.
@@ -94,6 +102,7 @@ class ControlChoiceTest : public ::testing::Test {
 
 struct ChoiceCase {
     const char* name;
+    const char* menu;     // the front end's menu scene
     bool firstRun;        // answered on the first run's question, else on the settings page
     const char* button;   // what the finger presses
     const char* control;  // what the settings then hold
@@ -108,11 +117,14 @@ TEST_P(ControlChoice, IsKeptAndTheLevelSteersWithIt) {
     // Start from the other control, so the press is what changes it.
     const bool arrows = std::string(c.control) == "arrows";
     StartWith(!c.firstRun, arrows ? "wheel" : "arrows");
-    OpenMenu();
+    OpenMenu(c.menu);
     ASSERT_EQ(Shown(kQuestion), c.firstRun);
-    std::string group = c.firstRun ? std::string(kQuestion) + "/Controls/" : kSettings;
+    const std::string settings = std::string(c.menu) == "Menu"
+                                     ? std::string(kSettings)
+                                     : std::string("MenuCanvas/SettingsPage/Controls/");
+    std::string group = c.firstRun ? std::string(kQuestion) + "/Controls/" : settings;
     if (!c.firstRun) {
-        OpenSettingsPage();
+        OpenSettingsPage(c.menu);
         // The page shows what is in force: a tick on the current control only.
         EXPECT_EQ(Shown(group + "Wheel/Chosen"), arrows);
         EXPECT_EQ(Shown(group + "Arrows/Chosen"), !arrows);
@@ -150,10 +162,13 @@ TEST_P(ControlChoice, IsKeptAndTheLevelSteersWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ControlChoice,
-    ::testing::Values(ChoiceCase{"SettingsArrows", false, "Arrows", "arrows"},
-                      ChoiceCase{"SettingsWheel", false, "Wheel", "wheel"},
-                      ChoiceCase{"FirstRunArrows", true, "SteerWithArrows", "arrows"},
-                      ChoiceCase{"FirstRunWheel", true, "SteerWithWheel", "wheel"}),
+    ::testing::Values(
+        ChoiceCase{"SettingsArrows", "Menu", false, "Arrows", "arrows"},
+        ChoiceCase{"SettingsWheel", "Menu", false, "Wheel", "wheel"},
+        ChoiceCase{"FirstRunArrows", "Menu", true, "SteerWithArrows", "arrows"},
+        ChoiceCase{"FirstRunWheel", "Menu", true, "SteerWithWheel", "wheel"},
+        ChoiceCase{"StateDrivenSettingsArrows", "MenuScene", false, "Arrows", "arrows"},
+        ChoiceCase{"StateDrivenFirstRunArrows", "MenuScene", true, "SteerWithArrows", "arrows"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // A switch in play is the player's choice too: the next level opens with it.

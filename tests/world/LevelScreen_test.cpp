@@ -40,6 +40,7 @@ class LevelScreen : public ::testing::Test {
     LevelManagerScript* lm = nullptr;
 };
 
+// Green paint and, for whoever cannot tell green, a tick above the bay.
 TEST_F(LevelScreen, BayPaintTurnsGreenWhileTheBusStandsInIt) {
     Open(1, 3);  // the longest bus but one, in the school yard's bay
     GameObject* slot = lm->_goCurrentLevelObject->transform()->Find("Slot1")->gameObject();
@@ -49,19 +50,25 @@ TEST_F(LevelScreen, BayPaintTurnsGreenWhileTheBusStandsInIt) {
         slot->transform()->Find("Fill")->gameObject()->GetComponent<MeshRenderer>();
     const Color rest = fill->material.color;
     EXPECT_FALSE(paint->busInside());
+    ASSERT_TRUE(paint->inPlaceMark);
+    auto tickShown = [&] { return paint->inPlaceMark->activeInHierarchy(); };
+    EXPECT_FALSE(tickShown());
     // Half in: the back sensor is still free.
     const Transform* st = slot->transform();
     test::PlaceAt(lm->_goPlayerCar.get(), st->TransformPoint({0, 0.05f, 9.0f}), st->rotation());
     h->Step(3);
     EXPECT_FALSE(paint->busInside());
+    EXPECT_FALSE(tickShown());
     test::PlaceAt(lm->_goPlayerCar.get(), st->TransformPoint({0, 0.05f, 0}), st->rotation());
     h->Step(3);
     EXPECT_TRUE(paint->busInside());
     EXPECT_EQ(fill->material.color, paint->insideColor);
+    EXPECT_TRUE(tickShown());
     test::PlaceAt(lm->_goPlayerCar.get(), st->TransformPoint({12, 0.05f, 0}), st->rotation());
     h->Step(3);
     EXPECT_FALSE(paint->busInside());
     EXPECT_EQ(fill->material.color, rest);
+    EXPECT_FALSE(tickShown());
 }
 
 TEST_F(LevelScreen, CockpitSitsAtThisBusesSeatWithMirrorFreeLookAndSpeed) {

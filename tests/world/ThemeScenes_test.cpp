@@ -1,6 +1,7 @@
 // Both theme scenes open every level: the chosen level object alone is active, the bus
 // chosen stands on the level's start point, and the instruction panel opens with the
 // level's own text. The level data and routes are checked for what play relies on.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,6 +83,11 @@ TEST_P(ThemeSceneLevel, OpensTheLevelWithTheBusAtItsStart) {
     ASSERT_NE(bus, nullptr);
     EXPECT_NE(bus->GetComponent<GAmeplayScript>(), nullptr);
     EXPECT_NE(bus->GetComponent<VehicleController>(), nullptr);
+    // Of the ten bus templates the level lists, only the one played was read.
+    for (int k = 1; k <= 10; ++k) {
+        const std::string file = fmt::format("Bus{:02}", k);
+        EXPECT_EQ(h->world().prefabs().IsRead(file), k == car) << file;
+    }
     const Vector3 start = lm->_curreLevelDatas->_StartPOS->transform()->position();
     const Vector3 at = bus->transform()->position();
     EXPECT_LT(std::hypot(at.x - start.x, at.z - start.z), 0.01f);

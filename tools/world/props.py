@@ -265,12 +265,19 @@ def parking_slot(name, pos, heading, length=14.0, width=4.0, base=""):
                                                "Delay": 0.35}],
                 children=[shape("Cone", "Cone", (0, 0, 0), (1.2, 1.6, 1.2), "#f7e26b", rot=(180, 0, 0),
                                 emissive="#605010")])
-    # The paint turns green while the bus stands over both sensors.
+    # A tick above the bay, across it so it faces a bus backing or driving in.
+    tick = obj("InPlace", (0, 6.8, 0), active=False, children=[
+        shape("Box", "Short", (-0.45, -0.15, 0), (0.9, 0.3, 0.3), WHITE, rot=(0, 0, -45), emissive="#a0ffa0",
+              shadows=False),
+        shape("Box", "Long", (0.35, 0.25, 0), (1.8, 0.3, 0.3), WHITE, rot=(0, 0, 50), emissive="#a0ffa0",
+              shadows=False)])
+    # The paint turns green while the bus stands over both sensors, and the tick shows.
     paint = {"type": "ParkingBayPaint",
              "paint": [ref(base + name + "/" + l["name"], "MeshRenderer") for l in lines if l["name"] != "P"],
-             "sensors": [ref(base + name + "/Front"), ref(base + name + "/Back")]}
+             "sensors": [ref(base + name + "/Front"), ref(base + name + "/Back")],
+             "inPlaceMark": ref(base + name + "/InPlace")}
     return obj(name, pos, rot=(0, heading, 0), comps=[paint], children=lines + [
-        arrow,
+        arrow, tick,
         trigger("Front", (0, 1.0, 2.5), (1.6, 1.5, 1.0)),
         trigger("Back", (0, 1.0, -2.5), (1.6, 1.5, 1.0)),
     ])

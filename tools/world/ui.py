@@ -1,7 +1,7 @@
 """The in-level interface (HUD prefab), the camera rig and the sound manager."""
 from common import obj, ref
+from uiparts import WHITE, rect
 
-WHITE = [1, 1, 1, 1]
 INK = [0.13, 0.13, 0.18, 1]
 PANEL = [0.12, 0.2, 0.35, 0.92]
 GOLD = [1.0, 0.8, 0.15, 1]
@@ -11,11 +11,6 @@ GOLD = [1.0, 0.8, 0.15, 1]
 # the level screen fits any shape from 4:3 to 21:9 (the canvas keeps the 1920x1080
 # reference's scale between the screen's width and height).
 C, TL, TC, TR, BL, BR = (0.5, 0.5), (0, 1), (0.5, 1), (1, 1), (0, 0), (1, 0)
-
-
-def rect(pos, size, anchor=C):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
 def stretch():

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/backends/GlProgramCache.h"
 #include "platform/core/Log.h"
 
 namespace sr {
@@ -35,14 +36,25 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody, bool gles,
-                      const std::string& defines) {
+                      const std::string& defines, GlProgramCache* cache) {
     const std::string header = (gles ? "#version 300 es\nprecision highp float;\n"
                                        "precision highp int;\n"
                                        "precision highp sampler2DShadow;\n"
                                      : "#version 330 core\n") +
                                defines;
-    GLuint vs = CompileStage(name, GL_VERTEX_SHADER, header + vertexBody);
-    GLuint fs = CompileStage(name, GL_FRAGMENT_SHADER, header + fragmentBody);
+    const std::string vertex = header + vertexBody, fragment = header + fragmentBody;
+    if (!cache || !cache->enabled()) cache = nullptr;
+    const uint64_t key = GlProgramCache::Hash(fragment, GlProgramCache::Hash(vertex));
+    if (cache) {
+        GLuint kept = glCreateProgram();
+        if (cache->Load(kept, key)) {
+            Adopt(kept);
+            return true;
+        }
+        glDeleteProgram(kept);
+    }
+    GLuint vs = CompileStage(name, GL_VERTEX_SHADER, vertex);
+    GLuint fs = CompileStage(name, GL_FRAGMENT_SHADER, fragment);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -51,6 +63,7 @@ bool GlProgram::Build(const char* name, const char* vertexBody, const char* frag
     GLuint p = glCreateProgram();
     glAttachShader(p, vs);
     glAttachShader(p, fs);
+    if (cache) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -63,10 +76,15 @@ bool GlProgram::Build(const char* name, const char* vertexBody, const char* frag
         glDeleteProgram(p);
         return false;
     }
+    if (cache) cache->Store(p, key);
+    Adopt(p);
+    return true;
+}
+
+void GlProgram::Adopt(GLuint p) {
     if (id_) glDeleteProgram(id_);
     id_ = p;
     uniforms_.clear();
-    return true;
 }
 
 }  // namespace sr

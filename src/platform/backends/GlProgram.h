@@ -8,6 +8,8 @@
 
 namespace sr {
 
+class GlProgramCache;
+
 class GlProgram {
   public:
     GlProgram() = default;
@@ -16,9 +18,11 @@ class GlProgram {
     GlProgram& operator=(const GlProgram&) = delete;
 
     // False (with the compiler's log) when a stage fails to compile or link. `defines`
-    // ("#define X 1\n" lines) go between the version header and both bodies.
+    // ("#define X 1\n" lines) go between the version header and both bodies. With a
+    // `cache`, a binary kept for the same source is used instead of compiling, and a
+    // freshly linked program is kept.
     bool Build(const char* name, const char* vertexBody, const char* fragmentBody, bool gles,
-               const std::string& defines = "");
+               const std::string& defines = "", GlProgramCache* cache = nullptr);
     void Use() const { glUseProgram(id_); }
     // Locations are looked up once per name (the names are string literals).
     GLint Uniform(const char* n) const {
@@ -31,6 +35,8 @@ class GlProgram {
     GLuint id() const { return id_; }
 
   private:
+    void Adopt(GLuint p);
+
     GLuint id_ = 0;
     mutable std::unordered_map<const char*, GLint> uniforms_;
 };

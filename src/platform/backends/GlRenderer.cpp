@@ -67,18 +67,20 @@ void GlRenderer::Release() {
 }
 
 bool GlRenderer::Init() {
+    programCache_.Open(GlProgramCache::DefaultFile());
     // The plainest lit variant is built now, so a driver that refuses the lit shader
     // fails here; the others are built when a frame first needs them.
     if (!UseLit(LitVariant(false, LightShadows::None)) ||
-        !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles_) ||
-        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles_))
+        !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles_, "",
+                       &programCache_) ||
+        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles_, "", &programCache_))
         return false;
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
     BuildMeshes();
     BuildShadowMap();
     ui_ = std::make_unique<UiPainter>(*textures_);
-    if (!ui_->Init(gles_)) return false;
+    if (!ui_->Init(gles_, &programCache_)) return false;
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -166,7 +168,8 @@ bool GlRenderer::UseLit(int variant) {
         const int shadows = variant % 3;
         std::string defines = "#define TEXTURED " + std::to_string(textured ? 1 : 0) +
                               "\n#define SHADOWS " + std::to_string(shadows) + "\n";
-        if (!p.Build("lit", shaders::kLitVertex, shaders::kLitFragment, gles_, defines)) {
+        if (!p.Build("lit", shaders::kLitVertex, shaders::kLitFragment, gles_, defines,
+                     &programCache_)) {
             litFailed_[v] = true;
             return false;
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backends/GlProgram.h"
+#include "platform/backends/GlProgramCache.h"
 #include "platform/backends/TextureCache.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/Light.h"
@@ -43,6 +44,7 @@ class GlRenderer : public RenderBackend {
     void setGraphics(const GraphicsSettings& g) { graphics_ = g; }
     const GraphicsSettings& graphics() const { return graphics_; }
     TextureCache& textures() { return *textures_; }
+    const GlProgramCache& programCache() const { return programCache_; }
 
     // The light's box is an eighth wider than the shadow distance asks for on each side,
     // so it can stay put while the camera moves that far and the still casters' map be
@@ -127,6 +129,7 @@ class GlRenderer : public RenderBackend {
     std::string dataDir_;
     bool gles_;
     std::unique_ptr<TextureCache> textures_;
+    GlProgramCache programCache_;
     std::unique_ptr<UiPainter> ui_;
     std::array<GlProgram, kLitVariants> lit_;
     std::array<bool, kLitVariants> litFailed_{};

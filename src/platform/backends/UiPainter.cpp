@@ -28,10 +28,10 @@ UiPainter::~UiPainter() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
-bool UiPainter::Init(bool gles) {
+bool UiPainter::Init(bool gles, GlProgramCache* cache) {
     for (GlProgram* p : {&plain_, &filled_}) {
         if (!p->Build("interface", shaders::kUiVertex, shaders::kUiFragment, gles,
-                      p == &filled_ ? "#define FILLED 1\n" : "#define FILLED 0\n"))
+                      p == &filled_ ? "#define FILLED 1\n" : "#define FILLED 0\n", cache))
             return false;
         p->Use();
         glUniform1i(p->Uniform("uTex"), 0);
@@ -229,7 +229,7 @@ void UiPainter::DrawElement(const UiElement& e) {
                                       m.Apply({q.x + q.width, q.y + q.height}),
                                       m.Apply({q.x, q.y + q.height})};
     };
-    if (auto* img = dynamic_cast<const Image*>(e.graphic)) {
+    if (auto* img = ComponentCast<Image>(e.graphic)) {
         std::string name = img->sprite().name;
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
             name.resize(name.size() - 4);
@@ -277,7 +277,7 @@ void UiPainter::DrawElement(const UiElement& e) {
         PaintSprite(corners(q), name, img->color(), fill, border, scale > 0 ? 1.0f / scale : 1.0f);
         return;
     }
-    if (auto* txt = dynamic_cast<const Text*>(e.graphic)) {
+    if (auto* txt = ComponentCast<Text>(e.graphic)) {
         if (txt->text().empty()) return;
         float scale = std::sqrt(std::abs(m.determinant()));
         TextStyle st;

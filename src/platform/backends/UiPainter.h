@@ -37,7 +37,7 @@ class UiPainter {
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    bool Init(bool gles);
+    bool Init(bool gles, GlProgramCache* cache = nullptr);
     // Draws every canvas of the world in sorting order; returns the draw calls made.
     int Draw(World& world, int screenW, int screenH);
 

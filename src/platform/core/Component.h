@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/CallArg.h"
@@ -41,6 +44,48 @@ class Component : public Object {
     GameObject* gameObject_ = nullptr;
     const TypeDesc* type_ = nullptr;
     uint32_t hookMask_ = 0;
+    // Dense number of this object's concrete class, given when it is attached.
+    uint32_t classIndex_ = 0;
+
+    template <class T>
+    friend T* ComponentCast(Component* c);
 };
+
+namespace detail {
+// The dense number of a concrete component class (0 is kept for "not attached yet").
+uint32_t ComponentClassIndex(const std::type_info& t);
+}  // namespace detail
+
+// `c` as a T, or null. Lookups run every frame over every component of an object, and a
+// failing dynamic_cast walks the whole class tree comparing type names: the answer is
+// worked out once per concrete class and kept. Components are looked up on the main
+// thread only.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    const uint32_t k = c->classIndex_;
+    if (k == 0) return dynamic_cast<T*>(c);
+    if constexpr (std::is_base_of_v<Component, T>) {
+        static std::vector<int8_t> isA;  // per class: 0 not known yet, 1 a T, -1 not a T
+        if (k >= isA.size()) isA.resize(k + 1, 0);
+        if (isA[k] == 0) isA[k] = dynamic_cast<T*>(c) ? 1 : -1;
+        return isA[k] > 0 ? static_cast<T*>(c) : nullptr;
+    } else {
+        // An interface beside Component: the same class always finds it at the same offset.
+        constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotA = PTRDIFF_MAX;
+        static std::vector<std::ptrdiff_t> offset;
+        if (k >= offset.size()) offset.resize(k + 1, kUnknown);
+        if (offset[k] == kUnknown) {
+            T* p = dynamic_cast<T*>(c);
+            offset[k] = p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(c) : kNotA;
+        }
+        return offset[k] == kNotA ? nullptr
+                                  : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset[k]);
+    }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace sr

@@ -27,6 +27,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t hookMask
     c->gameObject_ = this;
     c->hookMask_ = hookMask;
     if (!c->type_) c->type_ = TypeRegistry::Get().Find(typeid(*c));
+    if (!c->classIndex_) c->classIndex_ = detail::ComponentClassIndex(typeid(*c));
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (world_) world_->OnComponentAttached(raw);
@@ -54,7 +55,7 @@ Component* GameObject::GetComponent(const std::string& typeName) const {
 void GameObject::CollectMessageTargets(const std::string& method, std::vector<Behaviour*>& out,
                                        bool recurse) const {
     for (auto& c : components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = ComponentCast<Behaviour>(c.get());
         if (b && !b->destroyRequested() && b->HasMethod(method)) out.push_back(b);
     }
     if (recurse)

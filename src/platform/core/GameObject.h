@@ -110,7 +110,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (!c->destroyRequested())
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+            if (auto* p = ComponentCast<T>(c.get())) return p;
     return nullptr;
 }
 
@@ -119,7 +119,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyRequested())
-            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+            if (auto* p = ComponentCast<T>(c.get())) out.push_back(p);
     return out;
 }
 

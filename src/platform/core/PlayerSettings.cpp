@@ -154,6 +154,9 @@ PlayerSettings PlayerSettings::Load(const std::string& path) {
     // A file that needed mending is the player's to mend; writing the defaults over it
     // would lose their other edits.
     s.writable_ = clean;
+    // An answer could not be kept in a file left for the player to mend: asking on every
+    // run would be worse than not asking.
+    if (!clean) s.controlsChosen = true;
     return s;
 }
 

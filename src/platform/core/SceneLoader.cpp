@@ -97,7 +97,7 @@ struct SceneLoader::Builder {
             const std::string& key = it.key();
             if (key == "type") continue;
             if (key == "enabled") {
-                auto* b = dynamic_cast<Behaviour*>(comp);
+                auto* b = ComponentCast<Behaviour>(comp);
                 if (!it->is_boolean() || !b) return "\"enabled\" must be true or false";
                 b->enabled_ = it->get<bool>();
                 continue;
@@ -280,9 +280,10 @@ struct SceneLoader::Builder {
     }
 };
 
-std::string SceneLoader::BuildScene(World& w, Scene& scene, const json& doc,
+std::string SceneLoader::BuildScene(World& w, Scene& scene, std::shared_ptr<const json> doc,
                                     const std::string& file, std::vector<GameObject*>& created) {
-    auto shared = std::make_shared<const json>(doc);
+    auto shared = std::move(doc);
+    if (!shared) return file + ": no scene document";
     Builder b{w, scene, LoadContext{}, created, shared};
     b.ctx.world = &w;
     b.ctx.scene = &scene;
@@ -313,6 +314,12 @@ GameObject* SceneLoader::Instantiate(World& w, const PrefabRef& prefab, Transfor
         Log::Error("Instantiate: the template is missing");
         return nullptr;
     }
+    std::string readError;
+    std::shared_ptr<const json> data = prefab.Data(readError);
+    if (!data) {
+        Log::Error("Instantiate failed: prefab {}: {}", prefab.name, readError);
+        return nullptr;
+    }
     // A template whose behaviours build a copy of it while it is being built would
     // never end: refused at the first repeat.
     if (std::find(gInstantiating.begin(), gInstantiating.end(), prefab.name) !=
@@ -328,16 +335,15 @@ GameObject* SceneLoader::Instantiate(World& w, const PrefabRef& prefab, Transfor
     } nesting(prefab.name);
     Scene& scene = parent ? *parent->gameObject()->scene() : w.activeScene();
     std::vector<GameObject*> created;
-    Builder b{w, scene, LoadContext{}, created, prefab.data};
+    Builder b{w, scene, LoadContext{}, created, data};
     b.ctx.world = &w;
     b.ctx.scene = &scene;
     b.ctx.file = "prefab " + prefab.name;
     GameObject* root = nullptr;
     std::string e;
     try {
-        e = prefab.data->is_object() && prefab.data->contains("prefab")
-                ? b.Build(*prefab.data, parent, root)
-                : b.BuildInScope(*prefab.data, parent, root);
+        e = data->is_object() && data->contains("prefab") ? b.Build(*data, parent, root)
+                                                          : b.BuildInScope(*data, parent, root);
         if (e.empty()) e = b.Finish();
     } catch (const json::exception& x) {
         e = b.Where(nullptr) + ": " + x.what();

@@ -27,7 +27,7 @@ class SceneLoader {
   public:
     // Builds every object of doc["objects"] into `scene`; on error nothing is left
     // behind and the message names the file, the object and the field.
-    static std::string BuildScene(World& w, Scene& scene, const nlohmann::json& doc,
+    static std::string BuildScene(World& w, Scene& scene, std::shared_ptr<const nlohmann::json> doc,
                                   const std::string& file, std::vector<GameObject*>& created);
     // Builds and activates a copy of a template. Null (one logged error) on failure.
     static GameObject* Instantiate(World& w, const PrefabRef& prefab, Transform* parent,

@@ -101,12 +101,12 @@ std::string SceneManager::LoadSceneNow(const std::string& name) {
     std::string err;
     auto doc = ReadSceneFile(ScenePath(name), nullptr, err);
     if (!doc) return err;
-    return Activate(*doc, name, BuildIndexOf(name), ScenePath(name));
+    return Activate(std::move(doc), name, BuildIndexOf(name), ScenePath(name));
 }
 
 std::string SceneManager::LoadSceneFromJson(const json& doc, const std::string& name,
                                             const std::string& file) {
-    return Activate(doc, name, BuildIndexOf(name), file);
+    return Activate(std::make_shared<const json>(doc), name, BuildIndexOf(name), file);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -159,7 +159,7 @@ void SceneManager::ProcessPending() {
         --i;
         std::string err = op->shared_->error;
         if (err.empty() && op->shared_->doc)
-            err = Activate(*op->shared_->doc, op->name_, op->buildIndex_, op->path_);
+            err = Activate(std::move(op->shared_->doc), op->name_, op->buildIndex_, op->path_);
         if (!err.empty()) {
             Log::Error("Loading scene '{}' failed: {}", op->name_, err);
             op->failed_ = true;
@@ -174,11 +174,11 @@ void SceneManager::ProcessPending() {
     }
 }
 
-std::string SceneManager::Activate(const json& doc, const std::string& name, int buildIndex,
-                                   const std::string& path) {
+std::string SceneManager::Activate(std::shared_ptr<const json> doc, const std::string& name,
+                                   int buildIndex, const std::string& path) {
     Scene* fresh = world_.CreateScene(name, buildIndex, path);
     std::vector<GameObject*> created;
-    std::string err = SceneLoader::BuildScene(world_, *fresh, doc, path, created);
+    std::string err = SceneLoader::BuildScene(world_, *fresh, std::move(doc), path, created);
     Scene* old = &world_.activeScene();
     if (!err.empty()) {
         world_.UnloadScene(*fresh);

@@ -84,8 +84,9 @@ class SceneManager {
     static void RunInline(std::function<void()> parse) { parse(); }
 
   private:
-    std::string Activate(const nlohmann::json& doc, const std::string& name, int buildIndex,
-                         const std::string& path);
+    // The objects built keep the document (templates copy from it): shared, not copied.
+    std::string Activate(std::shared_ptr<const nlohmann::json> doc, const std::string& name,
+                         int buildIndex, const std::string& path);
     World& world_;
     std::vector<std::string> build_;
     std::optional<std::string> pendingSingle_;

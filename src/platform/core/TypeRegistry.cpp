@@ -204,7 +204,8 @@ std::string FieldCodec<PrefabRef>::Read(PrefabRef& out, const json& j, LoadConte
     if (j.is_null()) return {};
     if (j.is_object() && j.contains("prefab") && j["prefab"].is_string()) {
         std::string err;
-        out = LoadPrefabRef(ctx.world, j["prefab"].get<std::string>(), err);
+        if (!ctx.world) return "no world to load prefabs from";
+        out = ctx.world->prefabs().Find(j["prefab"].get<std::string>(), err);
         return err;
     }
     if (j.is_object() && j.contains("ref")) {

@@ -47,6 +47,8 @@ std::string UserFolders::Data() { return FromEnvOr("XDG_DATA_HOME", ".local/shar
 
 std::string UserFolders::Config() { return FromEnvOr("XDG_CONFIG_HOME", ".config"); }
 
+std::string UserFolders::Cache() { return FromEnvOr("XDG_CACHE_HOME", ".cache"); }
+
 std::string UserFolders::State() { return FromEnvOr("XDG_STATE_HOME", ".local/state"); }
 
 std::string UserFolders::Pictures() {

@@ -13,6 +13,8 @@ class UserFolders {
     static std::string State();
     // $XDG_CONFIG_HOME, else ~/.config: the player's own settings.
     static std::string Config();
+    // $XDG_CACHE_HOME, else ~/.cache: what can be made again (compiled shaders).
+    static std::string Cache();
     // XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures.
     static std::string Pictures();
     // Where the game's own screenshots go: a Schoolrun folder among the pictures.

@@ -72,6 +72,7 @@ std::vector<Scene*> World::loadedScenes() {
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateObjectIn(Scene& s, const std::string& name, Transform* parent) {
+    NoteStructureChange();
     auto owned = std::unique_ptr<GameObject>(new GameObject(this, name));
     GameObject* go = owned.get();
     objects_.emplace(go, std::move(owned));
@@ -177,9 +178,10 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
 // ---------------------------------------------------------------- lifecycle
 
 void World::OnComponentAttached(Component* c) {
+    NoteStructureChange();
     GameObject* go = c->gameObject_;
     if (go->underConstruction_ || !go->activeInHierarchy_) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = ComponentCast<Behaviour>(c)) {
         if (!b->awoken_) {
             b->awoken_ = true;
             b->Awake();
@@ -212,7 +214,7 @@ void World::SetActiveAndEnabled(Behaviour* b, bool value) {
 void World::AwakeAndEnable(GameObject* go) {
     // Index loop: Awake may add components.
     for (size_t i = 0; i < go->components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+        auto* b = ComponentCast<Behaviour>(go->components_[i].get());
         if (!b || b->destroyRequested_) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -224,6 +226,7 @@ void World::AwakeAndEnable(GameObject* go) {
 }
 
 void World::ActivateBuiltTree(const std::vector<GameObject*>& objects) {
+    NoteStructureChange();
     for (GameObject* go : objects) {
         go->underConstruction_ = false;
         Transform* p = go->transform_.parent_;
@@ -235,6 +238,7 @@ void World::ActivateBuiltTree(const std::vector<GameObject*>& objects) {
 }
 
 void World::OnHierarchyActiveChanged(GameObject* root) {
+    NoteStructureChange();
     if (root->underConstruction_) return;
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
@@ -254,7 +258,7 @@ void World::OnHierarchyActiveChanged(GameObject* root) {
             AwakeAndEnable(go.get());
         } else {
             for (size_t i = 0; i < go->components_.size(); ++i) {
-                auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+                auto* b = ComponentCast<Behaviour>(go->components_[i].get());
                 if (!b) continue;
                 StopRoutinesOf(b);
                 if (b->activeAndEnabled_) SetActiveAndEnabled(b, false);
@@ -264,6 +268,7 @@ void World::OnHierarchyActiveChanged(GameObject* root) {
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour* b) {
+    NoteStructureChange();
     GameObject* go = b->gameObject_;
     if (go->underConstruction_ || !go->activeInHierarchy_ || b->destroyRequested_) return;
     if (b->enabled_ && !b->activeAndEnabled_) {
@@ -301,6 +306,7 @@ void World::DestroyImmediate(GameObject* go) {
 }
 
 void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& comps) {
+    NoteStructureChange();
     // Hierarchy order for the hooks, each object once even when a root is inside another.
     std::vector<GameObject*> ordered;
     std::unordered_set<GameObject*> seen;
@@ -322,10 +328,10 @@ void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>&
     for (GameObject* go : ordered)
         for (size_t i = 0; i < go->components_.size(); ++i) {
             go->components_[i]->destroyRequested_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) finish(b);
+            if (auto* b = ComponentCast<Behaviour>(go->components_[i].get())) finish(b);
         }
     for (Component* c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) finish(b);
+        if (auto* b = ComponentCast<Behaviour>(c)) finish(b);
 
     CompactLists();
 
@@ -484,7 +490,7 @@ void World::Step(float dt) {
 void World::NotifyApplicationQuit() {
     for (GameObject* go : AllObjects())
         for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->activeAndEnabled_)
+            if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->activeAndEnabled_)
                 b->OnApplicationQuit();
 }
 

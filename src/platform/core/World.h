@@ -67,6 +67,11 @@ class World {
     std::vector<T*> FindObjectsOfType() const;
     // Every object of the loaded scenes, active or not, in hierarchy order.
     std::vector<GameObject*> AllObjects() const;
+    // Goes up whenever an object is made, destroyed, re-parented, re-ordered, turned on or
+    // off, or gains a component, or a behaviour is enabled or disabled: a cache of what
+    // lies where may keep its answer while this stays the same.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void NoteStructureChange() { ++structureVersion_; }
 
     // ---- frame ----
     // One frame of `dt` seconds of real time.
@@ -151,6 +156,7 @@ class World {
     std::vector<ObjPtr<Component>> componentsToDestroy_;
 
     double fixedAccumulator_ = 0;
+    uint64_t structureVersion_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
 };

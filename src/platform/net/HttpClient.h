@@ -51,8 +51,8 @@ class HttpDownload {
     int height() const { return height_; }
     const std::vector<uint8_t>& rgba() const { return rgba_; }
 
-    // Blocks the calling thread until the download ends. For tools, which need a
-    // deterministic end; the game's frames never wait.
+    // Blocks the calling thread until the download ends. For tools and the tests of the
+    // threads, which need a deterministic end; the game's frames never wait.
     void Wait() const;
     // Asks the transfer to stop; it ends soon with an error.
     void Cancel() { cancel_.store(true); }
@@ -94,7 +94,8 @@ class HttpClient {
     // Cancels every running transfer and waits for its thread, and goes back to threads;
     // the host calls it at exit and the statics reset between tests.
     static void Shutdown();
-    // Blocks until every transfer started on a thread so far has ended (tools only).
+    // Blocks until every transfer started on a thread so far has ended (tools, and the
+    // tests of the threads themselves).
     static void WaitIdle();
     // Transfers still running on threads.
     static size_t runningCount();

@@ -121,7 +121,7 @@ void PhysicsWorld::Deliver(Event e, Collider* self, GameObject* ownerObj, Collid
         for (size_t i = 0; i < go->components().size(); ++i) {
             Collider* o = otherRef.get();
             if (!goRef || !o) return;
-            auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+            auto* b = ComponentCast<Behaviour>(go->components()[i].get());
             if (!b || b->destroyRequested()) continue;
             switch (e) {
                 case Event::Enter:

@@ -21,6 +21,8 @@ using namespace physics_detail;
 
 namespace {
 
+constexpr int kContactPool = 512;
+
 // Pairs of objects the broadphase keeps: layers that collide, never two parts of one
 // body, never two static objects, and between two non-dynamic objects only when a
 // trigger is involved (a kinematic car driving into a trigger zone).
@@ -51,7 +53,13 @@ struct PoseMotionState : btMotionState {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4096 contact manifolds and pair algorithms, written
+    // through when they are made (4 MB of a headless run's memory); a busy level uses a
+    // few hundred. Past the pool Bullet takes more from the heap, with the same results.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPool;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

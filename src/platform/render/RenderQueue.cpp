@@ -40,7 +40,7 @@ void Walk(GameObject* go, const Matrix4& parent, std::vector<RenderItem>& out) {
                     glm::mat4_cast(t->localRotation()) * glm::scale(Matrix4(1.0f), t->localScale());
     Matrix4 world = parent * local;
     for (auto& c : go->components()) {
-        auto* mr = dynamic_cast<const MeshRenderer*>(c.get());
+        auto* mr = ComponentCast<MeshRenderer>(c.get());
         if (!mr || !mr->enabled() || mr->destroyRequested()) continue;
         RenderItem it;
         it.renderer = mr;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
+#include "platform/services/AdStandIn.h"
 #include "platform/services/ServiceClock.h"
 #include "platform/services/ServiceKnobs.h"
 #include "platform/services/ServiceOverlay.h"
@@ -28,11 +29,15 @@ State& S() {
 
 const AdNetworkKnobs& Knobs() { return ServiceKnobs::Network(1); }
 
+// Whether the network is still the one of the call that asked (no reset in between).
+std::function<bool()> StillLive() {
+    return [gen = S().generation] { return S().generation == gen; };
+}
+
 // Runs `fn` later unless the network was reset in between.
 void Later(float seconds, std::function<void()> fn) {
-    uint64_t gen = S().generation;
-    ServiceClock::After(seconds, [gen, fn = std::move(fn)] {
-        if (S().generation == gen) fn();
+    ServiceClock::After(seconds, [live = StillLive(), fn = std::move(fn)] {
+        if (live()) fn();
     });
 }
 
@@ -40,9 +45,9 @@ void FetchVideo() {
     State& s = S();
     if (s.videoAvailable || s.videoLoading || !Knobs().videoFill) return;
     s.videoLoading = true;
-    Later(Knobs().loadSeconds, [] {
+    AdStandIn::AnswerLoad(1, &AdNetworkKnobs::videoFill, true, StillLive(), [](bool filled) {
         S().videoLoading = false;
-        if (!Knobs().videoFill) return;
+        if (!filled) return;
         S().videoAvailable = true;
         S().events.rewardedAvailabilityChanged(true);
     });
@@ -79,10 +84,10 @@ void AdNetwork1::LoadInterstitial() {
         return;
     }
     s.interstitialLoading = true;
-    Later(Knobs().loadSeconds, [] {
+    AdStandIn::AnswerLoad(1, &AdNetworkKnobs::interstitialFill, true, StillLive(), [](bool filled) {
         State& st = S();
         st.interstitialLoading = false;
-        if (Knobs().interstitialFill) {
+        if (filled) {
             st.interstitialReady = true;
             st.events.interstitialReady();
         } else {
@@ -100,13 +105,7 @@ void AdNetwork1::ShowInterstitial() {
     s.interstitialReady = false;
     s.showing = true;
     ++s.interstitials;
-    OverlaySpec o;
-    o.name = "Interstitial";
-    o.title = "Advertisement";
-    o.body = "Ad network 1\nA bus full of happy children";
-    o.countdown = ServiceKnobs::Get().adSeconds;
-    o.countdownText = "Close in {}";
-    o.autoOk = ServiceKnobs::Get().autoClose;
+    OverlaySpec o = AdStandIn::Interstitial(1, "A bus full of happy children");
     uint64_t gen = s.generation;
     o.done = [gen](bool) {
         if (S().generation != gen) return;
@@ -130,16 +129,7 @@ void AdNetwork1::ShowRewardedVideo() {
     s.events.rewardedAvailabilityChanged(false);
     s.showing = true;
     ++s.videos;
-    OverlaySpec o;
-    o.name = "RewardedVideo";
-    o.title = "Rewarded video";
-    o.body = "Ad network 1\nWatch to the end for your reward";
-    o.countdown = ServiceKnobs::Get().videoSeconds;
-    o.countdownText = "Reward in {}";
-    o.cancelLabel = "Skip";
-    bool autoClose = ServiceKnobs::Get().autoClose;
-    o.autoOk = autoClose && Knobs().video == VideoOutcome::Complete;
-    o.autoCancel = autoClose && Knobs().video == VideoOutcome::Skip;
+    OverlaySpec o = AdStandIn::RewardedVideo(1);
     uint64_t gen = s.generation;
     o.countdownDone = [gen] {
         if (S().generation != gen) return;

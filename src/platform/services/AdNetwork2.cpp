@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/services/ServiceClock.h"
+#include "platform/services/AdStandIn.h"
 #include "platform/services/ServiceKnobs.h"
 #include "platform/services/ServiceOverlay.h"
 
@@ -43,12 +43,16 @@ void AdNetwork2Interstitial::LoadAd(const AdNetwork2Request&) {
     if (destroyed_ || loading_ || loaded_) return;
     loading_ = true;
     std::weak_ptr<AdNetwork2Interstitial> weak = shared_from_this();
-    bool fill = gInitialized && Knobs().interstitialFill;
-    ServiceClock::After(Knobs().loadSeconds, [weak, fill] {
+    auto live = [weak] {
         auto ad = weak.lock();
-        if (!ad || ad->destroyed_) return;
+        return ad && !ad->destroyed_;
+    };
+    bool fill = gInitialized && Knobs().interstitialFill;
+    AdStandIn::AnswerLoad(2, &AdNetworkKnobs::interstitialFill, fill, live, [weak](bool filled) {
+        auto ad = weak.lock();
+        if (!ad) return;
         ad->loading_ = false;
-        if (fill && Knobs().interstitialFill) {
+        if (filled) {
             ad->loaded_ = true;
             ad->loaded();
         } else {
@@ -61,13 +65,7 @@ void AdNetwork2Interstitial::Show() {
     if (destroyed_ || !loaded_ || showing_) return;
     showing_ = true;
     ++gInterstitialsShown;
-    OverlaySpec o;
-    o.name = "Interstitial";
-    o.title = "Advertisement";
-    o.body = "Ad network 2\nThe village fair is on this weekend";
-    o.countdown = ServiceKnobs::Get().adSeconds;
-    o.countdownText = "Close in {}";
-    o.autoOk = ServiceKnobs::Get().autoClose;
+    OverlaySpec o = AdStandIn::Interstitial(2, "The village fair is on this weekend");
     std::weak_ptr<AdNetwork2Interstitial> weak = shared_from_this();
     o.done = [weak](bool) {
         auto ad = weak.lock();
@@ -105,10 +103,10 @@ void AdNetwork2RewardVideo::LoadAd(const AdNetwork2Request&, const std::string& 
     loading_ = true;
     uint64_t gen = generation_;
     bool fill = gInitialized && !unitId.empty() && Knobs().videoFill;
-    ServiceClock::After(Knobs().loadSeconds, [this, gen, fill] {
-        if (generation_ != gen) return;
+    auto live = [this, gen] { return generation_ == gen; };
+    AdStandIn::AnswerLoad(2, &AdNetworkKnobs::videoFill, fill, live, [this](bool filled) {
         loading_ = false;
-        if (fill && Knobs().videoFill) {
+        if (filled) {
             loaded_ = true;
             loaded();
         } else {
@@ -122,16 +120,7 @@ void AdNetwork2RewardVideo::Show() {
     loaded_ = false;
     showing_ = true;
     ++shown_;
-    OverlaySpec o;
-    o.name = "RewardedVideo";
-    o.title = "Rewarded video";
-    o.body = "Ad network 2\nWatch to the end for your reward";
-    o.countdown = ServiceKnobs::Get().videoSeconds;
-    o.countdownText = "Reward in {}";
-    o.cancelLabel = "Skip";
-    bool autoClose = ServiceKnobs::Get().autoClose;
-    o.autoOk = autoClose && Knobs().video == VideoOutcome::Complete;
-    o.autoCancel = autoClose && Knobs().video == VideoOutcome::Skip;
+    OverlaySpec o = AdStandIn::RewardedVideo(2);
     uint64_t gen = generation_;
     o.countdownDone = [this, gen] {
         if (generation_ == gen) rewarded(1.0, "coins");

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
+#include "platform/services/AdStandIn.h"
 #include "platform/services/ServiceClock.h"
 #include "platform/services/ServiceKnobs.h"
 #include "platform/services/ServiceOverlay.h"
@@ -53,22 +54,9 @@ void AdNetwork3::Show(const std::string& placement, std::function<void(AdNetwork
     }
     s.showing = true;
     ++s.shown;
-    OverlaySpec o;
-    o.name = video ? "RewardedVideo" : "Interstitial";
-    o.title = video ? "Rewarded video" : "Advertisement";
-    o.body = video ? "Ad network 3\nWatch to the end for your reward"
-                   : "Ad network 3\nNew buses at the depot";
-    bool autoClose = ServiceKnobs::Get().autoClose;
-    if (video) {
-        o.countdown = ServiceKnobs::Get().videoSeconds;
-        o.countdownText = "Reward in {}";
-        o.autoOk = autoClose && Knobs().video == VideoOutcome::Complete;
-        o.autoCancel = autoClose && Knobs().video == VideoOutcome::Skip;
-    } else {
-        o.countdown = ServiceKnobs::Get().adSeconds;
-        o.countdownText = "Close in {}";
-        o.autoOk = autoClose;
-    }
+    // Either screen can be skipped here.
+    OverlaySpec o =
+        video ? AdStandIn::RewardedVideo(3) : AdStandIn::Interstitial(3, "New buses at the depot");
     o.cancelLabel = "Skip";
     o.done = [gen, result](bool watched) {
         if (S().generation != gen) return;

@@ -36,7 +36,7 @@ bool TweenSystem::CallOnObject(GameObject* go, const std::string& method, const 
     std::vector<ObjPtr<Behaviour>> receivers;
     for (auto& c : go->components()) {
         if (c->destroyRequested()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HasMethod(method))
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->HasMethod(method))
             receivers.emplace_back(b);
     }
     // A receiver may add components or start tweens while we call the others.

@@ -45,7 +45,7 @@ std::string ButtonCall::Check() const {
             return fmt::format("{} on \"{}\" has no method \"{}\"", component, go->path(), method);
     } else {
         for (auto& c : go->components())
-            if (dynamic_cast<Behaviour*>(c.get()))
+            if (ComponentCast<Behaviour>(c.get()))
                 if (auto* m = MethodOf(c.get(), method)) found.push_back(m);
         if (found.empty()) return fmt::format("\"{}\" has no method \"{}\"", go->path(), method);
     }
@@ -70,7 +70,7 @@ void ButtonCall::Invoke() const {
         go->SendMessage(method, arg);
         return;
     }
-    auto* b = dynamic_cast<Behaviour*>(FindComponentByTypeName(go, component));
+    auto* b = ComponentCast<Behaviour>(FindComponentByTypeName(go, component));
     if (!b) {
         Log::Error("Button call \"{}\": \"{}\" has no behaviour {}", method, go->path(), component);
         return;

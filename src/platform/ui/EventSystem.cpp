@@ -17,8 +17,8 @@ namespace {
 template <class I>
 bool HasLiveHandler(const GameObject* go) {
     for (auto& c : go->components()) {
-        if (!dynamic_cast<I*>(c.get())) continue;
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!ComponentCast<I>(c.get())) continue;
+        auto* b = ComponentCast<Behaviour>(c.get());
         if (b && b->isActiveAndEnabled()) return true;
     }
     return false;
@@ -38,11 +38,11 @@ bool Execute(GameObject* go, Fn&& fn) {
     if (!go) return false;
     std::vector<ObjPtr<Behaviour>> targets;
     for (auto& c : go->components())
-        if (dynamic_cast<I*>(c.get()))
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+        if (ComponentCast<I>(c.get()))
+            if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->isActiveAndEnabled())
                 targets.emplace_back(b);
     for (auto& t : targets)
-        if (Behaviour* b = t.get(); b && b->isActiveAndEnabled()) fn(*dynamic_cast<I*>(b));
+        if (Behaviour* b = t.get(); b && b->isActiveAndEnabled()) fn(*ComponentCast<I>(b));
     return !targets.empty();
 }
 
@@ -86,8 +86,8 @@ void EventSystem::Collect(GameObject* go, Canvas* canvas, int group, const Affin
     Canvas* ownCanvas = nullptr;
     for (auto& c : go->components()) {
         Component* p = c.get();
-        if (!rt) rt = dynamic_cast<RectTransform*>(p);
-        if (!ownCanvas) ownCanvas = dynamic_cast<Canvas*>(p);
+        if (!rt) rt = ComponentCast<RectTransform>(p);
+        if (!ownCanvas) ownCanvas = ComponentCast<Canvas>(p);
     }
     Vector2 size = parentSize, pivot = parentPivot;
     if (rt) {
@@ -119,7 +119,7 @@ void EventSystem::Collect(GameObject* go, Canvas* canvas, int group, const Affin
     }
     if (group >= 0 && !collectForLayoutOnly_) {
         for (auto& c : go->components())
-            if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->isActiveAndEnabled())
+            if (auto* gr = ComponentCast<Graphic>(c.get()); gr && gr->isActiveAndEnabled())
                 groups_[group].elements.push_back(
                     {gr,
                      canvas,
@@ -131,17 +131,27 @@ void EventSystem::Collect(GameObject* go, Canvas* canvas, int group, const Affin
         Collect(ch->gameObject(), canvas, group, map, size, pivot, inactiveToo);
 }
 
-void EventSystem::LayoutPass() {
+void EventSystem::LayoutPass(bool evenIfUnchanged) {
     bool resized = Screen::width() != lastScreenW_ || Screen::height() != lastScreenH_;
     lastScreenW_ = Screen::width();
     lastScreenH_ = Screen::height();
-    collectForLayoutOnly_ = true;
     std::erase_if(canvases_, [](const ObjPtr<Canvas>& p) { return !p; });
     std::vector<ObjPtr<Canvas>> roots = canvases_;
+    LayoutStamp now;
     for (auto& c : roots) {
         Canvas* canvas = c.get();
         if (!canvas || !canvas->isRootCanvas()) continue;
         canvas->DriveTransform();
+        Vector2 size = canvas->canvasSize();
+        now.canvases.emplace_back(canvas, Vector3(canvas->scaleFactor(), size.x, size.y));
+    }
+    now.structure = world_ ? world_->structureVersion() : 0;
+    now.layout = RectTransform::layoutVersion();
+    if (!resized && !evenIfUnchanged && world_ && now == laidOut_) return;
+    collectForLayoutOnly_ = true;
+    for (auto& c : roots) {
+        Canvas* canvas = c.get();
+        if (!canvas || !canvas->isRootCanvas()) continue;
         float k = canvas->scaleFactor();
         Affine2D map{k, 0, 0, k, Screen::width() * 0.5f, Screen::height() * 0.5f};
         Vector2 size = canvas->canvasSize(), pivot{0.5f, 0.5f};
@@ -149,6 +159,10 @@ void EventSystem::LayoutPass() {
             Collect(ch->gameObject(), canvas, 0, map, size, pivot, resized);
     }
     collectForLayoutOnly_ = false;
+    // Taken after the pass: what the pass itself set is in line already.
+    now.structure = world_ ? world_->structureVersion() : 0;
+    now.layout = RectTransform::layoutVersion();
+    laidOut_ = std::move(now);
 }
 
 const std::vector<UiElement>& EventSystem::CollectElements() {
@@ -181,7 +195,7 @@ const std::vector<UiElement>& EventSystem::CollectElements() {
         g.elements.clear();
         Affine2D map{k, 0, 0, k, Screen::width() * 0.5f, Screen::height() * 0.5f};
         for (auto& c : go->components())
-            if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->isActiveAndEnabled())
+            if (auto* gr = ComponentCast<Graphic>(c.get()); gr && gr->isActiveAndEnabled())
                 g.elements.push_back(
                     {gr, canvas, g.order, map, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}});
         for (Transform* ch : go->transform()->children())
@@ -207,9 +221,9 @@ GameObject* EventSystem::Raycast(const Vector2& screen) {
         GameObject* go = e.graphic->gameObject();
         bool refused = false;
         for (auto& c : go->components()) {
-            auto* f = dynamic_cast<IHitTestFilter*>(c.get());
+            auto* f = ComponentCast<IHitTestFilter>(c.get());
             if (!f) continue;
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* b = ComponentCast<Behaviour>(c.get());
             if (b && !b->isActiveAndEnabled()) continue;
             if (!f->IsRaycastLocationValid(screen)) {
                 refused = true;

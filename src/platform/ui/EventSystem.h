@@ -52,7 +52,9 @@ class EventSystem : public WorldSystem {
 
     // Brings root canvases and the elements under them in line with the screen.
     // Inactive subtrees are visited too when the screen size changed since last time.
-    void LayoutPass();
+    // A frame where neither the screen, a canvas, the objects nor an element's layout
+    // changed has nothing to bring in line and is skipped unless `evenIfUnchanged`.
+    void LayoutPass(bool evenIfUnchanged = false);
     // Every active element of every enabled canvas, back to front. The reference stays
     // valid until the next call.
     const std::vector<UiElement>& CollectElements();
@@ -94,6 +96,14 @@ class EventSystem : public WorldSystem {
     std::unordered_map<int, PointerState> pointers_;
     float dragThreshold_ = 10.0f;
     int lastScreenW_ = -1, lastScreenH_ = -1;
+    // What the last layout pass saw: the world's structure, the elements' layout and
+    // each root canvas's scale and size.
+    struct LayoutStamp {
+        uint64_t structure = ~0ull, layout = ~0ull;
+        std::vector<std::pair<Canvas*, Vector3>> canvases;
+        bool operator==(const LayoutStamp&) const = default;
+    };
+    LayoutStamp laidOut_;
     bool collectForLayoutOnly_ = false;
 };
 

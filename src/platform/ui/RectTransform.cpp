@@ -34,7 +34,7 @@ void RectTransform::Describe(TypeInfo<RectTransform>& t) {
 RectTransform* RectTransform::Of(const GameObject* go) {
     if (!go) return nullptr;
     for (auto& c : go->components())
-        if (auto* rt = dynamic_cast<RectTransform*>(c.get())) return rt;
+        if (auto* rt = ComponentCast<RectTransform>(c.get())) return rt;
     return nullptr;
 }
 
@@ -61,6 +61,8 @@ void RectTransform::SyncWith(const Vector2& parentSize, const Vector2& parentPiv
 }
 
 void RectTransform::SetDrivenByCanvas(const Vector2& size) {
+    if (size != sizeDelta_ || anchorMin_ != Vector2(0, 0) || anchorMax_ != Vector2(0, 0))
+        ++layoutVersion_;
     anchorMin_ = anchorMax_ = Vector2(0, 0);
     pivot_ = Vector2(0.5f, 0.5f);
     sizeDelta_ = size;
@@ -80,6 +82,7 @@ std::string RectTransform::ValidateLoaded() const {
 
 template <class F>
 void RectTransform::Reanchor(F&& change) {
+    ++layoutVersion_;
     Vector3 ap = anchoredPosition3D();
     change();
     anchored_.value = ap;
@@ -97,7 +100,10 @@ void RectTransform::setAnchorMax(const Vector2& v) {
 void RectTransform::setPivot(const Vector2& v) {
     Reanchor([&] { pivot_ = v; });
 }
-void RectTransform::setSizeDelta(const Vector2& v) { sizeDelta_ = v; }
+void RectTransform::setSizeDelta(const Vector2& v) {
+    if (v != sizeDelta_) ++layoutVersion_;
+    sizeDelta_ = v;
+}
 
 Vector2 RectTransform::anchoredPosition() {
     SyncNow();
@@ -110,6 +116,7 @@ Vector3 RectTransform::anchoredPosition3D() {
 }
 
 void RectTransform::setAnchoredPosition(const Vector2& v) {
+    ++layoutVersion_;
     SyncNow();
     anchored_.value = {v.x, v.y, 0};
     anchored_.hasZ = false;
@@ -118,6 +125,7 @@ void RectTransform::setAnchoredPosition(const Vector2& v) {
 }
 
 void RectTransform::setAnchoredPosition3D(const Vector3& v) {
+    ++layoutVersion_;
     SyncNow();
     anchored_.value = v;
     anchored_.hasZ = true;

@@ -74,6 +74,9 @@ class RectTransform : public Component {
 
     // Brings the Transform in line with anchors, parent size and a pending scene value.
     void SyncNow();
+    // Goes up whenever an element's anchors, pivot, size or anchored position is set, so
+    // the layout pass can tell a frame where nothing in the interface moved.
+    static uint64_t layoutVersion() { return layoutVersion_; }
     std::string ValidateLoaded() const override;
 
     // ---- layout plumbing ----
@@ -94,6 +97,7 @@ class RectTransform : public Component {
     PendingAnchoredPosition anchored_;
     Vector2 appliedRef_{0, 0};
     bool synced_ = false;
+    static inline uint64_t layoutVersion_ = 0;
 };
 
 namespace ui {

@@ -37,21 +37,21 @@ nlohmann::json DumpUi(World& w) {
         if (!go->activeInHierarchy()) continue;
         std::string path;
         for (auto& c : go->components()) {
-            if (auto* img = dynamic_cast<Image*>(c.get())) {
+            if (auto* img = ComponentCast<Image>(c.get())) {
                 if (path.empty()) path = go->path();
                 images.push_back({{"path", path},
                                   {"sprite", img->sprite().name},
                                   {"fill", img->fillAmount()},
                                   {"visible", ImageVisible(img)}});
             }
-            if (auto* t = dynamic_cast<Text*>(c.get()); t && t->isActiveAndEnabled()) {
+            if (auto* t = ComponentCast<Text>(c.get()); t && t->isActiveAndEnabled()) {
                 if (path.empty()) path = go->path();
                 // Two siblings of one name would share a path: number the later ones.
                 std::string key = path;
                 for (int n = 2; texts.contains(key); ++n) key = fmt::format("{}#{}", path, n);
                 texts[key] = t->text();
             }
-            if (auto* b = dynamic_cast<Button*>(c.get());
+            if (auto* b = ComponentCast<Button>(c.get());
                 b && b->isActiveAndEnabled() && b->interactable()) {
                 if (path.empty()) path = go->path();
                 buttons.push_back(path);

@@ -38,6 +38,12 @@ class PlayerSettingsFile : public ::testing::Test {
 TEST_F(PlayerSettingsFile, AFirstRunWritesTheDefaultsForThePlayerToFind) {
     PlayerSettings s = PlayerSettings::Load(path_);
     EXPECT_EQ(s.onScreenControls, "wheel");
+    // Asked once: the defaults say no choice was made, until the player makes one.
+    EXPECT_FALSE(s.controlsChosen);
+    EXPECT_FALSE(PlayerSettings::Load(path_).controlsChosen);
+    s.controlsChosen = true;
+    ASSERT_TRUE(s.Save(path_));
+    EXPECT_TRUE(PlayerSettings::Load(path_).controlsChosen);
     EXPECT_EQ(s.Keys(DriveAction::Left), (std::vector<KeyCode>{KeyCode::LeftArrow, KeyCode::A}));
     std::string text = Read();
     EXPECT_NE(text.find("\"steeringSensitivity\""), std::string::npos) << text;
@@ -84,6 +90,8 @@ TEST_P(BadPlayerSettings, OneWarningDefaultsAndTheFileIsLeftAlone) {
     EXPECT_FALSE(s.writable());
     EXPECT_FALSE(s.Save(path_));
     EXPECT_EQ(Read(), GetParam().text);
+    // No answer could be kept, so the steering question is not asked run after run.
+    EXPECT_TRUE(s.controlsChosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -203,6 +203,33 @@ TEST_F(Scenes, InstantiateBuildsAFreshCopyAtAPose) {
     EXPECT_TRUE(copy->GetComponent<FieldBag>()->bus);
 }
 
+// A template field names a prefab file that is read when something is first built from
+// it: a missing file still fails the load, a broken one fails the copy, once, by name.
+TEST_F(Scenes, TemplateFilesAreReadWhenFirstBuiltFrom) {
+    ASSERT_EQ(h->LoadScene(R"({"objects": [{"name": "Spawner", "components": [
+        {"type": "FieldBag", "bus": {"prefab": "Bus"}}]}, {"name": "Broken", "components": [
+        {"type": "FieldBag", "bus": {"prefab": "BrokenBus"}}]}]})"),
+              "");
+    EXPECT_FALSE(h->world().prefabs().IsRead("Bus"));
+    auto* bag = h->Get<FieldBag>("Spawner");
+    ASSERT_TRUE(bag->bus);
+    GameObject* a = Instantiate(bag->bus);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(h->world().prefabs().IsRead("Bus"));
+    EXPECT_NE(a->transform()->Find("Wheels/FrontLeft"), nullptr);
+    EXPECT_NE(Instantiate(bag->bus), a) << "the template stays usable";
+
+    const int errors = h->CountLogged(LogLevel::Error);
+    EXPECT_EQ(Instantiate(h->Get<FieldBag>("Broken")->bus), nullptr);
+    EXPECT_EQ(h->CountLogged(LogLevel::Error), errors + 1);
+    EXPECT_TRUE(h->Logged("BrokenBus"));
+
+    EXPECT_NE(h->LoadScene(R"({"objects": [{"name": "X", "components": [
+        {"type": "FieldBag", "bus": {"prefab": "NoSuchBus"}}]}]})")
+                  .find("no prefab \"NoSuchBus\""),
+              std::string::npos);
+}
+
 TEST_F(Scenes, SurvivorsStayAcrossASingleLoadAndTheRestGoes) {
     auto& sm = h->world().sceneManager();
     ASSERT_EQ(sm.LoadSceneNow("First"), "");

@@ -1,7 +1,5 @@
 // Downloads against a real HTTP server on a loopback port, run on the test's own thread;
 // the last tests take the threads the game uses and wait only for their ends.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "platform/net/PictureDecoder.h"
 #include "support/DownloadQueue.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPng.h"
 
 namespace sr {
 namespace {
@@ -19,31 +18,12 @@ using test::LoopbackServer;
 
 // A PNG of w x h pixels, each (x, y, 7, 255).
 std::string MakePng(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = px + y * s->pitch + x * 4;
-            p[0] = static_cast<uint8_t>(x);
-            p[1] = static_cast<uint8_t>(y);
-            p[2] = 7;
-            p[3] = 255;
-        }
-    std::string out;
-    SDL_RWops* rw = SDL_AllocRW();
-    rw->hidden.unknown.data1 = &out;
-    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t n) -> size_t {
-        static_cast<std::string*>(ctx->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * n);
-        return n;
-    };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    IMG_SavePNG_RW(s, rw, 1);
-    SDL_FreeSurface(s);
-    return out;
+    return test::MakePng(w, h, [](int x, int y, uint8_t* p) {
+        p[0] = static_cast<uint8_t>(x);
+        p[1] = static_cast<uint8_t>(y);
+        p[2] = 7;
+        p[3] = 255;
+    });
 }
 
 // The first 24 bytes of a PNG that claims w x h pixels, then junk.

@@ -1,9 +1,5 @@
 // A store killed in the middle of a write loop keeps every write it acknowledged.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +7,7 @@
 #include "TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
+#include "support/KilledChild.h"
 
 namespace sr {
 namespace {
@@ -22,36 +19,8 @@ std::string Key(int i) { return std::string("k").append(std::to_string(i)); }
     auto store = PrefStore::Open(path);
     for (int i = first;; ++i) {
         store->SetInt(Key(i), i);
-        if (write(ackFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+        test::KilledChild::Ack(ackFd, i);
     }
-}
-
-// Reads whole ints from `fd`; stops after `want` of them (0: until the pipe closes).
-void ReadAcks(int fd, size_t want, std::vector<int>& acks) {
-    int value = 0;
-    size_t have = 0;
-    while (want == 0 || acks.size() < want) {
-        ssize_t n = read(fd, reinterpret_cast<char*>(&value) + have, sizeof value - have);
-        if (n <= 0) return;
-        have += static_cast<size_t>(n);
-        if (have == sizeof value) {
-            acks.push_back(value);
-            have = 0;
-        }
-    }
-}
-
-std::string QuickCheck(const std::string& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_stmt* st = nullptr;
-    std::string result = "(no answer)";
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return result;
 }
 
 TEST(PrefsCrash, KillDuringAWriteLoopLosesNoAcknowledgedWrite) {
@@ -61,26 +30,15 @@ TEST(PrefsCrash, KillDuringAWriteLoopLosesNoAcknowledgedWrite) {
     // Several kills on the same file: each later run also starts from a killed one.
     for (size_t round : {250u, 150u, 300u}) {
         SCOPED_TRACE(testing::Message() << "round killed after " << round << " acks");
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            WriteLoop(path, next, fds[1]);
-        }
-        close(fds[1]);
-        std::vector<int> acks;
-        ReadAcks(fds[0], round, acks);
-        kill(pid, SIGKILL);
-        ReadAcks(fds[0], 0, acks);  // acks already in the pipe count too
-        close(fds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        test::KilledChild child([&](int ackFd) { WriteLoop(path, next, ackFd); });
+        ASSERT_TRUE(child.started());
+        child.ReadAcks(round);
+        child.Kill();
+        ASSERT_TRUE(child.EndedByKill()) << child.status();
+        const std::vector<int>& acks = child.acks();
         ASSERT_GE(acks.size(), round);
 
-        EXPECT_EQ(QuickCheck(path), "ok");
+        EXPECT_EQ(test::QuickCheck(path), "ok");
         Log::ClearCaptured();
         auto store = PrefStore::Open(path);
         EXPECT_EQ(Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error), 0);

@@ -1,6 +1,9 @@
 // Canvas scaling, anchors and the rule that the Transform keeps the element's position.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 #include "UiTestSupport.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
@@ -173,6 +176,73 @@ TEST_F(Layout, AnchoredPositionReadsTheTransformAndAnchorChangesKeepIt) {
     EXPECT_NEAR(rt->screenCenter().x, 40, kEps);
     EXPECT_NEAR(rt->transform()->localPosition().z, 3, kEps);
 }
+
+// The layout pass is skipped on frames where nothing in the interface changed. Each
+// change below must still be laid out by the next frame: the elements' transforms are
+// where an on-demand sync would put them, so code that reads a Transform directly
+// (tweens, world positions) sees the same as code that asks for the rectangle.
+struct LayoutChange {
+    const char* name;
+    std::function<void(Harness&)> change;
+};
+
+void PrintTo(const LayoutChange& c, std::ostream* os) { *os << c.name; }
+
+class LayoutAfterChange : public EngineTest, public ::testing::WithParamInterface<LayoutChange> {};
+
+TEST_P(LayoutAfterChange, LeavesEveryElementInLine) {
+    json corner = {{"type", "RectTransform"},      {"anchorMin", {1, 1}},
+                   {"anchorMax", {1, 1}},          {"pivot", {1, 1}},
+                   {"anchoredPosition", {-5, -5}}, {"sizeDelta", {20, 20}}};
+    json hidden = Obj("Hidden", json::array({corner}));
+    hidden["active"] = false;
+    json panel = Obj("Panel", json::array({Rect(0, 0, 400, 300)}),
+                     {Obj("Corner", json::array({corner})), hidden});
+    json other = Obj("Other", json::array({Rect(100, 100, 100, 50)}));
+    json scene = SceneOf({Obj("Canvas", json::array({CanvasComp()}), {panel, other})});
+    ASSERT_EQ(h->LoadSceneDoc(scene), "");
+    h->Step(2);
+    GetParam().change(*h);
+    h->Step();
+    for (const char* path : {"Canvas/Panel/Corner", "Canvas/Panel/Hidden", "Canvas/Other/Corner"}) {
+        GameObject* go = h->Get(path);
+        if (!go || !go->activeInHierarchy()) continue;
+        Vector3 laidOut = go->transform()->localPosition();
+        RectTransform::Of(go)->SyncNow();
+        Vector3 synced = go->transform()->localPosition();
+        EXPECT_NEAR(laidOut.x, synced.x, kEps) << path;
+        EXPECT_NEAR(laidOut.y, synced.y, kEps) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayoutAfterChange,
+    ::testing::Values(
+        LayoutChange{"ParentResized",
+                     [](Harness& run) {
+                         RectTransform::Of(run.Get("Canvas/Panel"))->setSizeDelta({600, 500});
+                     }},
+        LayoutChange{"ScreenResized", [](Harness&) { Screen::SetSize(1920, 1080); }},
+        LayoutChange{"ShownAfterItsParentResized",
+                     [](Harness& run) {
+                         RectTransform::Of(run.Get("Canvas/Panel"))->setSizeDelta({600, 500});
+                         run.Step();
+                         run.Get("Canvas/Panel/Hidden")->SetActive(true);
+                     }},
+        LayoutChange{"MovedToAnotherParent",
+                     [](Harness& run) {
+                         run.Get("Canvas/Panel/Corner")
+                             ->transform()
+                             ->SetParent(run.Get("Canvas/Other")->transform(), false);
+                     }},
+        LayoutChange{"CanvasScaleChanged",
+                     [](Harness& run) {
+                         run.Get("Canvas")->GetComponent<Canvas>()->setMatchWidthOrHeight(1.0f);
+                         Screen::SetSize(1280, 1024);
+                         run.Step();
+                         run.Get("Canvas")->GetComponent<Canvas>()->setMatchWidthOrHeight(0.0f);
+                     }}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Layout, ScaleAboutThePivotShrinksTheRectangle) {
     RectTransform* rt = Load(Obj("Box", json::array({Rect(0, 0, 300, 150)})));
