@@ -5,8 +5,8 @@
 //   - no level and no bus that was open is ever locked again;
 //   - the game is never stuck: within a short while something a press can reach is up
 //     or the level is in play;
-//   - a page's game or menu state has its page on screen (a state whose page has gone
-//     takes no press ever again).
+//   - a page's game or menu state has its page on screen, give or take a moment (a
+//     state whose page has gone takes no press ever again).
 // The run is short here; SR_MONKEY_SECONDS sets the game time per scene for a long run,
 // SR_MONKEY_SEED the monkey's seed.
 #include <gtest/gtest.h>
@@ -39,6 +39,8 @@ namespace {
 constexpr float kDt = 1.0f / 30.0f;
 // Longest stretch of game time with nothing to press and the level not in play.
 constexpr float kMaxStuckSeconds = 20.0f;
+// Longest stretch with a page's state up and its page gone.
+constexpr float kMaxPageGoneSeconds = 2.0f;
 
 float SecondsPerScene() {
     const char* s = std::getenv("SR_MONKEY_SECONDS");
@@ -132,6 +134,7 @@ class Monkey {
         StaticVAriables::_SceneToLoad = kLevelScenes[Pick(0, 1)];
         ASSERT_EQ(h_.LoadSceneByName(scene), "") << scene;
         stuckFor_ = 0.0f;
+        pageGoneFor_ = 0.0f;
         pressableUntil_ = 0;
     }
 
@@ -221,13 +224,18 @@ class Monkey {
         }
         const int state = static_cast<int>(StaticVAriables::mGameState);
         ASSERT_TRUE(state >= 0 && state <= 16) << state;
-        if (GameObject* page = PageOfState()) {
-            ASSERT_TRUE(page->activeInHierarchy())
-                << "game state " << state << ", menu state "
-                << static_cast<int>(StaticVAriables::mMenuState) << " in "
-                << h_.world().activeScene().name() << " without its page " << page->path()
-                << " at frame " << frames_;
-        }
+        // A press may take a page away a moment before its state goes (the main menu's
+        // "Settings" closes it a second before the settings page takes over).
+        GameObject* page = PageOfState();
+        if (page && !page->activeInHierarchy())
+            pageGoneFor_ += Time::unscaledDeltaTime();
+        else
+            pageGoneFor_ = 0.0f;
+        ASSERT_LE(pageGoneFor_, kMaxPageGoneSeconds)
+            << "game state " << state << ", menu state "
+            << static_cast<int>(StaticVAriables::mMenuState) << " in "
+            << h_.world().activeScene().name() << " without its page "
+            << (page ? page->path() : std::string()) << " at frame " << frames_;
         if (StaticVAriables::mGameState == eGAME_STATE::GamePlay || Pressable())
             stuckFor_ = 0.0f;
         else
@@ -250,6 +258,7 @@ class Monkey {
     std::vector<KeyCode> held_;
     Progress seen_;
     float stuckFor_ = 0.0f;
+    float pageGoneFor_ = 0.0f;
     long frames_ = 0, presses_ = 0;
     long pressableUntil_ = 0;
     bool pressable_ = false;
