@@ -66,14 +66,17 @@ T* ComponentCast(Component* c) {
     const uint32_t k = c->classIndex_;
     if (k == 0) return dynamic_cast<T*>(c);
     if constexpr (std::is_base_of_v<Component, T>) {
-        static std::vector<int8_t> isA;  // per class: 0 not known yet, 1 a T, -1 not a T
+        // Never destroyed: worlds held in statics are torn down during exit, after a
+        // function-local vector would already be gone.
+        static auto& isA = *new std::vector<int8_t>();  // per class: 0 unknown, 1 a T, -1 not
+
         if (k >= isA.size()) isA.resize(k + 1, 0);
         if (isA[k] == 0) isA[k] = dynamic_cast<T*>(c) ? 1 : -1;
         return isA[k] > 0 ? static_cast<T*>(c) : nullptr;
     } else {
         // An interface beside Component: the same class always finds it at the same offset.
         constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotA = PTRDIFF_MAX;
-        static std::vector<std::ptrdiff_t> offset;
+        static auto& offset = *new std::vector<std::ptrdiff_t>();  // never destroyed, as above
         if (k >= offset.size()) offset.resize(k + 1, kUnknown);
         if (offset[k] == kUnknown) {
             T* p = dynamic_cast<T*>(c);
