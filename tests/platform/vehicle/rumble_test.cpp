@@ -3,6 +3,7 @@
 // does not shake it, and a knock is one shake, however long the bus leans on the wall.
 #include <gtest/gtest.h>
 
+#include "BusScene.h"
 #include "platform/core/Log.h"
 #include "platform/input/GamepadRumble.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,21 +39,9 @@ struct RumbleCase {
 
 void PrintTo(const RumbleCase& c, std::ostream* os) { *os << c.name; }
 
-class ImpactRumbleTest : public ::testing::TestWithParam<RumbleCase> {
+class ImpactRumbleTest : public ::testing::TestWithParam<RumbleCase>, protected BusScene {
   protected:
-    void SetUp() override {
-        HarnessOptions o;
-        o.dataDir = std::string(SR_TEST_DIR) + "/platform/vehicle/data";
-        o.dt = 1.0f / 60.0f;
-        h = std::make_unique<Harness>(o);
-        ASSERT_EQ(h->LoadScene(kStreet), "");
-        bus = h->Get<VehicleController>("Bus");
-        ASSERT_NE(bus, nullptr);
-        hub = &h->world().system<DriverInputHub>();
-    }
-    std::unique_ptr<Harness> h;
-    VehicleController* bus = nullptr;
-    DriverInputHub* hub = nullptr;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Load(kStreet)); }
 };
 
 TEST_P(ImpactRumbleTest, AKnockOrTrafficShakesOnce) {

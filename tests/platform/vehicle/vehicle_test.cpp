@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BusScene.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,17 +19,10 @@ const char* kFlatRoad = R"({"objects": [
   {"name": "Bus", "prefab": "TestBus", "position": [0, 0.05, 0]}
 ]})";
 
-class Bus : public ::testing::Test {
+class Bus : public ::testing::Test, protected BusScene {
   protected:
     void SetUp() override {
-        HarnessOptions o;
-        o.dataDir = std::string(SR_TEST_DIR) + "/platform/vehicle/data";
-        o.dt = 1.0f / 60.0f;
-        h = std::make_unique<Harness>(o);
-        ASSERT_EQ(h->LoadScene(kFlatRoad), "");
-        bus = h->Get<VehicleController>("Bus");
-        ASSERT_NE(bus, nullptr);
-        hub = &h->world().system<DriverInputHub>();
+        ASSERT_NO_FATAL_FAILURE(Load(kFlatRoad));
         h->StepSeconds(1.0f);  // settle on the suspension
     }
     Transform* t() { return bus->transform(); }
@@ -45,9 +39,6 @@ class Bus : public ::testing::Test {
         Vector3 f = t()->forward();
         return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
     }
-    std::unique_ptr<Harness> h;
-    VehicleController* bus = nullptr;
-    DriverInputHub* hub = nullptr;
 };
 
 TEST_F(Bus, StandsLevelOnItsFourWheels) {
