@@ -39,10 +39,17 @@ void Blip::LateUpdate() {
     // The bus may start after the map's markers in a level built at once.
     if (!mt_targetPosi && gameObject()->name() == "Player") mt_targetPosi = MiniMap::PlayerBus();
     GameObject* target = mt_targetPosi.get();
-    if (!target) return;
+    if (!target) {
+        // Gone, or in a level this scene has not built: nothing to show where it is.
+        if (gameObject()->name() != "Player") Show(false);
+        return;
+    }
     MiniMap* map = mscript_map.get();
     if (!map) return;
     Show(target->activeInHierarchy());
+    // A hidden marker is placed again the frame it shows: most of a scene's markers
+    // belong to levels not being played.
+    if (!shown_) return;
     const Transform* tt = target->transform();
     Vector2 q = map->TransformPosition(tt->position());
     if (mb_keepInBound) q = map->ClampInMap(q);
