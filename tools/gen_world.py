@@ -71,7 +71,9 @@ def scene(name, level_names, level_objects):
                     "castShadows": False},
                    {"type": "BoxCollider"}]),
         obj("Themes", children=[theme]),
-        obj("Levels", children=[dict({"prefab": ln, "name": ln.replace("Level0", "Level"), "active": False})
+        # Only the level played is built: the others stay stand-ins, their files unread.
+        obj("Levels", children=[dict({"prefab": ln, "name": ln.replace("Level0", "Level"), "active": False,
+                                      "deferred": True})
                                 for ln in level_names]),
         {"name": "LevelManager", "components": [{
             "type": "LevelManagerScript",
@@ -123,7 +125,8 @@ def levels_doc(summaries):
               "Player). Traffic cars loop round whole blocks clockwise on the inner lanes.", "",
               "## Level objects", "",
               "Each level is a prefab (data/prefabs/LevelNN.json) placed inactive by both scenes under",
-              "Levels/LevelN. It carries LevelData (objectives, start point, checkpoint chain),",
+              "Levels/LevelN, deferred: the scene holds a stand-in and the level manager builds the one",
+              "played. It carries LevelData (objectives, start point, checkpoint chain),",
               "LevelSetup (respawn point, hand-over on levels 21-25, view back after a drop, the",
               "instruction text) and AutopilotRoute (one leg per completion step: world waypoints with",
               "Drive, Stop with a hold, Park with a heading, or Follow the lead car). Markers: Slot*/",

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
@@ -107,6 +108,9 @@ void LevelManagerScript::Awake() {
         Log::Error("LevelManagerScript: level object 1 is missing");
         return;
     }
+    // The scene holds a stand-in for each level it does not play; this one is built now,
+    // and the map's markers of its targets find them as it is.
+    if (!SceneLoader::BuildDeferred(_goCurrentLevelObject.get())) return;
     _goCurrentLevelObject->SetActive(true);
 
     auto* data = _goCurrentLevelObject->GetComponent<LevelData>();

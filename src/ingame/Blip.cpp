@@ -39,7 +39,11 @@ void Blip::LateUpdate() {
     // The bus may start after the map's markers in a level built at once.
     if (!mt_targetPosi && gameObject()->name() == "Player") mt_targetPosi = MiniMap::PlayerBus();
     GameObject* target = mt_targetPosi.get();
-    if (!target) return;
+    if (!target) {
+        // Gone, or in a level this scene has not built: nothing to show where it is.
+        if (gameObject()->name() != "Player") Show(false);
+        return;
+    }
     MiniMap* map = mscript_map.get();
     if (!map) return;
     Show(target->activeInHierarchy());

@@ -16,7 +16,7 @@ class Blip : public Behaviour {
   public:
     static void Describe(TypeInfo<Blip>& t);
 
-    ObjPtr<GameObject> mt_targetPosi;  // the followed object; nothing happens while unset
+    ObjPtr<GameObject> mt_targetPosi;  // the followed object; hidden while unset
     bool mb_keepInBound = true;        // pin to the map's edge when the object is off it
     bool mb_lockScale = false;
     bool mb_lockRotation = false;
@@ -28,8 +28,9 @@ class Blip : public Behaviour {
     void LateUpdate() override;
 
     // Whether the marker's pictures are drawn: a marker whose object is not in the world
-    // (a level that is not played, a gate already passed, a bay already used) shows
-    // nothing, so only the way still to go is on the map.
+    // (a level that is not played or not built, a gate already passed, a bay already
+    // used) shows nothing, so only the way still to go is on the map. The bus's own
+    // marker keeps its look while it waits for the bus.
     bool shown() const { return shown_; }
 
   private:

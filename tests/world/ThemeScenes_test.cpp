@@ -16,7 +16,9 @@
 #include "core/LevelSetup.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
+#include "ingame/Blip.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -73,8 +75,13 @@ TEST_P(ThemeSceneLevel, OpensTheLevelWithTheBusAtItsStart) {
     ASSERT_EQ(lm->_goLevelData.size(), 25u);
     ASSERT_EQ(lm->LevelReward.size(), 25u);
     ASSERT_EQ(lm->_goCars.size(), 10u);
-    for (int k = 1; k <= 25; ++k)
+    // Only the level played is built; the others are stand-ins whose files were not read.
+    for (int k = 1; k <= 25; ++k) {
         EXPECT_EQ(lm->_goLevelData[k - 1]->activeSelf(), k == n) << "level object " << k;
+        EXPECT_EQ(lm->_goLevelData[k - 1]->awaitingBuild(), k != n) << "level object " << k;
+        EXPECT_EQ(h->world().prefabs().IsRead(fmt::format("Level{:02}", k)), k == n)
+            << "level object " << k;
+    }
 
     GameObject* level = lm->_goCurrentLevelObject.get();
     ASSERT_NE(level, nullptr);
@@ -109,7 +116,8 @@ TEST_P(ThemeSceneLevel, OpensTheLevelWithTheBusAtItsStart) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ThemeSceneLevel, ::testing::ValuesIn(AllCases()), CaseName);
 
-// The level data that play relies on, read from one scene (both place the same prefabs).
+// The level data that play relies on, read from one scene (both place the same prefabs);
+// each level is built here as the level manager builds the one it plays.
 class WorldData : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -130,6 +138,27 @@ TEST_F(WorldData, EveryLevelHasObjectivesARouteAndItsMarkers) {
     for (int n = 1; n <= 25; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         GameObject* level = lm->_goLevelData[n - 1].get();
+        ASSERT_NE(level, nullptr);
+        // The map's markers of a level find their targets once it is built.
+        const std::string prefix = fmt::format("Level{}_", n);
+        std::vector<Blip*> markers;
+        for (Blip* b : h->Get("MiniMapCanvas")->GetComponentsInChildren<Blip>(true))
+            if (b->gameObject()->name().rfind(prefix, 0) == 0) markers.push_back(b);
+        EXPECT_FALSE(markers.empty());
+        // Level 1 is the one played, built with the scene; the others wait until now.
+        EXPECT_EQ(level->awaitingBuild(), n != 1);
+        if (level->awaitingBuild()) {
+            for (Blip* b : markers)
+                EXPECT_EQ(b->mt_targetPosi.get(), nullptr) << b->gameObject()->name();
+        }
+        ASSERT_TRUE(SceneLoader::BuildDeferred(level));
+        ASSERT_FALSE(level->awaitingBuild());
+        for (Blip* b : markers) {
+            GameObject* target = b->mt_targetPosi.get();
+            ASSERT_NE(target, nullptr) << b->gameObject()->name();
+            EXPECT_EQ(target->path().rfind(fmt::format("Levels/Level{}/", n), 0), 0u)
+                << b->gameObject()->name() << " follows " << target->path();
+        }
         auto* data = level->GetComponent<LevelData>();
         auto* route = level->GetComponent<AutopilotRoute>();
         ASSERT_NE(data, nullptr);
@@ -175,6 +204,7 @@ TEST_F(WorldData, EveryLevelHasObjectivesARouteAndItsMarkers) {
         }
         EXPECT_NE(level->GetComponent<LevelSetup>(), nullptr);
     }
+    for (const LogLine& l : Log::Captured()) EXPECT_FALSE(Unexpected(l)) << l.text;
     EXPECT_EQ(kinds, (std::set<eLEVEL_TYPE>{eLEVEL_TYPE::Parking, eLEVEL_TYPE::CheckPoint,
                                             eLEVEL_TYPE::Target_Based, eLEVEL_TYPE::Time_Based,
                                             eLEVEL_TYPE::Tailing}));

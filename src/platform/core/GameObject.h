@@ -16,6 +16,7 @@ namespace sr {
 
 class Scene;
 class World;
+struct DeferredBuild;
 
 class GameObject : public Object {
   public:
@@ -39,6 +40,10 @@ class GameObject : public Object {
     // Activating runs Awake (the first time) and OnEnable on every behaviour that
     // becomes active; deactivating runs OnDisable and stops their routines.
     void SetActive(bool value);
+
+    // A stand-in for an object its scene builds only when asked
+    // (SceneLoader::BuildDeferred): no components or children yet.
+    bool awaitingBuild() const { return deferred_ != nullptr; }
 
     // The path of names from the scene root, "Parent/Child".
     std::string path() const;
@@ -92,6 +97,7 @@ class GameObject : public Object {
     std::vector<std::unique_ptr<Component>> components_;
     // The scene or prefab data this object was built from (a template for copies).
     std::shared_ptr<const nlohmann::json> source_;
+    std::unique_ptr<DeferredBuild> deferred_;  // set while this is a stand-in
     friend class SceneLoader;
     friend PrefabRef TemplateFromObject(GameObject* go);
 };

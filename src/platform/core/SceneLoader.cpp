@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
+#include "platform/core/DeferredBuild.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -31,6 +33,15 @@ std::string Describe(const json& j) {
     }
 }
 
+// The first stand-in along a path that leads into one (the path itself found nothing).
+GameObject* StandInOnPath(const LoadContext& ctx, GameObject* scope, const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        if (GameObject* go = ResolveObjectPath(ctx, scope, path.substr(0, slash)))
+            if (go->awaitingBuild()) return go;
+    return nullptr;
+}
+
 }  // namespace
 
 struct SceneLoader::Builder {
@@ -42,6 +53,8 @@ struct SceneLoader::Builder {
     int prefabDepth = 0;
     int objectDepth = 0;
     std::vector<std::string> building = {};  // the prefabs being built, outermost first
+    // A stand-in being built: the first object made is this one rather than a new one.
+    GameObject* adopt = nullptr;
 
     std::string Where(GameObject* go) const {
         return ctx.file + ": object \"" + (go ? go->path() : ctx.objectPath) + "\"";
@@ -93,6 +106,14 @@ struct SceneLoader::Builder {
     }
 
     std::string ReadFields(Component* comp, const TypeDesc& d, const json& j) {
+        struct Owner {
+            LoadContext& c;
+            Component* saved;
+            Owner(LoadContext& ctx, Component* comp) : c(ctx), saved(ctx.component) {
+                c.component = comp;
+            }
+            ~Owner() { c.component = saved; }
+        } owner(ctx, comp);
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             if (key == "type") continue;
@@ -181,7 +202,14 @@ struct SceneLoader::Builder {
             return Where(nullptr) + ": objects nested deeper than " +
                    std::to_string(kMaxObjectDepth) + " levels";
         ++objectDepth;
-        std::string e = BuildObject(j, parent, out, scopeRoot, name);
+        auto dit = j.find("deferred");
+        std::string e;
+        if (dit != j.end() && !dit->is_boolean())
+            e = Where(nullptr) + ": \"deferred\" must be true or false";
+        else if (dit != j.end() && dit->get<bool>() && !adopt)
+            e = BuildStandIn(j, parent, out, scopeRoot, name);
+        else
+            e = BuildObject(j, parent, out, scopeRoot, name);
         --objectDepth;
         return e;
     }
@@ -228,7 +256,8 @@ struct SceneLoader::Builder {
             return {};
         }
 
-        GameObject* go = world.CreateObjectIn(scene, name, parent);
+        GameObject* go =
+            adopt ? std::exchange(adopt, nullptr) : world.CreateObjectIn(scene, name, parent);
         go->underConstruction_ = true;
         go->activeInHierarchy_ = false;
         created.push_back(go);
@@ -242,6 +271,30 @@ struct SceneLoader::Builder {
         if (e.empty() && j.contains("children")) e = BuildChildren(j["children"], go);
         ctx.scopeRoot = saveScope;
         return e;
+    }
+
+    // The stand-in of a deferred object: its own name, flags and place, and what it
+    // takes to build the rest later. Its prefab file must be there, but is not read.
+    std::string BuildStandIn(const json& j, Transform* parent, GameObject*& out, bool scopeRoot,
+                             const std::string& name) {
+        if (auto pit = j.find("prefab"); pit != j.end()) {
+            if (!pit->is_string()) return Where(nullptr) + ": \"prefab\" must be a name";
+            std::string err;
+            if (!world.prefabs().Find(pit->get<std::string>(), err))
+                return Where(nullptr) + ": " + err;
+        }
+        GameObject* go = world.CreateObjectIn(scene, name, parent);
+        go->underConstruction_ = true;
+        go->activeInHierarchy_ = false;
+        created.push_back(go);
+        out = go;
+        go->source_ = std::shared_ptr<const json>(doc, &j);
+        go->deferred_ = std::make_unique<DeferredBuild>();
+        go->deferred_->file = ctx.file;
+        go->deferred_->scope = ctx.scopeRoot;
+        go->deferred_->scopeRoot = scopeRoot;
+        if (auto e = ReadTransformAndFlags(go, j); !e.empty()) return Where(go) + ": " + e;
+        return {};
     }
 
     std::string BuildInScope(const json& j, Transform* parent, GameObject*& out) {
@@ -258,12 +311,25 @@ struct SceneLoader::Builder {
     }
 
     std::string Finish() {
-        for (auto& f : ctx.fixups)
-            if (auto e = f(); !e.empty()) return ctx.file + ": " + e;
-        ctx.fixups.clear();
+        for (RefFixup& r : ctx.refs)
+            if (auto e = Bind(r); !e.empty()) return ctx.file + ": " + e;
+        ctx.refs.clear();
         for (GameObject* go : created)
             for (auto& c : go->components())
                 if (auto e = c->ValidateLoaded(); !e.empty()) return Where(go) + ": " + e;
+        return {};
+    }
+
+    std::string Bind(RefFixup& r) {
+        if (GameObject* go = ResolveObjectPath(ctx, r.scope, r.path)) return r.bind(go);
+        GameObject* standIn = StandInOnPath(ctx, r.scope, r.path);
+        if (!standIn) return "no object \"" + r.path + "\"";
+        // Written into the field later: only a field that stays where it is can wait.
+        if (r.inList || !r.owner)
+            return "\"" + r.path + "\" lies inside \"" + standIn->path() +
+                   "\", which is built only when asked for; a list cannot wait for it";
+        standIn->deferred_->parked.push_back(
+            {r.owner, r.scope, r.path, std::move(r.bind), ctx.file});
         return {};
     }
 
@@ -306,6 +372,60 @@ std::string SceneLoader::BuildScene(World& w, Scene& scene, std::shared_ptr<cons
     }
     if (!e.empty()) b.Abandon();
     return e;
+}
+
+bool SceneLoader::BuildDeferred(GameObject* standIn) {
+    if (!standIn) return false;
+    if (!standIn->deferred_) return true;
+    World& w = *standIn->world();
+    Scene& scene = *standIn->scene();
+    const std::unique_ptr<DeferredBuild> d = std::move(standIn->deferred_);
+    // Held here: building the object points its source at its own data.
+    const std::shared_ptr<const json> data = standIn->source_;
+    const bool activeSelf = standIn->activeSelf_;
+    const ObjPtr<GameObject> keep(standIn);
+    std::vector<GameObject*> created;
+    Builder b{w, scene, LoadContext{}, created, data};
+    b.ctx.world = &w;
+    b.ctx.scene = &scene;
+    b.ctx.file = d->file;
+    b.ctx.scopeRoot = d->scope.get();
+    b.adopt = standIn;
+    Transform* parent = standIn->transform()->parent();
+    GameObject* root = nullptr;
+    std::string e;
+    try {
+        e = b.Build(*data, parent, root, d->scopeRoot);
+        if (e.empty() && root != standIn) e = b.Where(nullptr) + ": not built in its place";
+        if (e.empty()) e = b.Finish();
+    } catch (const json::exception& x) {
+        e = b.Where(nullptr) + ": " + x.what();
+    }
+    if (!e.empty()) {
+        Log::Error("{} could not be built: {}", keep ? keep->path() : d->file, e);
+        b.Abandon();
+        if (keep) w.DestroyImmediate(keep.get());
+        return false;
+    }
+    standIn->activeSelf_ = activeSelf;
+    LoadContext c;
+    c.world = &w;
+    c.scene = &scene;
+    for (ParkedRef& p : d->parked) {
+        if (!p.owner) continue;  // its owner went before this was built
+        GameObject* go = ResolveObjectPath(c, p.scope.get(), p.path);
+        if (!go) {
+            if (GameObject* inner = StandInOnPath(c, p.scope.get(), p.path)) {
+                inner->deferred_->parked.push_back(std::move(p));
+                continue;
+            }
+            Log::Error("{}: no object \"{}\"", p.file, p.path);
+            continue;
+        }
+        if (auto err = p.bind(go); !err.empty()) Log::Error("{}: {}", p.file, err);
+    }
+    w.ActivateBuiltTree(created);
+    return true;
 }
 
 GameObject* SceneLoader::Instantiate(World& w, const PrefabRef& prefab, Transform* parent,

@@ -9,6 +9,8 @@
 // {"path": ..., "active": b}] changes objects inside it.
 // References: {"ref": "Path/To/Object"} (inside the prefab instance first, then from
 // the scene's roots; "." is the instance root) with an optional "component": T.
+// "deferred": true loads an object as a stand-in (its name, flags and place) that is
+// built when the game asks (BuildDeferred); a reference into it waits until then.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -29,6 +31,11 @@ class SceneLoader {
     // behind and the message names the file, the object and the field.
     static std::string BuildScene(World& w, Scene& scene, std::shared_ptr<const nlohmann::json> doc,
                                   const std::string& file, std::vector<GameObject*>& created);
+    // Builds an object its scene marked "deferred" (a stand-in until then) in its place,
+    // and binds the references to it that waited; they keep their objects. An object
+    // built already is left alone (true). When its data fails, one logged error, the
+    // stand-in is destroyed and the answer is false.
+    static bool BuildDeferred(GameObject* standIn);
     // Builds and activates a copy of a template. Null (one logged error) on failure.
     static GameObject* Instantiate(World& w, const PrefabRef& prefab, Transform* parent,
                                    const Vector3* pos, const Quaternion* rot);

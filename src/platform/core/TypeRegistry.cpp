@@ -187,12 +187,8 @@ std::string FieldCodec<ObjPtr<GameObject>>::Read(ObjPtr<GameObject>& out, const 
     if (j.is_null()) return {};
     std::string path, comp;
     if (auto e = ReadObjectRef(j, ctx, path, comp); !e.empty()) return e;
-    GameObject* scope = ctx.scopeRoot;
-    LoadContext* c = &ctx;
     ObjPtr<GameObject>* target = &out;
-    ctx.fixups.push_back([=]() -> std::string {
-        GameObject* go = ResolveObjectPath(*c, scope, path);
-        if (!go) return "no object \"" + path + "\"";
+    ctx.AddRef(path, [target](GameObject* go) -> std::string {
         *target = go;
         return {};
     });
@@ -211,12 +207,8 @@ std::string FieldCodec<PrefabRef>::Read(PrefabRef& out, const json& j, LoadConte
     if (j.is_object() && j.contains("ref")) {
         std::string path, comp;
         if (auto e = ReadObjectRef(j, ctx, path, comp); !e.empty()) return e;
-        GameObject* scope = ctx.scopeRoot;
-        LoadContext* c = &ctx;
         PrefabRef* target = &out;
-        ctx.fixups.push_back([=]() -> std::string {
-            GameObject* go = ResolveObjectPath(*c, scope, path);
-            if (!go) return "no object \"" + path + "\"";
+        ctx.AddRef(path, [target](GameObject* go) -> std::string {
             *target = TemplateFromObject(go);
             return {};
         });

@@ -37,6 +37,16 @@ class Scene;
 class World;
 using json = nlohmann::json;
 
+// A reference read from scene data, bound once every object is in place.
+struct RefFixup {
+    GameObject* scope = nullptr;  // the prefab instance it was read in, if any
+    std::string path;
+    // Sets the field to the object found; an error, or "".
+    std::function<std::string(GameObject*)> bind;
+    Component* owner = nullptr;  // whose field it is (null outside a component)
+    bool inList = false;         // an element of a list, which its owner may resize
+};
+
 // State of one scene or prefab load, handed to the field readers.
 struct LoadContext {
     World* world = nullptr;
@@ -44,8 +54,14 @@ struct LoadContext {
     std::string file;                 // named in every error
     std::string objectPath;           // the object being read
     GameObject* scopeRoot = nullptr;  // root of the prefab instance being read, if any
-    // Work that needs every object in place (references); each returns an error or "".
-    std::vector<std::function<std::string()>> fixups;
+    Component* component = nullptr;   // the component whose fields are being read
+    int listDepth = 0;                // lists the value being read sits in
+    // References, bound when every object is in place.
+    std::vector<RefFixup> refs;
+
+    void AddRef(std::string path, std::function<std::string(GameObject*)> bind) {
+        refs.push_back({scopeRoot, std::move(path), std::move(bind), component, listDepth > 0});
+    }
 };
 
 // Looks an object up by path: first inside the prefab instance `scope`, then among the
@@ -365,7 +381,9 @@ struct FieldCodec<std::vector<T>> {
         out.clear();
         out.resize(j.size());  // sized first: references fill elements in place later
         for (size_t i = 0; i < j.size(); ++i) {
+            ++ctx.listDepth;
             auto err = FieldCodec<T>::Read(out[i], j[i], ctx);
+            --ctx.listDepth;
             if (!err.empty()) {
                 // Appended, not concatenated: GCC 12 at -O3 warns falsely on the latter.
                 std::string msg = "[";
@@ -422,12 +440,8 @@ struct FieldCodec<ObjPtr<T>> {
         std::string path, comp;
         auto err = ReadObjectRef(j, ctx, path, comp);
         if (!err.empty()) return err;
-        GameObject* scope = ctx.scopeRoot;
-        LoadContext* c = &ctx;
         ObjPtr<T>* target = &out;
-        ctx.fixups.push_back([=]() -> std::string {
-            GameObject* go = ResolveObjectPath(*c, scope, path);
-            if (!go) return "no object \"" + path + "\"";
+        ctx.AddRef(path, [target, path, comp](GameObject* go) -> std::string {
             Component* found = comp.empty() ? nullptr : FindComponentByTypeName(go, comp);
             T* typed = found ? dynamic_cast<T*>(found) : FindTyped(go);
             if (!typed) return "object \"" + path + "\" has no such component";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "SceneFixture.h"
 #include "platform/core/SceneManager.h"
 #include "support/Harness.h"
 #include "support/TestTypes.h"
@@ -64,16 +65,7 @@ class Keeper : public Behaviour {
 };
 SR_REGISTER_TEST_COMPONENT(Keeper)
 
-class Scenes : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        HarnessOptions o;
-        o.dataDir = std::string(SR_TEST_DIR) + "/platform/core/data";
-        h = std::make_unique<Harness>(o);
-        Events().clear();
-    }
-    std::unique_ptr<Harness> h;
-};
+using Scenes = SceneDataTest;
 
 TEST_F(Scenes, EveryKindOfFieldReadsFromSceneData) {
     ASSERT_EQ(h->LoadScene(R"({"objects": [
@@ -110,13 +102,7 @@ TEST_F(Scenes, EveryKindOfFieldReadsFromSceneData) {
     EXPECT_NEAR(fwd.x, 1.0f, 1e-5) << "yaw 90 faces +X";
 }
 
-struct BadCase {
-    const char* name;
-    const char* scene;
-    const char* expected;  // every part must appear in the error
-};
-
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+using BadCase = BadScene;
 
 class SceneErrors : public Scenes, public ::testing::WithParamInterface<BadCase> {};
 
