@@ -40,6 +40,7 @@ class KeptItems : public WorldSystem {
   public:
     struct Kept {
         RenderItem item;
+        uint64_t id = 0;  // the renderer's; ids are never reused, addresses may be
         float largestScale = 0;
         uint32_t pose = 0;
         bool made = false;
@@ -47,6 +48,27 @@ class KeptItems : public WorldSystem {
     uint64_t structure = ~0ull;
     std::vector<Kept> kept;  // one for each renderer of the world's kept list
 };
+
+// The kept items lined up with a new list of renderers. Lamps blinking and objects
+// coming and going change the list every few frames, mostly by a few neighbours, so each
+// renderer looks for its item a few places ahead of the last one found.
+std::vector<KeptItems::Kept> Rematched(std::vector<KeptItems::Kept> old,
+                                       const std::vector<MeshRenderer*>& renderers) {
+    constexpr size_t kLookAhead = 16;
+    std::vector<KeptItems::Kept> out(renderers.size());
+    size_t from = 0;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const uint64_t id = renderers[i]->instanceId();
+        for (size_t j = from; j < old.size() && j < from + kLookAhead; ++j)
+            if (old[j].id == id) {
+                out[i] = old[j];
+                from = j + 1;
+                break;
+            }
+        out[i].id = id;
+    }
+    return out;
+}
 
 void Refresh(KeptItems::Kept& k, const MeshRenderer* mr) {
     const GameObject* go = mr->gameObject();
@@ -111,7 +133,7 @@ void GatherRenderItems(World& world, std::vector<RenderItem>& out) {
     KeptItems& kept = world.system<KeptItems>();
     if (kept.structure != world.structureVersion()) {
         kept.structure = world.structureVersion();
-        kept.kept.assign(renderers.size(), {});
+        kept.kept = Rematched(std::move(kept.kept), renderers);
     }
     for (size_t i = 0; i < renderers.size(); ++i) {
         const MeshRenderer* mr = renderers[i];

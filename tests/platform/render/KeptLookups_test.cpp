@@ -168,3 +168,43 @@ INSTANTIATE_TEST_SUITE_P(Changes, StillObject, ::testing::ValuesIn(kStillChanges
 
 }  // namespace
 }  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+void ExpectItemsWhereTheirObjectsAre(World& w, size_t count) {
+    std::vector<RenderItem> items;
+    GatherRenderItems(w, items);
+    ASSERT_EQ(items.size(), count);
+    for (const RenderItem& it : items) {
+        const Vector3 at = it.renderer->transform()->position();
+        EXPECT_NEAR(glm::distance(it.center, at), 0.0f, 1e-5f) << it.renderer->gameObject()->name();
+    }
+}
+
+TEST_F(EngineTest, KeptItemsFollowTheirObjectsWhenTheDrawnListChanges) {
+    ASSERT_EQ(h->LoadScene(R"({"objects": [
+      {"name": "B1", "position": [0, 0, 1], "components": [{"type": "MeshRenderer"}]},
+      {"name": "B2", "position": [0, 0, 2], "components": [{"type": "MeshRenderer"}]},
+      {"name": "B3", "position": [0, 0, 3], "components": [{"type": "MeshRenderer"}]},
+      {"name": "B4", "position": [0, 0, 4], "components": [{"type": "MeshRenderer"}]}]})"),
+              "");
+    h->Step();
+    World& w = h->world();
+    ExpectItemsWhereTheirObjectsAre(w, 4);
+    h->Get("B2")->SetActive(false);
+    h->Get("B3")->transform()->setPosition({5, 0, 3});
+    ExpectItemsWhereTheirObjectsAre(w, 3);
+    w.DestroyImmediate(h->Get("B1"));
+    GameObject* fresh = w.CreateGameObject("B5");
+    fresh->AddComponent<MeshRenderer>();
+    fresh->transform()->setPosition({9, 9, 9});
+    h->Get("B2")->SetActive(true);
+    ExpectItemsWhereTheirObjectsAre(w, 4);
+    h->Get("B4")->transform()->SetParent(fresh->transform());
+    fresh->transform()->Translate({1, 0, 0});
+    ExpectItemsWhereTheirObjectsAre(w, 4);
+}
+
+}  // namespace
+}  // namespace sr::test
