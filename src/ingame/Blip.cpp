@@ -47,6 +47,9 @@ void Blip::LateUpdate() {
     MiniMap* map = mscript_map.get();
     if (!map) return;
     Show(target->activeInHierarchy());
+    // A hidden marker is placed again the frame it shows: most of a scene's markers
+    // belong to levels not being played.
+    if (!shown_) return;
     const Transform* tt = target->transform();
     Vector2 q = map->TransformPosition(tt->position());
     if (mb_keepInBound) q = map->ClampInMap(q);

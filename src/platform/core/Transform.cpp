@@ -78,50 +78,71 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     } else if (w) {
         w->RemoveRoot(owner_);
     }
-    parent_ = p;
     if (p) {
         p->children_.push_back(this);
         owner_->scene_ = p->owner_->scene_;
     } else if (w) {
         w->AddRoot(owner_->scene_ ? *owner_->scene_ : w->activeScene(), owner_);
     }
+    AttachTo(p);
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         Vector3 ps = p ? p->lossyScale() : Vector3(1);
-        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                       ps.z != 0 ? ws.z / ps.z : ws.z};
+        SetLocal(localScale_,
+                 Vector3{ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                         ps.z != 0 ? ws.z / ps.z : ws.z});
     }
     if (w) w->OnHierarchyActiveChanged(owner_);
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
+void Transform::MarkMoved() {
+    if (stale_) return;  // its subtree is stale already
+    stale_ = true;
+    for (Transform* c : children_) c->MarkMoved();
+}
+
+void Transform::AttachTo(Transform* p) {
+    parent_ = p;
+    // A stale parent may have fresh children no longer, so the moved child goes stale
+    // whatever it was, and its subtree with it.
+    if (!stale_) {
+        MarkMoved();
+    } else {
+        for (Transform* c : children_) c->MarkMoved();
+    }
+}
+
+void Transform::Refresh() const {
+    // Each value is composed as a walk up the parents would compose it, so a read gives
+    // the same numbers whether it was kept or worked out now.
     Matrix4 m = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                 glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    if (parent_) {
+        const WorldPose& up = parent_->Pose();
+        world_.matrix = up.matrix * m;
+        world_.position = parent_->TransformPoint(localPosition_);
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = up.scale * localScale_;
+    } else {
+        world_.matrix = m;
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    ++world_.version;
+    stale_ = false;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
 void Transform::setPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocal(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::setRotation(const Quaternion& q) {
-    localRotation_ =
-        glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+    SetLocal(localRotation_,
+             glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q)));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -155,7 +176,7 @@ void Transform::Rotate(const Vector3& e, bool worldSpace) {
     if (worldSpace)
         setRotation(q * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocal(localRotation_, glm::normalize(localRotation_ * q));
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {

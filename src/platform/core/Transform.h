@@ -1,5 +1,12 @@
 #pragma once
 // Position, rotation and scale relative to a parent, and the ordered children.
+//
+// The world pose is kept, not composed on every read: a change of the local pose or the
+// parent marks the transform and everything below it stale, and the next read works it
+// out once. A transform that is already stale has a stale subtree, so marking stops
+// there and moving a parent every step costs each child once between reads.
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,15 +38,15 @@ class Transform {
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vector3& v) { localPosition_ = v; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vector3& v) { localScale_ = v; }
+    void setLocalPosition(const Vector3& v) { SetLocal(localPosition_, v); }
+    void setLocalRotation(const Quaternion& q) { SetLocal(localRotation_, glm::normalize(q)); }
+    void setLocalScale(const Vector3& v) { SetLocal(localScale_, v); }
     Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
-    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quat::Euler(e); }
+    void setLocalEulerAngles(const Vector3& e) { SetLocal(localRotation_, Quat::Euler(e)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
-    Vector3 lossyScale() const;
+    Vector3 position() const { return Pose().position; }
+    Quaternion rotation() const { return Pose().rotation; }
+    Vector3 lossyScale() const { return Pose().scale; }
     void setPosition(const Vector3& p);
     void setRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return Quat::ToEuler(rotation()); }
@@ -50,7 +57,7 @@ class Transform {
     Vector3 right() const { return rotation() * Vec3::right; }
     Vector3 up() const { return rotation() * Vec3::up; }
 
-    Matrix4 localToWorldMatrix() const;
+    Matrix4 localToWorldMatrix() const { return Pose().matrix; }
     Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -63,15 +70,44 @@ class Transform {
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& target, const Vector3& up = Vec3::up);
 
+    // Goes up each time the world pose is worked out again after this transform or one
+    // above it changed: a reader that kept the number knows the object has not moved
+    // while it stays the same. Writing the value a field already holds is no change.
+    uint64_t poseVersion() const { return Pose().version; }
+
   private:
     friend class GameObject;
     friend class World;
+    struct WorldPose {
+        Matrix4 matrix{1.0f};
+        Vector3 position{0};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1};
+        uint64_t version = 0;
+    };
+    template <class V>
+    void SetLocal(V& field, const V& value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        MarkMoved();
+    }
+    const WorldPose& Pose() const {
+        if (stale_) Refresh();
+        return world_;
+    }
+    void Refresh() const;
+    // This transform and its subtree read their world pose afresh.
+    void MarkMoved();
+    void AttachTo(Transform* p);
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    mutable bool stale_ = true;
+    mutable WorldPose world_;
 };
 
 }  // namespace sr

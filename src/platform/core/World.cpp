@@ -113,6 +113,7 @@ void World::DontDestroyOnLoad(GameObject* go) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* g : tree) g->scene_ = &persistent_;
+    NoteStructureChange();  // the hierarchy order changed
 }
 
 void World::CollectTree(GameObject* go, std::vector<GameObject*>& out) const {
@@ -355,6 +356,9 @@ void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>&
     for (Scene* s : scenesTouched)
         std::erase_if(s->roots_, [](GameObject* g) { return g->destroyRequested_; });
     for (GameObject* go : ordered) objects_.erase(go);
+    // Again now they are gone: an OnDestroy above may have filled a cache keyed on the
+    // version with objects that no longer exist.
+    NoteStructureChange();
 }
 
 void World::CompactLists() {
@@ -404,6 +408,7 @@ void World::UnloadScene(Scene& s) {
     std::erase_if(scenes_, [&s](auto& p) { return p.get() == &s; });
     if (!activeScene_)
         activeScene_ = scenes_.empty() ? CreateScene("Untitled", -1, "") : scenes_.front().get();
+    NoteStructureChange();
 }
 
 // ---------------------------------------------------------------- frame

@@ -65,6 +65,10 @@ class World {
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // FindObjectsOfType's answer kept until structureVersion() moves: for what is looked
+    // up every frame. Read it at once; a later change of the structure rebuilds it.
+    template <class T>
+    const std::vector<T*>& KeptObjectsOfType();
     // Every object of the loaded scenes, active or not, in hierarchy order.
     std::vector<GameObject*> AllObjects() const;
     // Goes up whenever an object is made, destroyed, re-parented, re-ordered, turned on or
@@ -157,6 +161,15 @@ class World {
 
     double fixedAccumulator_ = 0;
     uint64_t structureVersion_ = 0;
+    struct KeptList {
+        virtual ~KeptList() = default;
+        uint64_t version = ~0ull;
+    };
+    template <class T>
+    struct KeptListOf : KeptList {
+        std::vector<T*> items;
+    };
+    std::unordered_map<std::type_index, std::unique_ptr<KeptList>> kept_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
 };
@@ -199,6 +212,18 @@ T* World::FindObjectOfType() const {
         if (go->activeInHierarchy())
             if (T* c = go->GetComponent<T>()) return c;
     return nullptr;
+}
+
+template <class T>
+const std::vector<T*>& World::KeptObjectsOfType() {
+    std::unique_ptr<KeptList>& slot = kept_[typeid(T)];
+    if (!slot) slot = std::make_unique<KeptListOf<T>>();
+    auto& kept = static_cast<KeptListOf<T>&>(*slot);
+    if (kept.version != structureVersion_) {
+        kept.items = FindObjectsOfType<T>();
+        kept.version = structureVersion_;
+    }
+    return kept.items;
 }
 
 template <class T>

@@ -47,7 +47,7 @@ float Camera::CullDistanceFor(int layer) const {
 Camera* Camera::main() {
     World* w = World::current();
     if (!w) return nullptr;
-    for (Camera* c : w->FindObjectsOfType<Camera>())
+    for (Camera* c : w->KeptObjectsOfType<Camera>())
         if (c->enabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }

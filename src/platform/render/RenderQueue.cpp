@@ -33,27 +33,19 @@ float MeshRadius(MeshKind k) {
     }
 }
 
-void Walk(GameObject* go, const Matrix4& parent, std::vector<RenderItem>& out) {
-    if (!go->activeSelf()) return;
-    const Transform* t = go->transform();
-    Matrix4 local = glm::translate(Matrix4(1.0f), t->localPosition()) *
-                    glm::mat4_cast(t->localRotation()) * glm::scale(Matrix4(1.0f), t->localScale());
-    Matrix4 world = parent * local;
-    for (auto& c : go->components()) {
-        auto* mr = ComponentCast<MeshRenderer>(c.get());
-        if (!mr || !mr->enabled() || mr->destroyRequested()) continue;
-        RenderItem it;
-        it.renderer = mr;
-        it.model = world;
-        it.center = Vector3(world[3]);
-        float sx = glm::length(Vector3(world[0])), sy = glm::length(Vector3(world[1])),
-              sz = glm::length(Vector3(world[2]));
-        it.radius = MeshRadius(mr->mesh) * std::max({sx, sy, sz});
-        it.layer = go->layer();
-        it.mirrored = glm::determinant(Matrix3(world)) < 0.0f;
-        out.push_back(it);
-    }
-    for (Transform* ch : t->children()) Walk(ch->gameObject(), world, out);
+RenderItem ItemOf(const MeshRenderer* mr) {
+    const GameObject* go = mr->gameObject();
+    RenderItem it;
+    it.renderer = mr;
+    it.model = go->transform()->localToWorldMatrix();
+    const Matrix4& world = it.model;
+    it.center = Vector3(world[3]);
+    float sx = glm::length(Vector3(world[0])), sy = glm::length(Vector3(world[1])),
+          sz = glm::length(Vector3(world[2]));
+    it.radius = MeshRadius(mr->mesh) * std::max({sx, sy, sz});
+    it.layer = go->layer();
+    it.mirrored = glm::determinant(Matrix3(world)) < 0.0f;
+    return it;
 }
 
 }  // namespace
@@ -91,9 +83,11 @@ bool CameraView::SphereInFrustum(const Vector3& c, float r) const {
 }
 
 void GatherRenderItems(World& world, std::vector<RenderItem>& out) {
+    // The renderers are found again only when objects came, went or were turned on or
+    // off, and each world matrix is the transform's kept one.
     out.clear();
-    for (Scene* s : world.loadedScenes())
-        for (GameObject* root : s->GetRootGameObjects()) Walk(root, Matrix4(1.0f), out);
+    for (const MeshRenderer* mr : world.KeptObjectsOfType<MeshRenderer>())
+        if (mr->enabled() && !mr->destroyRequested()) out.push_back(ItemOf(mr));
 }
 
 bool CameraSees(const CameraView& view, const RenderItem& item) {
@@ -114,7 +108,7 @@ void CullForCamera(const CameraView& view, const std::vector<RenderItem>& items,
 
 std::vector<Camera*> CamerasOf(World& world) {
     std::vector<Camera*> out;
-    for (Camera* c : world.FindObjectsOfType<Camera>())
+    for (Camera* c : world.KeptObjectsOfType<Camera>())
         if (c->enabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -122,13 +116,13 @@ std::vector<Camera*> CamerasOf(World& world) {
 }
 
 Light* SunOf(World& world) {
-    for (Light* l : world.FindObjectsOfType<Light>())
+    for (Light* l : world.KeptObjectsOfType<Light>())
         if (l->enabled()) return l;
     return nullptr;
 }
 
 RenderLook LookOf(World& world, const RenderLook& fallback) {
-    for (RenderSettings* s : world.FindObjectsOfType<RenderSettings>())
+    for (RenderSettings* s : world.KeptObjectsOfType<RenderSettings>())
         if (s->enabled()) return s->look();
     return fallback;
 }
