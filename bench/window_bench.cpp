@@ -24,77 +24,15 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
+#include "support/LevelWindow.h"
 
 namespace sr {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-// CPU time of every thread of the process, the rasterizer's included: the work a frame
-// costs, which a busy machine stretches less than it stretches the wall clock.
-double ProcessCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
-}
-
-struct LevelWindow {
-    std::unique_ptr<PrefStore> prefs = PrefStore::Open(":memory:");
-    std::unique_ptr<World> world;
-    RenderHost host;
-    std::string error;
-
-    bool Open() {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) return Fail("no display");
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        Log::SetConsoleEnabled(false);
-        Statics::ResetAll();
-        Prefs::SetStore(prefs.get());
-        world = std::make_unique<World>();
-        World::setCurrent(world.get());
-        WindowOptions wo;
-        wo.width = 1280;
-        wo.height = 720;
-        wo.vsync = false;
-        if (!host.StartWindowed(*world, wo)) return Fail("no OpenGL 3.3");
-        return true;
-    }
-    bool Fail(std::string why) {
-        error = std::move(why);
-        return false;
-    }
-    // A clear of colour and depth and a swap: what a frame costs with nothing in it.
-    double FloorMs(int frames, double* cpuMs = nullptr) {
-        auto t0 = Clock::now();
-        double c0 = ProcessCpuMs();
-        for (int i = 0; i < frames; ++i) {
-            host.PumpEvents();
-            glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glFinish();
-            host.Present();
-        }
-        if (cpuMs) *cpuMs = (ProcessCpuMs() - c0) / frames;
-        return MsSince(t0) / frames;
-    }
-    void Frame() {
-        host.PumpEvents();
-        world->Step(1.0f / 60.0f);
-        glFinish();
-        host.Present();
-    }
-    ~LevelWindow() {
-        host.Shutdown();
-        world.reset();
-        World::setCurrent(nullptr);
-        Prefs::SetStore(nullptr);
-    }
-};
+using bench::Clock;
+using bench::LevelWindow;
+using bench::MsSince;
+using bench::ProcessCpuMs;
 
 // Google Benchmark calls a benchmark several times while it settles on an iteration
 // count; the window and the level are built once and kept for the next call.
@@ -115,6 +53,13 @@ LevelWindow* Session(const std::string& scene, std::string& error) {
         error = w->world->sceneManager().LoadSceneNow(scene);
         if (!error.empty()) return nullptr;
         // Past the instruction panel and the first upload of textures and text.
+        // SR_BENCH_OCCLUSION=0 sends everything in view, to compare against.
+        if (const char* o = std::getenv("SR_BENCH_OCCLUSION"); o && std::string(o) == "0")
+            if (auto* r = w->host.renderer()) {
+                GraphicsSettings g = r->graphics();
+                g.occlusionCulling = false;
+                r->setGraphics(g);
+            }
         for (int i = 0; i < 90; ++i) w->Frame();
     }
     session = std::move(w);
@@ -164,6 +109,7 @@ void LevelFrame(benchmark::State& state, const char* scene) {
     state.counters["x_floor_cpu"] = floorCpu > 0 ? frameCpu / floorCpu : 0;
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["objects_drawn"] = s.instances;
+    state.counters["occluded"] = s.occluded;
     state.counters["shadow_casters"] = s.shadowCasters;
     state.counters["moving_casters"] = s.movingCasters;
     // How often the still casters' shadow map had to be drawn again.

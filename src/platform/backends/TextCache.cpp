@@ -30,7 +30,8 @@ TextCache::~TextCache() {
     if (ttfStarted_) TTF_Quit();
 }
 
-bool TextCache::Init() {
+bool TextCache::Init(UiAtlas* atlas) {
+    atlas_ = atlas;
     if (!ttfStarted_) {
         if (TTF_Init() != 0) {
             Log::Error("Cannot start the font library: {}", TTF_GetError());
@@ -68,23 +69,44 @@ bool TextCache::Measure(const std::string& line, int pixelSize, bool bold, int& 
     return TTF_SizeUTF8(f, line.c_str(), &w, nullptr) == 0;
 }
 
-const GlTexture* TextCache::LineTexture(const std::string& line, int pixelSize, bool bold) {
+bool TextCache::LineImage(const std::string& line, int pixelSize, bool bold, AtlasImage& out) {
     std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + '\x1f' + line;
+    if (atlas_)
+        if (const AtlasImage* a = atlas_->Find(key)) {
+            out = *a;
+            return true;
+        }
     auto it = lines_.find(key);
     if (it == lines_.end()) {
         Entry e;
         TTF_Font* f = Font(pixelSize, bold);
-        if (f) {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
-            if (s) {
-                e.texture = TextureCache::Upload(s, false, false);
-                SDL_FreeSurface(s);
+        SDL_Surface* s =
+            f ? TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+        if (s) SDL_FreeSurface(s);
+        if (!rgba) {
+            it = lines_.emplace(std::move(key), e).first;  // not drawable: not tried again
+        } else {
+            const AtlasImage* a = atlas_ ? atlas_->Put(key,
+                                                       {static_cast<const uint8_t*>(rgba->pixels),
+                                                        rgba->w, rgba->h, rgba->pitch},
+                                                       true)
+                                         : nullptr;
+            if (a) {
+                SDL_FreeSurface(rgba);
+                out = *a;
+                return true;
             }
+            e.texture = TextureCache::Upload(rgba, false, false);
+            SDL_FreeSurface(rgba);
+            it = lines_.emplace(std::move(key), e).first;
         }
-        it = lines_.emplace(std::move(key), e).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.texture.id ? &it->second.texture : nullptr;
+    const GlTexture& t = it->second.texture;
+    if (!t.id) return false;
+    out = AtlasImage{t.id, 0, 1, 1, 0, t.width, t.height};
+    return true;
 }
 
 void TextCache::Layout(const std::string& text, const TextStyle& style, float boxW, float boxH,
@@ -123,15 +145,15 @@ void TextCache::Layout(const std::string& text, const TextStyle& style, float bo
         y0 = boxH - total;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        const GlTexture* t = LineTexture(lines[i], px, style.bold);
-        if (!t) continue;
-        float w = static_cast<float>(t->width);
+        AtlasImage img;
+        if (!LineImage(lines[i], px, style.bold, img)) continue;
+        float w = static_cast<float>(img.width);
         float x = 0;
         if (style.alignH == TextAlignH::Center)
             x = (boxW - w) * 0.5f;
         else if (style.alignH == TextAlignH::Right)
             x = boxW - w;
-        out.push_back({t, std::round(x), std::round(y0 + lineH * static_cast<float>(i))});
+        out.push_back({img, std::round(x), std::round(y0 + lineH * static_cast<float>(i))});
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backends/TextureCache.h"
+#include "platform/backends/UiAtlas.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -29,7 +30,7 @@ struct TextStyle {
 };
 
 struct PlacedLine {
-    const GlTexture* texture = nullptr;
+    AtlasImage image;
     // Top-left corner of the line from the box's top-left corner, in pixels (y down).
     float x = 0, y = 0;
 };
@@ -50,7 +51,8 @@ class TextCache {
     TextCache& operator=(const TextCache&) = delete;
 
     // Starts SDL2_ttf and finds the font; false (logged once) leaves texts undrawn.
-    bool Init();
+    // Lines go on the atlas when one is given and has room, else on textures of their own.
+    bool Init(UiAtlas* atlas = nullptr);
     bool ready() const { return !fontFile_.empty(); }
     // The lines of `text` placed in a box of boxW x boxH pixels.
     void Layout(const std::string& text, const TextStyle& style, float boxW, float boxH,
@@ -66,11 +68,12 @@ class TextCache {
         long lastUsed = 0;
     };
     TTF_Font* Font(int pixelSize, bool bold);
-    const GlTexture* LineTexture(const std::string& line, int pixelSize, bool bold);
+    bool LineImage(const std::string& line, int pixelSize, bool bold, AtlasImage& out);
 
     std::string fontFile_, boldFile_;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> lines_;
+    UiAtlas* atlas_ = nullptr;
     long frame_ = 0;
     bool ttfStarted_ = false;
 };

@@ -98,25 +98,38 @@ const GlTexture& TextureCache::White() {
     return white_;
 }
 
-const GlTexture& TextureCache::Get(const std::string& relPath) {
-    if (relPath.empty()) return White();
-    auto it = byPath_.find(relPath);
-    if (it != byPath_.end()) return it->second;
+SDL_Surface* TextureCache::LoadRgba(const std::string& relPath) const {
     std::string full = dataDir_.empty() ? relPath : dataDir_ + "/" + relPath;
-    GlTexture t;
     std::string why = DataFile::SafeName(relPath)
                           ? DataFile::CheckFile(full, DataFile::kMaxPictureBytes)
                           : "\"" + relPath + "\" is not a file name inside the data folder";
     if (!why.empty()) {
         Log::Warning("Cannot load picture {}: {}", relPath, why);
-    } else if (SDL_Surface* s = IMG_Load(full.c_str())) {
-        if (s->w > 4096 || s->h > 4096) Log::Warning("Picture {} is larger than 4096x4096", full);
-        // Interface pictures must not bleed over their edges; world textures tile.
-        else
-            t = Upload(s, true, relPath.rfind("sprites/", 0) != 0);
-        SDL_FreeSurface(s);
-    } else {
+        return nullptr;
+    }
+    SDL_Surface* s = IMG_Load(full.c_str());
+    if (!s) {
         Log::Warning("Cannot load picture {}: {}", full, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = nullptr;
+    if (s->w > 4096 || s->h > 4096)
+        Log::Warning("Picture {} is larger than 4096x4096", full);
+    else if (!(rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0)))
+        Log::Warning("Cannot load picture {}: {}", full, SDL_GetError());
+    SDL_FreeSurface(s);
+    return rgba;
+}
+
+const GlTexture& TextureCache::Get(const std::string& relPath) {
+    if (relPath.empty()) return White();
+    auto it = byPath_.find(relPath);
+    if (it != byPath_.end()) return it->second;
+    GlTexture t;
+    if (SDL_Surface* s = LoadRgba(relPath)) {
+        // Interface pictures must not bleed over their edges; world textures tile.
+        t = Upload(s, true, relPath.rfind("sprites/", 0) != 0);
+        SDL_FreeSurface(s);
     }
     if (!t.id) t = White();
     return byPath_.emplace(relPath, t).first->second;

@@ -31,6 +31,9 @@ class TextureCache {
     // changed; null when the store has none under that name.
     const GlTexture* Runtime(const std::string& name);
     const std::string& dataDir() const { return dataDir_; }
+    // The pixels of a file relative to data/ as RGBA, top row first, checked as Get
+    // checks them; null (logged) when missing, broken or too large. The caller frees it.
+    SDL_Surface* LoadRgba(const std::string& relPath) const;
     // Uploads a surface as RGBA (any pixel format SDL can convert).
     static GlTexture Upload(SDL_Surface* s, bool mipmaps, bool repeat);
 

@@ -1,5 +1,8 @@
 #include "platform/backends/UiPainter.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/World.h"
+#include "platform/render/PictureStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -52,7 +56,7 @@ bool UiPainter::Init(bool gles, GlProgramCache* cache) {
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(48));
     glBindVertexArray(0);
-    text_.Init();  // without a font the interface still draws its pictures
+    text_.Init(&atlas_);  // without a font the interface still draws its pictures
     return true;
 }
 
@@ -61,51 +65,210 @@ void UiPainter::Begin(int screenW, int screenH) {
     screenH_ = screenH;
     vertices_.clear();
     runs_.clear();
+    building_ = {};
 }
 
-GLuint UiPainter::SpriteTexture(const std::string& sprite, int* w, int* h) {
-    if (!sprite.empty())
-        if (const GlTexture* rt = textures_.Runtime(sprite)) {
-            if (w) *w = rt->width;
-            if (h) *h = rt->height;
-            return rt->id;
+namespace {
+
+// The copy of a picture to draw at `scale` screen pixels a picture pixel: the largest
+// one shown at no more than about 1.2 times its own size, none under 8 pixels.
+int LevelFor(float scale, int w, int h) {
+    int level = 0;
+    while (level < 2 && scale * static_cast<float>(1 << (level + 1)) <= 1.2f &&
+           std::min(w, h) >> (level + 1) >= 8)
+        ++level;
+    return level;
+}
+
+}  // namespace
+
+UiPainter::Load UiPainter::LoadSprite(const std::string& key, const std::string& name,
+                                      SpriteInfo& info, int level) {
+    // The pixels again from where they come: a copy is made once for each size drawn.
+    std::shared_ptr<const Picture> pic = PictureStore::Get(name);
+    SDL_Surface* surface = nullptr;
+    RgbaView px;
+    if (pic) {
+        px = {pic->rgba.data(), pic->width, pic->height, pic->width * 4};
+    } else if ((surface = textures_.LoadRgba(key))) {
+        px = {static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
+    } else {
+        return Load::Unreadable;
+    }
+    if (!info.loaded) {
+        info.loaded = true;
+        info.width = px.width;
+        info.height = px.height;
+        if (!bordersLoaded_) LoadSpriteBorders();
+        // A nine-sliced picture keeps its margins: its borders are measured from its edges.
+        info.box = borders_.count(name) ? PixelBox{0, 0, px.width, px.height} : VisibleBox(px);
+    }
+    Load result = Load::Done;
+    if (!info.box.empty()) {
+        const PixelBox& b = info.box;
+        RgbaView part{px.pixels + static_cast<size_t>(b.y0) * static_cast<size_t>(px.pitch) +
+                          static_cast<size_t>(b.x0) * 4,
+                      b.x1 - b.x0, b.y1 - b.y0, px.pitch};
+        std::vector<uint8_t> copy;
+        for (int i = 0; i < level; ++i) {
+            int w = 0, h = 0;
+            copy = HalfSize(part, w, h);
+            part = {copy.data(), w, h, w * 4};
         }
-    std::string path = "sprites/" + sprite;
-    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) path += ".png";
-    const GlTexture& t = sprite.empty() ? textures_.White() : textures_.Get(path);
-    if (w) *w = t.width;
-    if (h) *h = t.height;
-    return t.id;
+        if (!atlas_.Put(key + '#' + std::to_string(level), part, false)) result = Load::NoRoom;
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return result;
 }
 
-void UiPainter::Quad(const std::array<Vector2, 4>& c, const Vector4& uv, const Color& color,
-                     GLuint texture, const UiFillSpec& fill) {
+UiPainter::SpriteImage UiPainter::Sprite(const std::string& sprite, int level) {
+    SpriteImage out;
+    if (sprite.empty()) {
+        out.image = atlas_.White();
+        return out;
+    }
+    std::shared_ptr<const Picture> pic = PictureStore::Get(sprite);
+    std::string key;
+    if (pic) {
+        key = "\x01" + sprite;
+    } else {
+        key = "sprites/" + sprite;
+        if (key.size() < 4 || key.compare(key.size() - 4, 4, ".png") != 0) key += ".png";
+    }
+    SpriteInfo& info = sprites_[key];
+    if (pic && info.loaded && info.version != pic->version) info = {};  // a new picture
+    if (pic) info.version = pic->version;
+    level = std::clamp(level, 0, 2);
+    if (!info.fallback && !info.broken && !info.levels[level]) {
+        switch (LoadSprite(key, sprite, info, level)) {
+            case Load::Done:
+                info.levels[level] = true;
+                break;
+            case Load::NoRoom:
+                info.fallback = true;
+                break;
+            case Load::Unreadable:
+                info.broken = true;
+                break;
+        }
+    }
+    if (info.broken) {
+        out.image = atlas_.White();  // a missing or broken file shows plain white
+        return out;
+    }
+    if (info.fallback) {
+        const GlTexture* t = pic ? textures_.Runtime(sprite) : &textures_.Get(key);
+        if (!t) t = &textures_.White();
+        out.image = {t->id, 0, 1, 1, 0, t->width, t->height};
+        out.width = t->width;
+        out.height = t->height;
+        return out;
+    }
+    out.width = info.width;
+    out.height = info.height;
+    if (info.box.empty()) {
+        out.visible = false;
+        return out;
+    }
+    const PixelBox& b = info.box;
+    const float w = static_cast<float>(info.width), h = static_cast<float>(info.height);
+    out.s0 = static_cast<float>(b.x0) / w;
+    out.s1 = static_cast<float>(b.x1) / w;
+    out.t0 = 1.0f - static_cast<float>(b.y1) / h;
+    out.t1 = 1.0f - static_cast<float>(b.y0) / h;
+    if (const AtlasImage* img = atlas_.Find(key + '#' + std::to_string(level))) {
+        out.image = *img;
+    } else {
+        out.image = atlas_.White();  // cannot happen: put just above
+    }
+    return out;
+}
+
+void UiPainter::Emit(const std::array<Vector2, 4>& c, Vector4 local, const AtlasImage& image,
+                     Vector4 part, const Color& color, const UiFillSpec& fill) {
     if (color.a <= 0.0f) return;
-    if (fill.method != UiFill::None && fill.amount <= 0.0f) return;
-    if (!texture) texture = textures_.White().id;
-    const bool filled = fill.method != UiFill::None;
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().filled != filled)
-        runs_.push_back({texture, filled, vertices_.size(), 0});
+    bool radial = false;
+    if (fill.method != UiFill::None) {
+        const float amount = Mathf::Clamp01(fill.amount);
+        if (amount <= 0.0f) return;
+        // Cut the quad where a straight fill ends, so the picture keeps the plain program.
+        auto cut = [&](float& lo, float& hi, float& plo, float& phi, bool fromHigh) {
+            const float edge = fromHigh ? 1.0f - amount : amount;
+            const float a = fromHigh ? std::max(lo, edge) : lo,
+                        b = fromHigh ? hi : std::min(hi, edge);
+            if (b <= a) return false;
+            const float span = hi - lo;
+            const float pa = plo + (phi - plo) * (a - lo) / span;
+            const float pb = plo + (phi - plo) * (b - lo) / span;
+            lo = a;
+            hi = b;
+            plo = pa;
+            phi = pb;
+            return true;
+        };
+        if (fill.method == UiFill::Horizontal) {
+            if (!cut(local.x, local.z, part.x, part.z, fill.origin == 1)) return;
+        } else if (fill.method == UiFill::Vertical) {
+            if (!cut(local.y, local.w, part.y, part.w, fill.origin == 1)) return;
+        } else {
+            radial = amount < 1.0f;
+        }
+    }
+    const std::array<Vector2, 4> q = {Bilerp(c, local.x, local.y), Bilerp(c, local.z, local.y),
+                                      Bilerp(c, local.z, local.w), Bilerp(c, local.x, local.w)};
+    // Nothing of it on the screen.
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (const Vector2& p : q) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(screenW_) ||
+        minY >= static_cast<float>(screenH_) || maxX <= minX || maxY <= minY)
+        return;
+    const GLuint texture = image.texture ? image.texture : atlas_.White().texture;
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().filled != radial)
+        runs_.push_back({texture, radial, vertices_.size(), 0});
     float origin = static_cast<float>(fill.origin);
-    if (fill.method == UiFill::Radial360) {
+    if (radial) {
         // Start angles clockwise from the top for the bottom, right, top and left origins.
         const float start[4] = {Mathf::PI, Mathf::PI * 0.5f, 0.0f, Mathf::PI * 1.5f};
         origin = start[std::clamp(fill.origin, 0, 3)];
     }
-    const float f[4] = {Mathf::Clamp01(fill.amount), static_cast<float>(fill.method), origin,
+    const float f[4] = {radial ? Mathf::Clamp01(fill.amount) : 1.0f,
+                        radial ? static_cast<float>(UiFill::Radial360) : 0.0f, origin,
                         fill.clockwise ? 1.0f : 0.0f};
-    const Vector2 local[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    // Pictures are stored top row first, so texture v runs down the picture.
-    const Vector2 uvs[4] = {{uv.x, 1 - uv.y}, {uv.z, 1 - uv.y}, {uv.z, 1 - uv.w}, {uv.x, 1 - uv.w}};
+    const Vector2 loc[4] = {
+        {local.x, local.y}, {local.z, local.y}, {local.z, local.w}, {local.x, local.w}};
+    const float du = image.u1 - image.u0, dv = image.v1 - image.v0;
+    const Vector2 uvs[4] = {{image.u0 + du * part.x, image.v0 + dv * part.y},
+                            {image.u0 + du * part.z, image.v0 + dv * part.y},
+                            {image.u0 + du * part.z, image.v0 + dv * part.w},
+                            {image.u0 + du * part.x, image.v0 + dv * part.w}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : order) {
-        Vertex v{c[i].x,     c[i].y,    uvs[i].x,
-                 uvs[i].y,   color.r,   color.g,
-                 color.b,    color.a,   {f[0], f[1], f[2], f[3]},
-                 local[i].x, local[i].y};
-        vertices_.push_back(v);
-    }
+    for (int i : order)
+        vertices_.push_back({q[i].x,
+                             q[i].y,
+                             uvs[i].x,
+                             uvs[i].y,
+                             color.r,
+                             color.g,
+                             color.b,
+                             color.a,
+                             {f[0], f[1], f[2], f[3]},
+                             loc[i].x,
+                             loc[i].y});
     runs_.back().count += 6;
+    ++building_.quads;
+    building_.pixels += 0.5 * std::abs(static_cast<double>((q[2].x - q[0].x) * (q[3].y - q[1].y) -
+                                                           (q[3].x - q[1].x) * (q[2].y - q[0].y)));
+}
+
+void UiPainter::Quad(const std::array<Vector2, 4>& c, const Vector4& uv, const Color& color,
+                     GLuint texture, const UiFillSpec& fill) {
+    AtlasImage image = texture ? AtlasImage{texture, 0, 1, 1, 0, 1, 1} : atlas_.White();
+    Emit(c, {0, 0, 1, 1}, image, uv, color, fill);
 }
 
 void UiPainter::Rect(float x, float y, float w, float h, const Color& color, GLuint texture,
@@ -117,17 +280,23 @@ void UiPainter::Rect(float x, float y, float w, float h, const Color& color, GLu
 void UiPainter::PaintSprite(const std::array<Vector2, 4>& c, const std::string& sprite,
                             const Color& color, const UiFillSpec& fill, const Vector4& border,
                             float pixelsPerUnit) {
-    int tw = 0, th = 0;
-    GLuint tex = SpriteTexture(sprite, &tw, &th);
-    bool sliced = fill.method == UiFill::None && tw > 0 && th > 0 &&
-                  (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
-    if (!sliced) {
-        Quad(c, {0, 0, 1, 1}, color, tex, fill);
-        return;
-    }
+    if (color.a <= 0.0f) return;
     float w = glm::length(c[1] - c[0]), h = glm::length(c[3] - c[0]);
     if (w <= 0 || h <= 0) return;
     float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+    bool sliced = fill.method == UiFill::None &&
+                  (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
+    // Screen pixels a picture pixel: the borders keep the canvas scale, the rest stretches.
+    SpriteImage probe = Sprite(sprite, 0);
+    if (!probe.visible) return;
+    const float tw = static_cast<float>(probe.width), th = static_cast<float>(probe.height);
+    const float scale = sliced ? 1.0f / ppu : std::min(w / tw, h / th);
+    const SpriteImage img = Sprite(sprite, LevelFor(scale, probe.width, probe.height));
+    if (!sliced) {
+        // Only the visible part of the picture: its empty margins are not on the atlas.
+        Emit(c, {img.s0, img.t0, img.s1, img.t1}, img.image, {0, 0, 1, 1}, color, fill);
+        return;
+    }
     // Border sizes on screen, shrunk together when the element is smaller than them.
     float bl = border.x / ppu, bb = border.y / ppu, br = border.z / ppu, bt = border.w / ppu;
     float sx = std::min(1.0f, w / std::max(bl + br, 1e-3f));
@@ -142,7 +311,7 @@ void UiPainter::PaintSprite(const std::array<Vector2, 4>& c, const std::string& 
             std::array<Vector2, 4> q = {Bilerp(c, xs[i], ys[j]), Bilerp(c, xs[i + 1], ys[j]),
                                         Bilerp(c, xs[i + 1], ys[j + 1]),
                                         Bilerp(c, xs[i], ys[j + 1])};
-            Quad(q, {us[i], vs[j], us[i + 1], vs[j + 1]}, color, tex);
+            Emit(q, {0, 0, 1, 1}, img.image, {us[i], vs[j], us[i + 1], vs[j + 1]}, color, fill);
         }
 }
 
@@ -153,16 +322,21 @@ void UiPainter::PaintText(const std::array<Vector2, 4>& c, const std::string& te
     if (w <= 0 || h <= 0) return;
     text_.Layout(text, style, w, h, placed_);
     Vector2 ax = (c[1] - c[0]) / w, ay = (c[3] - c[0]) / h;  // unit axes, y up
+    // Upright text lands on whole pixels, so its line pictures are copied, not blurred.
+    const bool upright = std::abs(ax.y) < 1e-4f && std::abs(ay.x) < 1e-4f && ax.x > 0 && ay.y > 0;
     for (const PlacedLine& l : placed_) {
-        float lw = static_cast<float>(l.texture->width), lh = static_cast<float>(l.texture->height);
+        float lw = static_cast<float>(l.image.width), lh = static_cast<float>(l.image.height);
         // The layout measures from the top-left, y down.
         Vector2 tl = c[3] + ax * l.x - ay * l.y;
+        if (upright) tl = {std::round(tl.x), std::round(tl.y)};
         Vector2 bl = tl - ay * lh;
-        Quad({bl, bl + ax * lw, tl + ax * lw, tl}, {0, 0, 1, 1}, color, l.texture->id);
+        Emit({bl, bl + ax * lw, tl + ax * lw, tl}, {0, 0, 1, 1}, l.image, {0, 0, 1, 1}, color, {});
     }
 }
 
 int UiPainter::Flush() {
+    stats_ = building_;
+    building_ = {};
     if (vertices_.empty()) return 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -180,16 +354,22 @@ int UiPainter::Flush() {
                  vertices_.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     int calls = 0;
+    GLuint boundTexture = 0;
     for (const Run& r : runs_) {
         const GlProgram* want = r.filled ? &filled_ : &plain_;
         if (want != bound) {
             want->Use();
             bound = want;
         }
-        glBindTexture(GL_TEXTURE_2D, r.texture);
+        if (r.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, r.texture);
+            boundTexture = r.texture;
+            ++stats_.textureBinds;
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
         ++calls;
     }
+    stats_.drawCalls = calls;
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -235,8 +415,8 @@ void UiPainter::DrawElement(const UiElement& e) {
             name.resize(name.size() - 4);
         UiRect q = r;
         if (img->preserveAspect() && !name.empty()) {
-            int tw = 0, th = 0;
-            SpriteTexture(name, &tw, &th);
+            SpriteImage pic = Sprite(name);
+            const int tw = pic.width, th = pic.height;
             if (tw > 0 && th > 0 && q.width > 0 && q.height > 0) {
                 float want = static_cast<float>(tw) / static_cast<float>(th);
                 if (q.width / q.height > want) {
@@ -301,6 +481,7 @@ int UiPainter::Draw(World& world, int screenW, int screenH) {
         for (const UiElement& e : es->CollectElements()) DrawElement(e);
     int calls = Flush();
     text_.EndFrame();
+    atlas_.EndFrame();
     return calls;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Draws the screen-space interface over the 3D view: quads batched by texture, in the
-// order they are added (painter's order), in screen pixels with the origin at the
-// bottom-left corner.
+// Draws the screen-space interface over the 3D view in screen pixels, origin at the
+// bottom-left corner, in the order things are added (painter's order). Pictures and
+// text lines come from one atlas, so consecutive quads share a texture and a screen
+// is a few draw calls; fills that cut a picture along x or y are cut here rather than
+// in the shader.
 #include <epoxy/gl.h>
 
 #include <array>
@@ -12,6 +14,7 @@
 #include "platform/backends/GlProgram.h"
 #include "platform/backends/TextCache.h"
 #include "platform/backends/TextureCache.h"
+#include "platform/backends/UiAtlas.h"
 #include "platform/math/Math.h"
 
 namespace sr {
@@ -28,6 +31,14 @@ struct UiFillSpec {
     // 2 top, 3 left.
     int origin = 0;
     bool clockwise = true;
+};
+
+// What the last Flush drew: what the interface costs a software rasterizer.
+struct UiStats {
+    int drawCalls = 0;
+    int textureBinds = 0;
+    int quads = 0;
+    double pixels = 0;  // screen area covered by quads, blended or not
 };
 
 class UiPainter {
@@ -61,11 +72,28 @@ class UiPainter {
     int Flush();
 
     TextCache& text() { return text_; }
-    GLuint SpriteTexture(const std::string& sprite, int* w = nullptr, int* h = nullptr);
+    UiAtlas& atlas() { return atlas_; }
+    const UiStats& stats() const { return stats_; }
+
+    // A picture as drawn: where it lies on its texture and which part of the whole
+    // picture that is (fractions, t from the bottom; less than all when its empty
+    // margins are left out).
+    struct SpriteImage {
+        AtlasImage image;
+        int width = 1, height = 1;  // of the whole picture
+        float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+        bool visible = true;  // false: every pixel is transparent
+    };
+    // The picture of a sprite name; `level` n picks the copy 2^n times smaller.
+    SpriteImage Sprite(const std::string& sprite, int level = 0);
 
   private:
     void DrawElement(const UiElement& e);
     void LoadSpriteBorders();
+    // The part (s0, t0)-(s1, t1) of the quad `c`, showing the part (a0, b0)-(a1, b1)
+    // of the picture.
+    void Emit(const std::array<Vector2, 4>& c, Vector4 local, const AtlasImage& image, Vector4 part,
+              const Color& color, const UiFillSpec& fill);
 
     struct Vertex {
         float x, y, u, v;
@@ -89,6 +117,18 @@ class UiPainter {
     std::vector<PlacedLine> placed_;
     std::unordered_map<std::string, Vector4> borders_;  // nine-slice borders by sprite
     bool bordersLoaded_ = false;
+    struct SpriteInfo {
+        bool loaded = false, fallback = false, broken = false;
+        uint64_t version = 0;  // of a picture made at run time
+        int width = 1, height = 1;
+        PixelBox box;
+        bool levels[3] = {false, false, false};
+    };
+    enum class Load { Done, NoRoom, Unreadable };
+    Load LoadSprite(const std::string& key, const std::string& name, SpriteInfo& info, int level);
+    UiAtlas atlas_;
+    std::unordered_map<std::string, SpriteInfo> sprites_;
+    UiStats stats_, building_;
 };
 
 }  // namespace sr

@@ -23,7 +23,7 @@ TEST_F(RenderFixture, DemoSceneShowsSkyRoadAndBus) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
     ASSERT_NE(Camera::main(), nullptr);
 
-    Rgb sky = At(px, 0.5f, 0.03f);
+    Rgb sky = At(px, 0.3f, 0.03f);  // between the buildings, clear of the HUD's timer
     EXPECT_TRUE(sky.b > sky.r + 30 && sky.b > 150) << "sky " << RgbText(sky);
 
     GameObject* bus = world_->Find("SchoolBus");

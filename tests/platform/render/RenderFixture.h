@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backends/RenderHost.h"
 #include "platform/core/Application.h"
@@ -80,6 +81,19 @@ class RenderFixture : public ::testing::Test {
 inline std::string RgbText(Rgb c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
            ")";
+}
+
+// Opaque RGBA pixels of one colour, as a picture made at run time holds them.
+inline std::vector<uint8_t> SolidRgba(int w, int h, Rgb c) {
+    // Filled by index: GCC 12 at -O3 warns falsely about inserting a braced list.
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = static_cast<uint8_t>(c.r);
+        px[i + 1] = static_cast<uint8_t>(c.g);
+        px[i + 2] = static_cast<uint8_t>(c.b);
+        px[i + 3] = 255;
+    }
+    return px;
 }
 
 }  // namespace sr::test
