@@ -53,6 +53,13 @@ LevelWindow* Session(const std::string& scene, std::string& error) {
         error = w->world->sceneManager().LoadSceneNow(scene);
         if (!error.empty()) return nullptr;
         // Past the instruction panel and the first upload of textures and text.
+        // SR_BENCH_OCCLUSION=0 sends everything in view, to compare against.
+        if (const char* o = std::getenv("SR_BENCH_OCCLUSION"); o && std::string(o) == "0")
+            if (auto* r = w->host.renderer()) {
+                GraphicsSettings g = r->graphics();
+                g.occlusionCulling = false;
+                r->setGraphics(g);
+            }
         for (int i = 0; i < 90; ++i) w->Frame();
     }
     session = std::move(w);
@@ -102,6 +109,7 @@ void LevelFrame(benchmark::State& state, const char* scene) {
     state.counters["x_floor_cpu"] = floorCpu > 0 ? frameCpu / floorCpu : 0;
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["objects_drawn"] = s.instances;
+    state.counters["occluded"] = s.occluded;
     state.counters["shadow_casters"] = s.shadowCasters;
     state.counters["moving_casters"] = s.movingCasters;
     // How often the still casters' shadow map had to be drawn again.

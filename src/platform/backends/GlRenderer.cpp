@@ -477,6 +477,12 @@ void GlRenderer::SortVisible(const CameraView& view) {
             return glm::dot(it.center - view.position, view.forward) - it.radius >
                    graphics_.drawDistance;
         });
+    const Camera& cam = *view.camera;
+    if (graphics_.occlusionCulling && cam.rect.z * cam.rect.w >= 0.25f) {
+        const int vw = std::max(1, static_cast<int>(cam.rect.z * Screen::width()));
+        const int vh = std::max(1, static_cast<int>(cam.rect.w * Screen::height()));
+        stats_.occluded += occlusion_.Cull(view, vw, vh, items_, chosen_);
+    }
     stats_.instances += static_cast<int>(chosen_.size());
     transparent_.clear();
     std::erase_if(chosen_, [&](uint32_t i) {

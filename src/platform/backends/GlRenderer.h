@@ -17,6 +17,7 @@
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshData.h"
+#include "platform/render/OcclusionCuller.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
@@ -162,6 +163,7 @@ class GlRenderer : public RenderBackend {
     RenderLook defaultLook_;
     GraphicsSettings graphics_;
     RenderStats stats_;
+    OcclusionCuller occlusion_;
     bool released_ = false;
 
     std::vector<RenderItem> items_;

@@ -36,6 +36,8 @@ void GraphicsSettings::ReadJson(const nlohmann::json& j) {
                     "graphics settings: \"drawDistance\" is negative; keeping the default");
             else
                 drawDistance = d;
+        } else if (it.key() == "occlusionCulling") {
+            ReadField(it.value(), "occlusionCulling", occlusionCulling);
         } else {
             Log::Warning("graphics settings: unknown field \"{}\"", it.key());
         }

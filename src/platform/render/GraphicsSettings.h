@@ -14,6 +14,9 @@ struct GraphicsSettings {
     // Objects lying wholly beyond this distance along the view are not drawn, and the
     // fog closes in by then; 0 draws to each camera's far plane.
     float drawDistance = 0.0f;
+    // Objects wholly hidden behind big boxes (houses along a street) are not sent to the
+    // driver at all; off sends everything in view, for comparing pictures and costs.
+    bool occlusionCulling = true;
 
     // Reads the fields present in `j`; a bad one is logged and keeps its default.
     void ReadJson(const nlohmann::json& j);

@@ -13,6 +13,7 @@ class World;
 struct RenderStats {
     int drawCalls = 0;
     int instances = 0;  // objects drawn (all cameras, without the shadow pass)
+    int occluded = 0;   // objects in view left out as hidden behind big boxes
     int cameras = 0;
     int shadowCasters = 0;
     int movingCasters = 0;           // of them, drawn over the still casters' map

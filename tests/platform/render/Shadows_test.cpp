@@ -165,6 +165,7 @@ TEST(GraphicsSettingsJson, ReadsGoodFieldsAndKeepsDefaultsForBadOnes) {
         LightShadows shadows;
         float distance;
         bool warns;
+        bool occlusion = true;
     } cases[] = {
         {R"({"shadows": "Soft", "drawDistance": 250})", LightShadows::Soft, 250, false},
         {R"({"shadows": "None"})", LightShadows::None, 0, false},
@@ -173,6 +174,8 @@ TEST(GraphicsSettingsJson, ReadsGoodFieldsAndKeepsDefaultsForBadOnes) {
         {R"({"drawDistance": "far"})", LightShadows::Hard, 0, true},
         {R"({"shadow": "Soft"})", LightShadows::Hard, 0, true},
         {R"([1, 2])", LightShadows::Hard, 0, true},
+        {R"({"occlusionCulling": false})", LightShadows::Hard, 0, false, false},
+        {R"({"occlusionCulling": "off"})", LightShadows::Hard, 0, true, true},
     };
     for (const Case& c : cases) {
         Log::ClearCaptured();
@@ -180,6 +183,7 @@ TEST(GraphicsSettingsJson, ReadsGoodFieldsAndKeepsDefaultsForBadOnes) {
         g.ReadJson(nlohmann::json::parse(c.json));
         EXPECT_EQ(g.shadows, c.shadows) << c.json;
         EXPECT_FLOAT_EQ(g.drawDistance, c.distance) << c.json;
+        EXPECT_EQ(g.occlusionCulling, c.occlusion) << c.json;
         EXPECT_EQ(Log::Count(LogLevel::Warning) > 0, c.warns) << c.json;
     }
 }
