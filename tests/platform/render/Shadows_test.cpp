@@ -198,5 +198,19 @@ TEST(GraphicsSettingsJson, TheSettingCapsTheSunsShadows) {
     EXPECT_EQ(g.ShadowsFor(LightShadows::Soft), LightShadows::None);
 }
 
+TEST(GraphicsSettingsJson, TheSettingCapsTheDrawDistance) {
+    struct Case {
+        float setting, wanted, drawn;
+    };
+    // 0 is "as far as the camera sees", on either side.
+    const Case cases[] = {{0, 0, 0},     {0, 80, 80},     {100, 0, 100},
+                          {100, 80, 80}, {100, 150, 100}, {100, 100, 100}};
+    for (const Case& c : cases) {
+        GraphicsSettings g;
+        g.drawDistance = c.setting;
+        EXPECT_FLOAT_EQ(g.DrawDistanceFor(c.wanted), c.drawn) << c.setting << " " << c.wanted;
+    }
+}
+
 }  // namespace
 }  // namespace sr::test
