@@ -419,15 +419,16 @@ def settings_page():
                 image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
                 back_button(),
                 title("Title", (0, -40), "Settings"),
-                image("Panel", (0, -60), (1000, 880), sprite="ui/panel", color=PANEL, sliced=True, children=[
-                    label("SoundLabel", (0, 360), (600, 60), "Sound", font=40),
+                # Low enough to clear the title on a 21:9 screen, where the page is shortest.
+                image("Panel", (0, -60), (1000, 760), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                    label("SoundLabel", (-90, 310), (200, 60), "Sound", font=40, align="MiddleRight"),
                     # The icon itself is the button; the page swaps its picture.
                     {"name": "Sound", "components": [
-                        rect((0, 265), (130, 130)),
+                        rect((80, 310), (110, 110)),
                         {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
                         {"type": "Button", "onClick": [call(p, "Settings", "Mute")]},
                         {"type": "ButtonClickAnimation"}]},
-                    control_choices(p + "/Panel/Controls", pos=(0, 45)),
+                    control_choices(p + "/Panel/Controls", pos=(0, 110)),
                 ]),
             ]}
 
@@ -490,16 +491,17 @@ def menu_scene_state_driven():
     ])
     settings_page_ = popup_page("SettingsPage", settings, [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
-        image("BG", (0, 0), (900, 1040), sprite="ui/panel", color=PANEL, sliced=True),
-        title("Title", (0, 450), "Settings", anchor="c"),
-        label("SoundLabel", (0, 360), (600, 60), "Sound", font=40),
+        # 940 high: all of it shows on a 21:9 screen, where the page has the least height.
+        image("BG", (0, 0), (900, 940), sprite="ui/panel", color=PANEL, sliced=True),
+        title("Title", (0, 405), "Settings", anchor="c"),
+        label("SoundLabel", (-90, 290), (200, 60), "Sound", font=40, align="MiddleRight"),
         {"name": "SoundOn", "components": [
-            rect((0, 265), (130, 130)),
+            rect((80, 290), (110, 110)),
             {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
             {"type": "Button", "onClick": on_click(h, mh, "SoundOn")}, {"type": "ButtonClickAnimation"}]},
-        control_choices(settings + "/Controls", pos=(0, 60)),
-        button("Home", (-200, -465), (200, 100), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
-        button("More", (200, -465), (200, 100), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
+        control_choices(settings + "/Controls", pos=(0, 100)),
+        button("Home", (-200, -410), (200, 90), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
+        button("More", (200, -410), (200, 90), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
     ], active=False, panel="BG")
     canvas = {"name": SD, "components": [
         {"type": "Canvas"},
