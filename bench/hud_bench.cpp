@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,7 @@ struct Hud {
     bench::LevelWindow w;
     std::unique_ptr<UiPainter> painter;
     std::string error;
+    double submitMs = 0;  // the painter's own CPU time, laying out and handing over
 
     explicit Hud(const std::string& scene) {
         if (!w.Open()) {
@@ -57,7 +59,12 @@ struct Hud {
         glViewport(0, 0, kW, kH);
         glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        timespec t0{}, t1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
         painter->Draw(*w.world, kW, kH);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+        submitMs += static_cast<double>(t1.tv_sec - t0.tv_sec) * 1e3 +
+                    static_cast<double>(t1.tv_nsec - t0.tv_nsec) * 1e-6;
         glFinish();
         w.host.Present();
     }
@@ -106,6 +113,7 @@ void Level(benchmark::State& state, const char* scene) {
     }
     for (int i = 0; i < 5; ++i) h->HudOnly();  // the painter's own text and programs
     double sum[8] = {};
+    h->submitMs = 0;
     for (auto _ : state) {
         double w = 0, c = 0;
         Time(
@@ -132,6 +140,7 @@ void Level(benchmark::State& state, const char* scene) {
     state.counters["floor_ms"] = sum[0] / n;
     state.counters["hud_ms"] = (sum[2] - sum[0]) / n;
     state.counters["hud_cpu_ms"] = (sum[3] - sum[1]) / n;
+    state.counters["hud_submit_ms"] = h->submitMs / n;
     state.counters["frame_ms"] = sum[4] / n;
     state.counters["frame_cpu_ms"] = sum[5] / n;
     state.counters["no_hud_frame_ms"] = sum[6] / n;
@@ -140,6 +149,7 @@ void Level(benchmark::State& state, const char* scene) {
     state.counters["hud_binds"] = s.textureBinds;
     state.counters["hud_quads"] = s.quads;
     state.counters["hud_kpixels"] = s.pixels / 1000.0;
+    state.counters["atlas_pages"] = h->painter->atlas().pages();
 }
 
 void BM_City1Hud(benchmark::State& s) { Level(s, "City1"); }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -37,6 +38,13 @@ constexpr size_t kTrafficCars = 30;
 
 double MsSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// This thread's CPU time: on a shared machine it moves far less than the wall clock.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
 
 // The level's own cars (as its prefab describes them), copied onto their loops at other
@@ -249,9 +257,10 @@ void BM_CityLevelHeadless(benchmark::State& state) {
         if (btRigidBody* rb = btRigidBody::upcast(all[i]); rb && rb->isKinematicObject())
             gameKinematic.push_back(rb);
     std::vector<StepRecord> record(static_cast<size_t>(frames));
-    double gameMs = 0, rawMs = 0;
+    double gameMs = 0, rawMs = 0, gameCpu = 0, rawCpu = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        double c0 = ThreadCpuMs();
         for (StepRecord& r : record) {
             w.Step(kDt);
             // Inside the timing, to the game's cost: a few copies a frame.
@@ -264,7 +273,9 @@ void BM_CityLevelHeadless(benchmark::State& state) {
             }
         }
         gameMs = MsSince(t0);
+        gameCpu = ThreadCpuMs() - c0;
         t0 = Clock::now();
+        c0 = ThreadCpuMs();
         for (const StepRecord& r : record) {
             for (size_t i = 0; i < raw.kinematic.size() && i < r.kinematic.size(); ++i)
                 raw.kinematic[i]->setWorldTransform(r.kinematic[i]);
@@ -278,11 +289,15 @@ void BM_CityLevelHeadless(benchmark::State& state) {
             raw.world.stepSimulation(kDt, 0);
         }
         rawMs = MsSince(t0);
+        rawCpu = ThreadCpuMs() - c0;
     }
     const double f = static_cast<double>(frames);
     state.counters["game_ms_per_frame"] = gameMs / f;
     state.counters["raw_bullet_ms_per_step"] = rawMs / f;
     state.counters["x_raw_bullet"] = rawMs > 0 ? gameMs / rawMs : 0;
+    state.counters["game_cpu_ms_per_frame"] = gameCpu / f;
+    state.counters["raw_bullet_cpu_ms_per_step"] = rawCpu / f;
+    state.counters["x_raw_bullet_cpu"] = rawCpu > 0 ? gameCpu / rawCpu : 0;
     state.counters["playing"] = StaticVAriables::mGameState == eGAME_STATE::GamePlay;
     state.counters["bodies"] = static_cast<double>(all.size());
     state.counters["kinematic_bodies"] = static_cast<double>(gameKinematic.size());

@@ -1,7 +1,9 @@
 #pragma once
-// Places rectangles on square pages in rows ("shelves"). Pictures stay for good; text
-// lines come and go, so they get shelves of their own that can be emptied together and
-// reused. Pure bookkeeping: the textures behind the pages belong to the caller.
+// Places rectangles on square pages. Pictures stay for good and are packed along a
+// skyline (each goes as high up as it fits, then as far left); text lines come and go,
+// so they sit in bands of their own, taken from the skyline, that are emptied together
+// and reused for other lines. Pure bookkeeping: the textures behind the pages belong
+// to the caller.
 #include <optional>
 #include <vector>
 
@@ -11,7 +13,7 @@ struct AtlasSlot {
     int page = 0;
     int x = 0, y = 0;  // top-left of the content, inside its padding
     int w = 0, h = 0;
-    int shelf = 0;  // index of the shelf on its page
+    int band = -1;  // a text line's band on its page
 };
 
 class AtlasPacker {
@@ -20,30 +22,37 @@ class AtlasPacker {
     // never reads a neighbour.
     AtlasPacker(int pageSize, int maxPages, int padding);
 
-    // A place for a w x h rectangle: on a shelf of its kind (transient for text),
-    // else on a new shelf, else on a new page. None when it is larger than a page, is
-    // empty or every page is full.
+    // A place for a w x h rectangle (a text line when `transient`): on the first page
+    // with room, else on a new page. None when it is larger than a page, is empty or
+    // every page is full.
     std::optional<AtlasSlot> Insert(int w, int h, bool transient);
-    // Empties the transient shelves for which `keep(page, shelf)` is false; what stood
-    // on them must be forgotten by the caller. Returns how many were emptied.
+    // Empties the bands for which `keep(page, band)` is false; what stood in them must be
+    // forgotten by the caller. Returns how many were emptied.
     template <class Keep>
     int ReleaseTransient(Keep keep);
 
     int pages() const { return static_cast<int>(pages_.size()); }
     int pageSize() const { return size_; }
+    // Rows down to which a page is taken, for the benchmarks.
+    int usedHeight(int page) const;
 
   private:
-    struct Shelf {
-        int y = 0, h = 0;
-        int x = 0;  // next free column
-        bool transient = false;
-        bool free = false;  // emptied, waiting for a new row of the same height or less
+    struct Span {
+        int x, y, w;  // from x, w wide, the page is free from row y down
+    };
+    struct Band {
+        int x, y, w, h;
+        int next = 0;  // next free column from x
+        bool free = false;
     };
     struct Page {
-        std::vector<Shelf> shelves;
-        int nextY = 0;
+        std::vector<Span> skyline;
+        std::vector<Band> bands;
     };
     std::optional<AtlasSlot> TryPage(int page, int w, int h, bool transient);
+    // The top-left of a free w x h place along the skyline, or none.
+    std::optional<std::pair<int, int>> Find(const Page& pg, int w, int h) const;
+    void Take(Page& pg, int x, int y, int w, int h);
 
     int size_, maxPages_, padding_;
     std::vector<Page> pages_;
@@ -53,12 +62,12 @@ template <class Keep>
 int AtlasPacker::ReleaseTransient(Keep keep) {
     int n = 0;
     for (int p = 0; p < pages(); ++p) {
-        auto& shelves = pages_[static_cast<size_t>(p)].shelves;
-        for (int s = 0; s < static_cast<int>(shelves.size()); ++s) {
-            Shelf& sh = shelves[static_cast<size_t>(s)];
-            if (!sh.transient || sh.free || keep(p, s)) continue;
-            sh.free = true;
-            sh.x = 0;
+        auto& bands = pages_[static_cast<size_t>(p)].bands;
+        for (int b = 0; b < static_cast<int>(bands.size()); ++b) {
+            Band& band = bands[static_cast<size_t>(b)];
+            if (band.free || keep(p, b)) continue;
+            band.free = true;
+            band.next = 0;
             ++n;
         }
     }

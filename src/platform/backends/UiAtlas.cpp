@@ -70,13 +70,19 @@ UiAtlas::~UiAtlas() {
 GLuint UiAtlas::PageTexture(int page) {
     while (static_cast<int>(textures_.size()) <= page) {
         const int s = packer_.pageSize();
-        // Cleared, so the padding between pictures reads as nothing.
-        std::vector<uint8_t> zero(static_cast<size_t>(s) * static_cast<size_t>(s) * 4, 0);
         GLuint id = 0;
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s, s, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s, s, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Cleared, so the padding between pictures reads as nothing; a strip at a time
+        // keeps the cleared copy small.
+        const int rows = std::min(s, 64);
+        std::vector<uint8_t> zero(static_cast<size_t>(s) * static_cast<size_t>(rows) * 4, 0);
+        for (int y = 0; y < s; y += rows)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, s, std::min(rows, s - y), GL_RGBA,
+                            GL_UNSIGNED_BYTE, zero.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -130,10 +136,10 @@ const AtlasImage* UiAtlas::Put(const std::string& key, const RgbaView& px, bool 
         // Room from the text lines no one drew this frame or the last.
         std::set<std::pair<int, int>> busy;
         for (const auto& [k, e] : entries_)
-            if (e.transient && e.lastUsed >= frame_ - 1) busy.insert({e.slot.page, e.slot.shelf});
+            if (e.transient && e.lastUsed >= frame_ - 1) busy.insert({e.slot.page, e.slot.band});
         if (packer_.ReleaseTransient([&](int p, int s) { return busy.count({p, s}) != 0; }) > 0) {
             for (auto e = entries_.begin(); e != entries_.end();)
-                if (e->second.transient && !busy.count({e->second.slot.page, e->second.slot.shelf}))
+                if (e->second.transient && !busy.count({e->second.slot.page, e->second.slot.band}))
                     e = entries_.erase(e);
                 else
                     ++e;

@@ -120,18 +120,19 @@ void Transform::Refresh() const {
                 glm::scale(Matrix4(1.0f), localScale_);
     if (parent_) {
         const WorldPose& up = parent_->Pose();
-        world_.matrix = up.matrix * m;
-        world_.position = parent_->TransformPoint(localPosition_);
+        world_.matrix = glm::mat4x3(Matrix4(up.matrix) * m);
+        world_.matrix[3] = parent_->TransformPoint(localPosition_);
         world_.rotation = up.rotation * localRotation_;
-        world_.scale = up.scale * localScale_;
     } else {
-        world_.matrix = m;
-        world_.position = localPosition_;
+        world_.matrix = glm::mat4x3(m);
         world_.rotation = localRotation_;
-        world_.scale = localScale_;
     }
     ++world_.version;
     stale_ = false;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

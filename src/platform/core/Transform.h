@@ -44,9 +44,9 @@ class Transform {
     Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
     void setLocalEulerAngles(const Vector3& e) { SetLocal(localRotation_, Quat::Euler(e)); }
 
-    Vector3 position() const { return Pose().position; }
+    Vector3 position() const { return Pose().matrix[3]; }
     Quaternion rotation() const { return Pose().rotation; }
-    Vector3 lossyScale() const { return Pose().scale; }
+    Vector3 lossyScale() const;
     void setPosition(const Vector3& p);
     void setRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return Quat::ToEuler(rotation()); }
@@ -57,7 +57,7 @@ class Transform {
     Vector3 right() const { return rotation() * Vec3::right; }
     Vector3 up() const { return rotation() * Vec3::up; }
 
-    Matrix4 localToWorldMatrix() const { return Pose().matrix; }
+    Matrix4 localToWorldMatrix() const { return Matrix4(Pose().matrix); }
     Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -73,17 +73,17 @@ class Transform {
     // Goes up each time the world pose is worked out again after this transform or one
     // above it changed: a reader that kept the number knows the object has not moved
     // while it stays the same. Writing the value a field already holds is no change.
-    uint64_t poseVersion() const { return Pose().version; }
+    uint32_t poseVersion() const { return Pose().version; }
 
   private:
     friend class GameObject;
     friend class World;
+    // Kept small: every object of a loaded scene carries one. The matrix's last column
+    // is the position as the walk up the parents gives it.
     struct WorldPose {
-        Matrix4 matrix{1.0f};
-        Vector3 position{0};
+        glm::mat4x3 matrix{1.0f};
         Quaternion rotation{1, 0, 0, 0};
-        Vector3 scale{1};
-        uint64_t version = 0;
+        uint32_t version = 0;
     };
     template <class V>
     void SetLocal(V& field, const V& value) {

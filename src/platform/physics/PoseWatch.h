@@ -19,7 +19,7 @@ class PoseWatch {
 
   private:
     const Transform* t_ = nullptr;
-    uint64_t version_ = 0;
+    uint32_t version_ = 0;
 };
 
 }  // namespace sr

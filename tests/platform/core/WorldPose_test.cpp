@@ -166,12 +166,12 @@ INSTANTIATE_TEST_SUITE_P(Changes, KeptPose, ::testing::ValuesIn(kCases),
 
 TEST_F(EngineTest, PoseVersionMovesWithTheObjectAndItsParentsOnly) {
     Tree t = Build(h->world());
-    const uint64_t c0 = t.c->poseVersion(), d0 = t.d->poseVersion();
+    const uint32_t c0 = t.c->poseVersion(), d0 = t.d->poseVersion();
     t.c->setLocalPosition(t.c->localPosition());  // the value it holds
     t.b->setLocalRotation(t.b->localRotation());
     EXPECT_EQ(t.c->poseVersion(), c0);
     t.a->setLocalPosition({0, 0, 0});
-    const uint64_t c1 = t.c->poseVersion();
+    const uint32_t c1 = t.c->poseVersion();
     EXPECT_NE(c1, c0);
     EXPECT_EQ(t.d->poseVersion(), d0);
     t.c->SetParent(t.d, false);

@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         PackCase{
             "TooLarge", 128, 4, {{125, 10, false, -1}, {10, 200, false, -1}, {124, 124, false, 0}}},
         PackCase{"Empty", 128, 4, {{0, 10, false, -1}, {10, -1, false, -1}}},
-        // Text rows and picture rows do not mix, and a low row is not wasted on a tall
-        // picture.
+        // Text lines and pictures do not share a band.
         PackCase{"KindsApart",
                  128,
                  1,
@@ -96,24 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {40, 20, true, 0},
                   {40, 60, false, 0},
                   {40, 60, false, 0},
-                  {40, 60, false, -1}}}),
+                  {40, 60, false, -1}}},
+        // Pictures of unlike heights fill the room beside a tall one.
+        PackCase{
+            "Skyline",
+            128,
+            1,
+            {{60, 120, false, 0}, {60, 56, false, 0}, {60, 56, false, 0}, {10, 10, false, -1}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(AtlasPacker, EmptiedTextRowsAreTakenAgain) {
+TEST(AtlasPacker, EmptiedTextBandsAreTakenAgain) {
     AtlasPacker packer(64, 1, 2);
-    // Three rows of text lines fill the page.
+    // Three bands of text lines fill the page.
     std::vector<AtlasSlot> lines;
     while (auto s = packer.Insert(28, 16, true)) lines.push_back(*s);
     ASSERT_EQ(lines.size(), 6u);
-    // The rows still drawn stay; the others are emptied and used again.
-    const int kept = lines[0].shelf;
-    EXPECT_EQ(packer.ReleaseTransient([&](int, int shelf) { return shelf == kept; }), 2);
+    // The bands still drawn stay; the others are emptied and used again.
+    const int kept = lines[0].band;
+    EXPECT_EQ(packer.ReleaseTransient([&](int, int band) { return band == kept; }), 2);
     auto again = packer.Insert(28, 16, true);
     ASSERT_TRUE(again);
-    EXPECT_NE(again->shelf, kept);
-    // An emptied row may take a picture too, if it is tall enough.
-    EXPECT_TRUE(packer.Insert(40, 16, false));
-    EXPECT_FALSE(packer.Insert(40, 30, false));
+    EXPECT_NE(again->band, kept);
+    EXPECT_EQ(again->y, lines[2].y);  // the first emptied band, from its start
+    EXPECT_EQ(again->x, lines[2].x);
+    // Emptied bands are for text: a picture finds no room.
+    EXPECT_FALSE(packer.Insert(20, 10, false));
     EXPECT_EQ(packer.ReleaseTransient([](int, int) { return true; }), 0);
 }
 
