@@ -93,7 +93,7 @@ bool GlRenderer::Init() {
 void GlRenderer::BuildMeshes() {
     for (int k = 0; k < kMeshKinds * kMeshDetails; ++k) {
         MeshData d = BuildMesh(static_cast<MeshKind>(k % kMeshKinds),
-                               k < kMeshKinds ? MeshDetail::Full : MeshDetail::Coarse);
+                               static_cast<MeshDetail>(k / kMeshKinds));
         GpuMesh& g = meshes_[static_cast<size_t>(k)];
         glGenVertexArrays(1, &g.vao);
         glBindVertexArray(g.vao);
@@ -225,7 +225,10 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, con
         int mesh = static_cast<int>(mr.mesh);
         if (IsRound(mr.mesh)) {
             float size = view ? view->PixelRadius(it.center, it.radius) : it.radius * texelsPerUnit;
-            if (size < kCoarseBelow) mesh += kMeshKinds;
+            if (size < kTinyBelow)
+                mesh += 2 * kMeshKinds;
+            else if (size < kCoarseBelow)
+                mesh += kMeshKinds;
         }
         uint64_t key = (variant << 41) | (static_cast<uint64_t>(it.mirrored && !forShadow) << 40) |
                        (static_cast<uint64_t>(mesh) << 32) | tex;

@@ -54,6 +54,9 @@ class GlRenderer : public RenderBackend {
     static constexpr int kShadowMapSize = 1152;
     // Below this radius on screen (pixels) a round mesh's coarse form looks the same.
     static constexpr float kCoarseBelow = 24.0f;
+    // Six steps around put a silhouette at most 0.13 of the radius off the round one,
+    // about a pixel at this radius: no worse than the coarse form where it starts.
+    static constexpr float kTinyBelow = 10.0f;
 
   private:
     struct GpuMesh {
@@ -95,6 +98,7 @@ class GlRenderer : public RenderBackend {
     // Sorts the chosen items into batches and fills instances_ for them. `shadows` is
     // the kind the receiving items sample (None when the view has no shadow map).
     // Round meshes go out coarse where an object's radius is under kCoarseBelow pixels
+    // (tiny under kTinyBelow)
     // of `view`, or of the shadow map at `texelsPerUnit` when there is no view.
     void MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye,
                      LightShadows shadows, const CameraView* view, float texelsPerUnit = 0);
@@ -138,7 +142,7 @@ class GlRenderer : public RenderBackend {
     LitUniforms view_;
     int currentLit_ = -1;
     GlProgram shadow_, sky_;
-    std::array<GpuMesh, 8 * kMeshDetails> meshes_{};  // kind, then coarse kinds
+    std::array<GpuMesh, 8 * kMeshDetails> meshes_{};  // kinds, coarse kinds, tiny kinds
     GLuint instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;

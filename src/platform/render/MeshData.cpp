@@ -128,6 +128,9 @@ MeshData BuildMesh(MeshKind kind, MeshDetail detail) {
     if (detail == MeshDetail::Coarse) {
         b.segments = 8;
         b.rings = 6;
+    } else if (detail == MeshDetail::Tiny) {
+        b.segments = 6;
+        b.rings = 4;
     }
     const float h = 0.5f;
     switch (kind) {

@@ -23,9 +23,10 @@ struct MeshData {
 };
 
 // Coarse round meshes (half the steps around, fewer rings) stand in for the full ones
-// where an object covers few pixels: far away, or in the shadow map.
-enum class MeshDetail { Full, Coarse };
-inline constexpr int kMeshDetails = 2;
+// where an object covers few pixels: far away, or in the shadow map; tiny ones (six steps,
+// four rings) where it covers fewer still, as far trees do.
+enum class MeshDetail { Full, Coarse, Tiny };
+inline constexpr int kMeshDetails = 3;
 
 MeshData BuildMesh(MeshKind kind, MeshDetail detail = MeshDetail::Full);
 
