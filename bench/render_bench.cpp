@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderQueue.h"
 
 namespace sr {
 namespace {
@@ -156,6 +157,42 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["submit_wall_ms"] = frames ? submitWall / frames : 0;
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond);
+
+// What the renderer gathers each frame, without GL: 2,000 still boxes, 30 cars of six
+// parts driving, and as many objects again turned off (the levels not played). With
+// range(0) = 1 a lamp blinks every frame, so the kept lists are found again each time.
+void BM_GatherRenderItems(benchmark::State& state) {
+    Statics::ResetAll();
+    World w;
+    World::setCurrent(&w);
+    GameObject* off = w.CreateGameObject("OtherLevels");
+    off->SetActive(false);
+    for (int i = 0; i < 2000; ++i) {
+        const auto x = static_cast<float>(i % 40), z = static_cast<float>(i / 40);
+        Part(w, "Block", nullptr, {x * 14.0f, 3, z * 14.0f}, {10, 6, 10}, {0.6f, 0.55f, 0.5f});
+        Part(w, "Prop", off->transform(), {x, 0, z}, {1, 1, 1}, {0.3f, 0.3f, 0.3f});
+    }
+    std::vector<Transform*> cars;
+    for (int i = 0; i < 30; ++i) {
+        GameObject* car = w.CreateGameObject("Car");
+        for (int k = 0; k < 6; ++k)
+            Part(w, "Part", car->transform(), {0, 0.5f, static_cast<float>(k)}, {1, 1, 1},
+                 {0.8f, 0.2f, 0.2f});
+        cars.push_back(car->transform());
+    }
+    GameObject* lamp = Part(w, "Lamp", nullptr, {0, 5, 0}, {1, 1, 1}, {1, 1, 0});
+    const bool blink = state.range(0) != 0;
+    std::vector<RenderItem> items;
+    for (auto _ : state) {
+        for (Transform* car : cars) car->Translate({0, 0, 0.1f});
+        if (blink) lamp->SetActive(!lamp->activeSelf());
+        GatherRenderItems(w, items);
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["items"] = static_cast<double>(items.size());
+    World::setCurrent(nullptr);
+}
+BENCHMARK(BM_GatherRenderItems)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sr

@@ -354,7 +354,8 @@ def store_page():
 def control_choices(path, pos=(0, 0), sizes=True):
     """The player's choices: steering wheel or arrows on screen (the chosen one carries a
     tick, so the choice reads without its colour) and, on a settings page, the interface
-    size and the shadows (ticked the same way). `path` is this group's own path."""
+    size, the shadows and the draw distance (ticked the same way). `path` is this group's
+    own path."""
     cs = "ControlSettings"
 
     def choice(name, text, icon, which, x):
@@ -377,15 +378,20 @@ def control_choices(path, pos=(0, 0), sizes=True):
                         color=BLUE, font=64)]
         comp["UiScaleText"] = ref(path + "/Size", "Text")
 
-        def shadows(kind, text, x):
-            return button("Shadows" + kind, (x, -390), (220, 90), [call(path, cs, "ChooseShadows", kind)], text=text,
-                          color=BLUE, font=36, children=[
-                              image("Chosen", (90, 30), (56, 56), sprite="icons/check", color=GOLD, active=False)])
+        # The picture-versus-speed choices, each a labelled row of three ticked buttons
+        # so both fit under the size on the shortest panel.
+        def row(name, caption, method, y, kinds):
+            kids.append(label(name + "Label", (-275, y), (290, 80), caption, font=32, align="MiddleRight"))
+            for i, (kind, text) in enumerate(kinds):
+                kids.append(button(name + kind, (-40 + 175 * i, y), (160, 84), [call(path, cs, method, kind)],
+                                   text=text, color=BLUE, font=32, children=[
+                                       image("Chosen", (66, 28), (48, 48), sprite="icons/check", color=GOLD,
+                                             active=False)]))
+                comp[name + kind] = ref(path + "/" + name + kind)
 
-        kids += [label("ShadowsLabel", (0, -295), (700, 60), "Shadows", font=40),
-                 shadows("None", "Off", -250), shadows("Hard", "Hard", 0), shadows("Soft", "Soft", 250)]
-        for kind in ("None", "Hard", "Soft"):
-            comp["Shadows" + kind] = ref(path + "/Shadows" + kind)
+        row("Shadows", "Shadows", "ChooseShadows", -300, [("None", "Off"), ("Hard", "Hard"), ("Soft", "Soft")])
+        row("Draw", "Draw distance", "ChooseDrawDistance", -400,
+            [("Near", "Near"), ("Middle", "Middle"), ("Far", "Far")])
     else:
         comp["firstRunOnly"] = True
         comp["Panel"] = ref(path.rsplit("/", 1)[0])
@@ -413,15 +419,16 @@ def settings_page():
                 image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
                 back_button(),
                 title("Title", (0, -40), "Settings"),
-                image("Panel", (0, -60), (1000, 880), sprite="ui/panel", color=PANEL, sliced=True, children=[
-                    label("SoundLabel", (0, 360), (600, 60), "Sound", font=40),
+                # Low enough to clear the title on a 21:9 screen, where the page is shortest.
+                image("Panel", (0, -60), (1000, 760), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                    label("SoundLabel", (-90, 310), (200, 60), "Sound", font=40, align="MiddleRight"),
                     # The icon itself is the button; the page swaps its picture.
                     {"name": "Sound", "components": [
-                        rect((0, 265), (130, 130)),
+                        rect((80, 310), (110, 110)),
                         {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
                         {"type": "Button", "onClick": [call(p, "Settings", "Mute")]},
                         {"type": "ButtonClickAnimation"}]},
-                    control_choices(p + "/Panel/Controls", pos=(0, 30)),
+                    control_choices(p + "/Panel/Controls", pos=(0, 110)),
                 ]),
             ]}
 
@@ -484,16 +491,17 @@ def menu_scene_state_driven():
     ])
     settings_page_ = popup_page("SettingsPage", settings, [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.45]),
-        image("BG", (0, 0), (900, 1040), sprite="ui/panel", color=PANEL, sliced=True),
-        title("Title", (0, 450), "Settings", anchor="c"),
-        label("SoundLabel", (0, 360), (600, 60), "Sound", font=40),
+        # 940 high: all of it shows on a 21:9 screen, where the page has the least height.
+        image("BG", (0, 0), (900, 940), sprite="ui/panel", color=PANEL, sliced=True),
+        title("Title", (0, 405), "Settings", anchor="c"),
+        label("SoundLabel", (-90, 290), (200, 60), "Sound", font=40, align="MiddleRight"),
         {"name": "SoundOn", "components": [
-            rect((0, 265), (130, 130)),
+            rect((80, 290), (110, 110)),
             {"type": "Image", "sprite": "icons/sound_on", "color": WHITE, "raycastTarget": True},
             {"type": "Button", "onClick": on_click(h, mh, "SoundOn")}, {"type": "ButtonClickAnimation"}]},
-        control_choices(settings + "/Controls", pos=(0, 60)),
-        button("Home", (-200, -465), (200, 100), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
-        button("More", (200, -465), (200, 100), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
+        control_choices(settings + "/Controls", pos=(0, 100)),
+        button("Home", (-200, -410), (200, 90), on_click(h, mh, "Home"), icon="icons/home", color=BLUE),
+        button("More", (200, -410), (200, 90), on_click(h, mh, "More"), text="More", color=PURPLE, font=40),
     ], active=False, panel="BG")
     canvas = {"name": SD, "components": [
         {"type": "Canvas"},

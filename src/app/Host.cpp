@@ -231,7 +231,10 @@ int RunHost(const HostOptions& o) {
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
+        const std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;
         if (!o.headless) {
+            // Read while the window opens, which is mostly the driver loading.
+            world.sceneManager().Prefetch(scene);
             window = std::make_unique<RenderHost>();
             WindowOptions wopt = WindowFor(o, PlayerSettings::Current());
             // The window and renderer have said why, in one line.
@@ -245,7 +248,6 @@ int RunHost(const HostOptions& o) {
             sdlInput->Start();
             window->SetEventCallback([&in = *sdlInput](const SDL_Event& e) { in.Handle(e); });
         }
-        std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;
         std::string err = scene.empty() ? "the build lists no scenes (data/build.json)"
                                         : world.sceneManager().LoadSceneNow(scene);
         if (!err.empty()) {

@@ -26,9 +26,13 @@ void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
         .field("ShadowsNone", &ControlSettings::ShadowsNone)
         .field("ShadowsHard", &ControlSettings::ShadowsHard)
         .field("ShadowsSoft", &ControlSettings::ShadowsSoft)
+        .field("DrawNear", &ControlSettings::DrawNear)
+        .field("DrawMiddle", &ControlSettings::DrawMiddle)
+        .field("DrawFar", &ControlSettings::DrawFar)
         .method("ChooseControls", &ControlSettings::ChooseControls)
         .method("ChangeUiScale", &ControlSettings::ChangeUiScale)
-        .method("ChooseShadows", &ControlSettings::ChooseShadows);
+        .method("ChooseShadows", &ControlSettings::ChooseShadows)
+        .method("ChooseDrawDistance", &ControlSettings::ChooseDrawDistance);
 }
 
 void ControlSettings::Start() {
@@ -82,6 +86,17 @@ void ControlSettings::ChooseShadows(const std::string& which) {
     Show();
 }
 
+void ControlSettings::ChooseDrawDistance(const std::string& which) {
+    if (which != "Near" && which != "Middle" && which != "Far") {
+        Log::Error("ControlSettings on \"{}\": no draw distance \"{}\" (Near, Middle or Far)",
+                   gameObject()->path(), which);
+        return;
+    }
+    PlayerSettings::Current().drawDistance = which;
+    PlayerSettings::SaveCurrent();
+    Show();
+}
+
 void ControlSettings::Hide() { (Panel ? Panel.get() : gameObject())->SetActive(false); }
 
 void ControlSettings::Show() {
@@ -98,6 +113,9 @@ void ControlSettings::Show() {
     mark(ShadowsNone, s.shadows == "None");
     mark(ShadowsHard, s.shadows == "Hard");
     mark(ShadowsSoft, s.shadows == "Soft");
+    mark(DrawNear, s.drawDistance == "Near");
+    mark(DrawMiddle, s.drawDistance == "Middle");
+    mark(DrawFar, s.drawDistance == "Far");
     if (UiScaleText) {
         // The size in force, and the one chosen when this screen has no room for it.
         int chosen = static_cast<int>(std::lround(s.uiScale * 100.0f));

@@ -1,9 +1,9 @@
 #pragma once
 // The player's control and interface choices on a menu page: steering wheel or arrow
-// buttons on screen, the interface size and the sun's shadows. The chosen control and
-// the chosen shadows carry a tick beside their colour, so the choice reads without
-// colour too. On the first run's question
-// (`firstRunOnly`) the panel shows only until the player has answered it.
+// buttons on screen, the interface size, the sun's shadows and the draw distance. The
+// chosen control, shadows and distance carry a tick beside their colour, so the choice
+// reads without colour too. On the first run's question (`firstRunOnly`) the panel
+// shows only until the player has answered it.
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -25,6 +25,8 @@ class ControlSettings : public Behaviour {
     ObjPtr<Text> UiScaleText;  // optional: "100%"
     // Optional, each with a "Chosen" tick like the controls: no shadows, hard, soft.
     ObjPtr<GameObject> ShadowsNone, ShadowsHard, ShadowsSoft;
+    // Optional, ticked the same way: how far out the world is drawn.
+    ObjPtr<GameObject> DrawNear, DrawMiddle, DrawFar;
     bool firstRunOnly = false;
     ObjPtr<GameObject> Panel;  // what the question hides once answered (else its own object)
     // The first run's question while it waits for an answer.
@@ -41,6 +43,8 @@ class ControlSettings : public Behaviour {
     void ChangeUiScale(int step);
     // "None", "Hard" or "Soft"; the window's renderer takes it up from its next frame.
     void ChooseShadows(const std::string& which);
+    // "Near", "Middle" or "Far"; taken up from the next frame like the shadows.
+    void ChooseDrawDistance(const std::string& which);
 
   private:
     void Show();

@@ -3,8 +3,6 @@
 // the culling really leaves objects out.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "core/PrefKeys.h"
 #include "platform/backends/GlRenderer.h"
 #include "platform/backends/RenderHost.h"
+#include "platform/render/RenderFixture.h"
 #include "support/Harness.h"
 
 namespace sr {
@@ -29,15 +28,9 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " level " << c
 class OcclusionInLevel : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display to render to";
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        if (!test::HaveDisplay()) GTEST_SKIP() << "no display to render to";
         h = std::make_unique<test::Harness>();
-        WindowOptions wo;
-        wo.width = 1280;
-        wo.height = 720;
-        wo.vsync = false;
-        ASSERT_TRUE(host_.StartWindowed(h->world(), wo)) << "cannot open a GL 3.3 window";
+        ASSERT_TRUE(test::OpenTestWindow(host_, h->world())) << "cannot open a GL 3.3 window";
         h->prefs().SetInt(PrefKeys::SelectedLevel, GetParam().level);
         h->prefs().SetInt(PrefKeys::Tutorial, 1);
         h->world().system<Autopilot>();
@@ -80,14 +73,7 @@ TEST_P(OcclusionInLevel, SamePictureAlongTheDrive) {
         EXPECT_GE(hidden, GetParam().minHidden) << "frame " << moment;
         ASSERT_EQ(all.width, culled.width);
         ASSERT_EQ(all.height, culled.height);
-        int differ = 0;
-        for (int y = 0; y < all.height; ++y)
-            for (int x = 0; x < all.width; ++x) {
-                uint8_t a[4], b[4];
-                all.At(x, y, a);
-                culled.At(x, y, b);
-                differ += std::memcmp(a, b, 3) != 0;
-            }
+        const int differ = test::DifferingPixels(all, culled);
         EXPECT_EQ(differ, 0) << "pixels changed by the culling at frame " << moment;
     }
 }

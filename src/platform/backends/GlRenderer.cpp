@@ -26,6 +26,12 @@ constexpr int kMeshKinds = 8;
 
 void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
 
+// The draw distance is for the player's own view. A small inset keeps its far plane:
+// the map's camera looks down from 140 m, so a shorter distance would leave it blank.
+float DrawDistanceOf(const GraphicsSettings& g, const Camera& cam) {
+    return cam.rect.z * cam.rect.w >= 0.25f ? g.drawDistance : 0.0f;
+}
+
 bool IsRound(MeshKind k) {
     return k == MeshKind::Sphere || k == MeshKind::Capsule || k == MeshKind::Cylinder ||
            k == MeshKind::Cone;
@@ -471,13 +477,12 @@ void GlRenderer::BeginView(const Camera& cam) {
 
 void GlRenderer::SortVisible(const CameraView& view) {
     CullForCamera(view, items_, chosen_);
-    if (graphics_.drawDistance > 0.0f)
+    const Camera& cam = *view.camera;
+    if (const float far = DrawDistanceOf(graphics_, cam); far > 0.0f)
         std::erase_if(chosen_, [&](uint32_t i) {
             const RenderItem& it = items_[i];
-            return glm::dot(it.center - view.position, view.forward) - it.radius >
-                   graphics_.drawDistance;
+            return glm::dot(it.center - view.position, view.forward) - it.radius > far;
         });
-    const Camera& cam = *view.camera;
     if (graphics_.occlusionCulling && cam.rect.z * cam.rect.w >= 0.25f) {
         const int vw = std::max(1, static_cast<int>(cam.rect.z * Screen::width()));
         const int vh = std::max(1, static_cast<int>(cam.rect.w * Screen::height()));
@@ -510,8 +515,9 @@ void GlRenderer::SetViewUniforms(const CameraView& view, const RenderLook& look,
     // short draw distance brings the fog in, so the world fades out instead of ending.
     float fogEnd = look.fogEnd, fogStart = look.fogStart;
     bool fog = look.fog;
-    if (graphics_.drawDistance > 0.0f && (!fog || fogEnd > graphics_.drawDistance)) {
-        fogEnd = graphics_.drawDistance;
+    const float far = DrawDistanceOf(graphics_, *view.camera);
+    if (far > 0.0f && (!fog || fogEnd > far)) {
+        fogEnd = far;
         fogStart = fog ? std::min(fogStart, fogEnd * 0.5f) : fogEnd * 0.5f;
         fog = true;
     }

@@ -26,6 +26,15 @@ void ReadRenderSettings(const GameSettings& settings, RenderLook& look,
     if (const auto& g = settings.section("graphics"); !g.is_null()) graphics.ReadJson(g);
 }
 
+// The player's draw-distance names in metres. "Far" sets no limit of its own, so it
+// draws what the game ships with; the nearer two are for machines that struggle in
+// the big towns.
+float PlayerDrawDistance(const std::string& name) {
+    if (name == "Near") return 80.0f;
+    if (name == "Middle") return 150.0f;
+    return 0.0f;
+}
+
 }  // namespace
 
 RenderHost::RenderHost() = default;
@@ -45,6 +54,7 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
     renderer_->setDefaultLook(look);
     renderer_->setGraphics(configured_);
     appliedShadows_.clear();
+    appliedDrawDistance_.clear();
     ApplyPlayerGraphics();
     world_ = &world;
     world.system<RenderSystem>().SetBackend(renderer_);
@@ -52,13 +62,20 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
 }
 
 void RenderHost::ApplyPlayerGraphics() {
-    const std::string& chosen = PlayerSettings::Current().shadows;
-    if (!renderer_ || chosen == appliedShadows_) return;
-    appliedShadows_ = chosen;
-    // PlayerSettings only holds a known name; anything else asks for no more than the cap.
-    auto v = EnumTableFor<LightShadows>().ValueOf(chosen);
+    const PlayerSettings& s = PlayerSettings::Current();
+    if (!renderer_ || (s.shadows == appliedShadows_ && s.drawDistance == appliedDrawDistance_))
+        return;
     GraphicsSettings g = renderer_->graphics();
-    g.shadows = configured_.ShadowsFor(v ? static_cast<LightShadows>(*v) : LightShadows::Soft);
+    if (s.shadows != appliedShadows_) {
+        appliedShadows_ = s.shadows;
+        // PlayerSettings only holds a known name; anything else asks for no more than the cap.
+        auto v = EnumTableFor<LightShadows>().ValueOf(s.shadows);
+        g.shadows = configured_.ShadowsFor(v ? static_cast<LightShadows>(*v) : LightShadows::Soft);
+    }
+    if (s.drawDistance != appliedDrawDistance_) {
+        appliedDrawDistance_ = s.drawDistance;
+        g.drawDistance = configured_.DrawDistanceFor(PlayerDrawDistance(s.drawDistance));
+    }
     renderer_->setGraphics(g);
 }
 

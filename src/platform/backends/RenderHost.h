@@ -35,7 +35,8 @@ class RenderHost {
     // False, with one clear logged message, when there is no display or no OpenGL 3.3.
     bool StartWindowed(World& world, const WindowOptions& opts);
     // Window events (see Window::PumpEvents); false once the game should quit. The
-    // player's shadows choice made since the last frame is handed to the renderer here.
+    // player's shadows and draw-distance choices made since the last frame are handed to
+    // the renderer here.
     bool PumpEvents();
     void SetEventCallback(std::function<void(const SDL_Event&)> cb);
     // Shows the frame the world drew in its last Step; takes an F12 screenshot first.
@@ -52,13 +53,15 @@ class RenderHost {
     GlRenderer* renderer() const { return renderer_.get(); }
 
   private:
-    // The game's graphics setting with the player's shadows choice under its cap; only
-    // when the choice changed, so a renderer told otherwise (a test) keeps that.
+    // The game's graphics setting with the player's shadows and draw distance under its
+    // caps; each only when its choice changed, so a renderer told otherwise (a test)
+    // keeps that.
     void ApplyPlayerGraphics();
 
     Window window_;
     GraphicsSettings configured_;  // the game's own, from its settings file
-    std::string appliedShadows_;   // the player's choice the renderer last took
+    std::string appliedShadows_;   // the player's choices the renderer last took
+    std::string appliedDrawDistance_;
     std::shared_ptr<GlRenderer> renderer_;
     World* world_ = nullptr;
 };

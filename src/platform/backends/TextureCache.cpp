@@ -3,9 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/PictureStore.h"
+#include "platform/render/Pixels.h"
 
 namespace sr {
 
@@ -51,7 +55,25 @@ GlTexture TextureCache::Upload(SDL_Surface* s, bool mipmaps, bool repeat) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) {
+        // The smaller levels are made here rather than by glGenerateMipmap: a software
+        // rasterizer draws each level with a shader it compiles first, which made loading
+        // the pictures most of the time to the first frame.
+        Pixels level;
+        level.width = rgba->w;
+        level.height = rgba->h;
+        level.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(
+                level.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+        for (int n = 1; level.width > 1 || level.height > 1; ++n) {
+            level = level.Halved();
+            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.rgba.data());
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -37,6 +38,29 @@ bool ReadFloat(const nlohmann::json& doc, const char* key, float lo, float hi, f
     }
     out = v.get<float>();
     return true;
+}
+
+// One of a few names, spelt exactly; anything else keeps `out` with one warning.
+bool ReadChoice(const nlohmann::json& doc, const char* key,
+                std::initializer_list<const char*> names, std::string& out,
+                const std::string& path) {
+    if (!doc.contains(key)) return true;
+    const auto& v = doc[key];
+    for (const char* n : names) {
+        if (v == n) {
+            out = n;
+            return true;
+        }
+    }
+    std::string listed;
+    size_t i = 0;
+    for (const char* n : names) {
+        listed += i == 0 ? "" : (i + 1 == names.size() ? " or " : ", ");
+        listed += std::string("\"") + n + "\"";
+        ++i;
+    }
+    Log::Warning("Settings {}: \"{}\" is {}; using {}", path, key, listed, out);
+    return false;
 }
 
 }  // namespace
@@ -95,26 +119,9 @@ PlayerSettings PlayerSettings::Load(const std::string& path) {
         return s;
     }
     bool clean = true;
-    if (doc.contains("onScreenControls")) {
-        const auto& v = doc["onScreenControls"];
-        if (v == "wheel" || v == "arrows") {
-            s.onScreenControls = v.get<std::string>();
-        } else {
-            Log::Warning("Settings {}: \"onScreenControls\" is \"wheel\" or \"arrows\"; using {}",
-                         path, s.onScreenControls);
-            clean = false;
-        }
-    }
-    if (doc.contains("shadows")) {
-        const auto& v = doc["shadows"];
-        if (v == "None" || v == "Hard" || v == "Soft") {
-            s.shadows = v.get<std::string>();
-        } else {
-            Log::Warning("Settings {}: \"shadows\" is \"None\", \"Hard\" or \"Soft\"; using {}",
-                         path, s.shadows);
-            clean = false;
-        }
-    }
+    clean &= ReadChoice(doc, "onScreenControls", {"wheel", "arrows"}, s.onScreenControls, path);
+    clean &= ReadChoice(doc, "shadows", {"None", "Hard", "Soft"}, s.shadows, path);
+    clean &= ReadChoice(doc, "drawDistance", {"Near", "Middle", "Far"}, s.drawDistance, path);
     // A file from before the choice was asked for, or the first run's defaults, asks once.
     s.controlsChosen = doc.value("controlsChosen", false) == true;
     clean &= ReadFloat(doc, "steeringSensitivity", kMinSensitivity, kMaxSensitivity,
@@ -178,6 +185,7 @@ bool PlayerSettings::Save(const std::string& path) const {
     doc["steeringSensitivity"] = steeringSensitivity;
     doc["uiScale"] = uiScale;
     doc["shadows"] = shadows;
+    doc["drawDistance"] = drawDistance;
     for (DriveAction a : kActions) {
         nlohmann::json list = nlohmann::json::array();
         for (KeyCode k : keys_.at(a)) list.push_back(EnumName(k));

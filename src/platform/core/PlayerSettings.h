@@ -1,8 +1,9 @@
 #pragma once
 // The player's own settings of this computer, in a JSON file they may edit:
 // $XDG_CONFIG_HOME/schoolrun/settings.json (else ~/.config/...). Controls and their keys,
-// steering sensitivity, interface scale, shadows, and where the window was. Progress is not here
-// (that is the preference store); losing this file costs nothing but the choices.
+// steering sensitivity, interface scale, shadows, draw distance, and where the window was.
+// Progress is not here (that is the preference store); losing this file costs nothing but
+// the choices.
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ class PlayerSettings {
     // The sun's shadows: "None", "Hard" or "Soft". The game's own graphics setting caps
     // it, so a player on a slow machine turns them down and never above what ships.
     std::string shadows = "Soft";
+    // How far out the world is drawn: "Near", "Middle" or "Far" (as far as the game
+    // draws). Under the game's own draw distance too; nearer is fewer objects a frame.
+    std::string drawDistance = "Far";
     std::optional<WindowPlace> window;  // unset until a window run has ended
 
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 2.0f;

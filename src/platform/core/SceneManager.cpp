@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -96,10 +97,41 @@ bool SceneManager::LoadScene(int buildIndex) {
     return LoadScene(n);
 }
 
+struct SceneManager::Prefetched {
+    std::string name;
+    std::shared_ptr<json> doc;
+    std::string error;
+    std::shared_future<void> ready;
+};
+
+void SceneManager::Prefetch(const std::string& name) {
+    if (!SceneExists(name)) return;  // the load says why
+    auto p = std::make_shared<Prefetched>();
+    p->name = name;
+    auto done = std::make_shared<std::promise<void>>();
+    p->ready = done->get_future().share();
+    auto parse = [p, done, path = ScenePath(name)] {
+        p->doc = ReadSceneFile(path, nullptr, p->error);
+        done->set_value();
+    };
+    prefetched_ = p;
+    if (parseRunner_)
+        parseRunner_(std::move(parse));
+    else
+        std::thread(std::move(parse)).detach();
+}
+
 std::string SceneManager::LoadSceneNow(const std::string& name) {
     if (!SceneExists(name)) return "no scene \"" + name + "\" (" + ScenePath(name) + ")";
     std::string err;
-    auto doc = ReadSceneFile(ScenePath(name), nullptr, err);
+    std::shared_ptr<json> doc;
+    if (auto p = std::exchange(prefetched_, nullptr); p && p->name == name) {
+        p->ready.wait();
+        doc = std::move(p->doc);
+        err = p->error;
+    } else {
+        doc = ReadSceneFile(ScenePath(name), nullptr, err);
+    }
     if (!doc) return err;
     return Activate(std::move(doc), name, BuildIndexOf(name), ScenePath(name));
 }

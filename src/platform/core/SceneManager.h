@@ -53,6 +53,10 @@ class SceneManager {
     bool LoadScene(int buildIndex);
     // Loads now; for the host's first scene and for tests. Returns the error or "".
     std::string LoadSceneNow(const std::string& name);
+    // Starts reading and parsing a scene's file where background loads parse, for a
+    // LoadSceneNow of the same scene later, which then waits for it rather than reading
+    // the file itself: the host's first scene is parsed while the window opens.
+    void Prefetch(const std::string& name);
     // Builds a scene from a JSON document (tests, tools); the file name is for errors.
     std::string LoadSceneFromJson(const nlohmann::json& doc, const std::string& name,
                                   const std::string& file = "<memory>");
@@ -92,6 +96,8 @@ class SceneManager {
     std::optional<std::string> pendingSingle_;
     std::vector<std::shared_ptr<AsyncOperation>> async_;
     ParseRunner parseRunner_;
+    struct Prefetched;
+    std::shared_ptr<Prefetched> prefetched_;
 };
 
 }  // namespace sr

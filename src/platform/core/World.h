@@ -134,6 +134,10 @@ class World {
     void SetActiveAndEnabled(Behaviour* b, bool value);
     void AwakeAndEnable(GameObject* go);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
+    template <class T>
+    static bool CollectActive(GameObject* go, std::vector<T*>& out, bool first);
+    template <class T>
+    void CollectActiveInScenes(std::vector<T*>& out, bool first) const;
     void CompactLists();
     void UnloadSceneObjects(Scene& s);
     std::vector<WorldSystem*> orderedSystems() const;
@@ -207,11 +211,34 @@ T* World::findSystem() const {
 }
 
 template <class T>
+bool World::CollectActive(GameObject* go, std::vector<T*>& out, bool first) {
+    // Below an inactive object nothing is active: the whole branch is skipped.
+    if (!go->activeInHierarchy_) return false;
+    for (auto& c : go->components_)
+        if (!c->destroyRequested())
+            if (auto* p = ComponentCast<T>(c.get())) {
+                out.push_back(p);
+                if (first) return true;
+            }
+    for (Transform* ch : go->transform_.children_)
+        if (CollectActive(ch->gameObject(), out, first) && first) return true;
+    return false;
+}
+
+template <class T>
+void World::CollectActiveInScenes(std::vector<T*>& out, bool first) const {
+    for (auto& s : scenes_)
+        for (GameObject* r : s->roots_)
+            if (CollectActive(r, out, first) && first) return;
+    for (GameObject* r : persistent_.roots_)
+        if (CollectActive(r, out, first) && first) return;
+}
+
+template <class T>
 T* World::FindObjectOfType() const {
-    for (GameObject* go : AllObjects())
-        if (go->activeInHierarchy())
-            if (T* c = go->GetComponent<T>()) return c;
-    return nullptr;
+    std::vector<T*> out;
+    CollectActiveInScenes(out, true);
+    return out.empty() ? nullptr : out.front();
 }
 
 template <class T>
@@ -229,9 +256,7 @@ const std::vector<T*>& World::KeptObjectsOfType() {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> out;
-    for (GameObject* go : AllObjects())
-        if (go->activeInHierarchy())
-            for (T* c : go->GetComponents<T>()) out.push_back(c);
+    CollectActiveInScenes(out, false);
     return out;
 }
 

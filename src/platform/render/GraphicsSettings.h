@@ -24,6 +24,12 @@ struct GraphicsSettings {
     LightShadows ShadowsFor(LightShadows wanted) const {
         return static_cast<int>(wanted) < static_cast<int>(shadows) ? wanted : shadows;
     }
+    // The draw distance for one asking for `wanted` metres (0: as far as the camera
+    // sees): this setting, when above 0, is the farthest anyone gets.
+    float DrawDistanceFor(float wanted) const {
+        if (drawDistance <= 0.0f) return wanted;
+        return wanted > 0.0f && wanted < drawDistance ? wanted : drawDistance;
+    }
 };
 
 }  // namespace sr

@@ -79,31 +79,34 @@ void OcclusionCuller::DrawFace(const ScreenCorner& a, const ScreenCorner& b, con
     const float R = ia - P * a.x - Q * a.y;
     const float wSlack = 0.5f * (std::abs(P) + std::abs(Q));
 
-    float minX = a.x, maxX = a.x, minY = a.y, maxY = a.y;
+    float minY = a.y, maxY = a.y;
     for (const ScreenCorner* v : p) {
-        minX = std::min(minX, v->x);
-        maxX = std::max(maxX, v->x);
         minY = std::min(minY, v->y);
         maxY = std::max(maxY, v->y);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int x1 = std::min(kColumns - 1, static_cast<int>(std::ceil(maxX)) - 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
     const int y1 = std::min(rows_ - 1, static_cast<int>(std::ceil(maxY)) - 1);
     for (int y = y0; y <= y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
-        float* row = &depth_[static_cast<size_t>(y) * kColumns];
-        for (int x = x0; x <= x1; ++x) {
-            const float cx = static_cast<float>(x) + 0.5f;
-            bool inside = true;
-            for (int k = 0; k < 4 && inside; ++k)
-                inside = ea[k] * cx + eb[k] * cy + ec[k] - slack[k] >= 0.0f;
-            if (!inside) continue;
-            // The farthest the face gets inside the cell, a hair farther for rounding.
-            const float iw = P * cx + Q * cy + R - wSlack;
-            if (iw <= 0.0f) continue;
-            row[x] = std::min(row[x], 1.0001f / iw);
+        // Along a row each edge keeps the cells on one side of a point: the cells wholly
+        // inside are a run, found from the four edges at once.
+        float lo = 0.0f, hi = static_cast<float>(kColumns - 1);
+        for (int k = 0; k < 4 && lo <= hi; ++k) {
+            const float rest = eb[k] * cy + ec[k] - slack[k];  // edge value at cx = 0
+            if (ea[k] > 0.0f)
+                lo = std::max(lo, -rest / ea[k] - 0.5f);
+            else if (ea[k] < 0.0f)
+                hi = std::min(hi, -rest / ea[k] - 0.5f);
+            else if (rest < 0.0f)
+                hi = -1.0f;
         }
+        if (lo > hi) continue;
+        const int x0 = static_cast<int>(std::ceil(lo)), x1 = static_cast<int>(std::floor(hi));
+        float* row = &depth_[static_cast<size_t>(y) * kColumns];
+        // The farthest the face gets inside a cell, a hair farther for rounding.
+        float iw = P * (static_cast<float>(x0) + 0.5f) + Q * cy + R - wSlack;
+        for (int x = x0; x <= x1; ++x, iw += P)
+            if (iw > 0.0f) row[x] = std::min(row[x], 1.0001f / iw);
     }
 }
 
@@ -119,6 +122,9 @@ void OcclusionCuller::DrawBox(const CameraView& view, const RenderItem& item,
         Vector3 n = glm::cross(w[f[1]] - w[f[0]], w[f[3]] - w[f[0]]);
         if (glm::dot(n, mid - centre) < 0) n = -n;
         if (glm::dot(n, view.position - mid) <= 0) continue;
+        // Tops seen from above are mostly ground, roads and pavements: they cover much of
+        // the picture and hide next to nothing that the sides do not.
+        if (n.y > 0.5f * glm::length(n)) continue;
         DrawFace(c[f[0]], c[f[1]], c[f[2]], c[f[3]]);
     }
 }

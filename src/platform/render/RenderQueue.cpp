@@ -7,6 +7,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
+#include "platform/core/WorldSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -33,19 +34,61 @@ float MeshRadius(MeshKind k) {
     }
 }
 
-RenderItem ItemOf(const MeshRenderer* mr) {
+// Last frame's drawn objects, each with the pose version it was worked out at, so an
+// object that has not moved costs a copy and not its matrix's lengths and determinant.
+class KeptItems : public WorldSystem {
+  public:
+    struct Kept {
+        RenderItem item;
+        uint64_t id = 0;  // the renderer's; ids are never reused, addresses may be
+        float largestScale = 0;
+        uint32_t pose = 0;
+        bool made = false;
+    };
+    uint64_t structure = ~0ull;
+    std::vector<Kept> kept;  // one for each renderer of the world's kept list
+};
+
+// The kept items lined up with a new list of renderers. Lamps blinking and objects
+// coming and going change the list every few frames, mostly by a few neighbours, so each
+// renderer looks for its item a few places ahead of the last one found.
+std::vector<KeptItems::Kept> Rematched(std::vector<KeptItems::Kept> old,
+                                       const std::vector<MeshRenderer*>& renderers) {
+    constexpr size_t kLookAhead = 16;
+    std::vector<KeptItems::Kept> out(renderers.size());
+    size_t from = 0;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const uint64_t id = renderers[i]->instanceId();
+        for (size_t j = from; j < old.size() && j < from + kLookAhead; ++j)
+            if (old[j].id == id) {
+                out[i] = old[j];
+                from = j + 1;
+                break;
+            }
+        out[i].id = id;
+    }
+    return out;
+}
+
+void Refresh(KeptItems::Kept& k, const MeshRenderer* mr) {
     const GameObject* go = mr->gameObject();
-    RenderItem it;
-    it.renderer = mr;
-    it.model = go->transform()->localToWorldMatrix();
-    const Matrix4& world = it.model;
-    it.center = Vector3(world[3]);
-    float sx = glm::length(Vector3(world[0])), sy = glm::length(Vector3(world[1])),
-          sz = glm::length(Vector3(world[2]));
-    it.radius = MeshRadius(mr->mesh) * std::max({sx, sy, sz});
+    const Transform* t = go->transform();
+    const uint32_t pose = t->poseVersion();
+    RenderItem& it = k.item;
+    if (!k.made || k.pose != pose) {
+        k.made = true;
+        k.pose = pose;
+        it.renderer = mr;
+        it.model = t->localToWorldMatrix();
+        const Matrix4& world = it.model;
+        it.center = Vector3(world[3]);
+        k.largestScale = std::max({glm::length(Vector3(world[0])), glm::length(Vector3(world[1])),
+                                   glm::length(Vector3(world[2]))});
+        it.mirrored = glm::determinant(Matrix3(world)) < 0.0f;
+    }
+    // Fields a script may change without moving the object.
+    it.radius = MeshRadius(mr->mesh) * k.largestScale;
     it.layer = go->layer();
-    it.mirrored = glm::determinant(Matrix3(world)) < 0.0f;
-    return it;
 }
 
 }  // namespace
@@ -86,8 +129,18 @@ void GatherRenderItems(World& world, std::vector<RenderItem>& out) {
     // The renderers are found again only when objects came, went or were turned on or
     // off, and each world matrix is the transform's kept one.
     out.clear();
-    for (const MeshRenderer* mr : world.KeptObjectsOfType<MeshRenderer>())
-        if (mr->enabled() && !mr->destroyRequested()) out.push_back(ItemOf(mr));
+    const std::vector<MeshRenderer*>& renderers = world.KeptObjectsOfType<MeshRenderer>();
+    KeptItems& kept = world.system<KeptItems>();
+    if (kept.structure != world.structureVersion()) {
+        kept.structure = world.structureVersion();
+        kept.kept = Rematched(std::move(kept.kept), renderers);
+    }
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const MeshRenderer* mr = renderers[i];
+        if (!mr->enabled() || mr->destroyRequested()) continue;
+        Refresh(kept.kept[i], mr);
+        out.push_back(kept.kept[i].item);
+    }
 }
 
 bool CameraSees(const CameraView& view, const RenderItem& item) {

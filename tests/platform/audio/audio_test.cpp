@@ -191,6 +191,19 @@ TEST_F(AudioTest, PlayRestartsAndDisablingStops) {
 
 TEST_F(AudioTest, ReadsTheLengthOfWavAndOggFiles) {
     Write("long.ogg", Ogg(22050, 66150));
+    // Only a file's head and end are read: the last page and the data chunk lie far in.
+    const std::string twoPages = Ogg(44100, 44100 * 600);
+    const size_t last = twoPages.rfind("OggS");
+    Write("ten_minutes.ogg",
+          twoPages.substr(0, last) + std::string(300000, 'x') + twoPages.substr(last));
+    std::string listed = Wav(4.0f, 44100);
+    std::string list = "LIST";
+    Put32(list, 100001);  // odd: a pad byte follows
+    listed.insert(36, list + std::string(100002, '\0'));
+    Write("listed.wav", listed);
+    std::string cut = Wav(2.0f);
+    cut.resize(cut.size() - 8000 * 2);  // a second of the samples is missing
+    Write("cut.wav", cut);
     struct Row {
         const char* file;
         bool ok;
@@ -198,7 +211,9 @@ TEST_F(AudioTest, ReadsTheLengthOfWavAndOggFiles) {
     };
     for (const Row& r :
          {Row{"music.wav", true, 2.0f}, Row{"click.wav", true, 0.5f}, Row{"long.ogg", true, 3.0f},
-          Row{"noise.wav", false, 0}, Row{"cut.ogg", false, 0}, Row{"absent.wav", false, 0}}) {
+          Row{"ten_minutes.ogg", true, 600.0f}, Row{"listed.wav", true, 4.0f},
+          Row{"cut.wav", true, 1.0f}, Row{"noise.wav", false, 0}, Row{"cut.ogg", false, 0},
+          Row{"absent.wav", false, 0}}) {
         float len = -1;
         std::string err;
         EXPECT_EQ(NullAudioBackend::ReadLength((dir / "audio" / r.file).string(), len, err), r.ok)

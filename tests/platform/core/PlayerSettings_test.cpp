@@ -57,6 +57,7 @@ TEST_F(PlayerSettingsFile, WhatWasSavedComesBack) {
     s.steeringSensitivity = 1.5f;
     s.uiScale = 1.25f;
     s.shadows = "None";
+    s.drawDistance = "Middle";
     s.Bind(DriveAction::Brake, {KeyCode::K, KeyCode::Space});
     s.window = WindowPlace{40, 60, 1600, 900, true};
     ASSERT_TRUE(s.Save(path_));
@@ -65,6 +66,7 @@ TEST_F(PlayerSettingsFile, WhatWasSavedComesBack) {
     EXPECT_FLOAT_EQ(back.steeringSensitivity, 1.5f);
     EXPECT_FLOAT_EQ(back.uiScale, 1.25f);
     EXPECT_EQ(back.shadows, "None");
+    EXPECT_EQ(back.drawDistance, "Middle");
     EXPECT_EQ(back.Keys(DriveAction::Brake), (std::vector<KeyCode>{KeyCode::K, KeyCode::Space}));
     ASSERT_TRUE(back.window);
     EXPECT_EQ(back.window->x, 40);
@@ -89,6 +91,7 @@ TEST_P(BadPlayerSettings, OneWarningDefaultsAndTheFileIsLeftAlone) {
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
     EXPECT_FLOAT_EQ(s.steeringSensitivity, 1.0f);
     EXPECT_EQ(s.shadows, "Soft");
+    EXPECT_EQ(s.drawDistance, "Far");
     EXPECT_EQ(s.Keys(DriveAction::Left), (std::vector<KeyCode>{KeyCode::LeftArrow, KeyCode::A}));
     EXPECT_FALSE(s.writable());
     EXPECT_FALSE(s.Save(path_));
@@ -106,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"EmptyKeyList", "{\"keys\": {\"left\": []}}"},
                       BadCase{"ControlsUnknown", "{\"onScreenControls\": \"joystick\"}"},
                       BadCase{"ShadowsUnknown", "{\"shadows\": \"Ultra\"}"},
-                      BadCase{"ShadowsLowerCase", "{\"shadows\": \"soft\"}"}),
+                      BadCase{"ShadowsLowerCase", "{\"shadows\": \"soft\"}"},
+                      BadCase{"DrawDistanceUnknown", "{\"drawDistance\": \"Horizon\"}"},
+                      BadCase{"DrawDistanceLowerCase", "{\"drawDistance\": \"near\"}"},
+                      BadCase{"DrawDistanceMetres", "{\"drawDistance\": 80}"}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -92,6 +92,9 @@ TEST_P(MovedScenery, RaysAndTheFrameFindItWhereItNowStands) {
     const MoveCase& c = GetParam();
     ASSERT_EQ(h->LoadScene(kStreet), "");
     h->Step(2);
+    std::vector<RenderItem> items;
+    GatherRenderItems(h->world(), items);  // last frame's items, kept
+    ASSERT_EQ(items.size(), 1u);
     GetParam().move(*h);
     h->Step();
 
@@ -105,7 +108,6 @@ TEST_P(MovedScenery, RaysAndTheFrameFindItWhereItNowStands) {
         EXPECT_NEAR(hit.distance, c.hitDistance, 1e-3f);
     }
 
-    std::vector<RenderItem> items;
     GatherRenderItems(h->world(), items);
     if (c.hitDistance < 0) {
         EXPECT_TRUE(items.empty());

@@ -113,3 +113,98 @@ TEST_F(EngineTest, KeptLookupsFollowObjectsKeptAcrossLoads) {
 
 }  // namespace
 }  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// A drawn object's item is kept while it does not move; what a script changes on it
+// without moving it must still reach the next frame.
+struct StillChange {
+    const char* name;
+    void (*change)(GameObject*);
+    int layer;
+    float radius;  // < 0: not drawn
+};
+
+void PrintTo(const StillChange& c, std::ostream* os) { *os << c.name; }
+
+const StillChange kStillChanges[] = {
+    {"Nothing", [](GameObject*) {}, 0, 0.8661f},
+    {"LayerChanged", [](GameObject* go) { go->setLayer(9); }, 9, 0.8661f},
+    {"MeshChanged",
+     [](GameObject* go) { go->GetComponent<MeshRenderer>()->mesh = MeshKind::Sphere; }, 0, 0.5f},
+    {"Scaled",
+     [](GameObject* go) {
+         go->transform()->setLocalScale({2, 2, 2});
+     },
+     0, 1.7322f},
+    {"RendererTurnedOff",
+     [](GameObject* go) { go->GetComponent<MeshRenderer>()->setEnabled(false); }, 0, -1.0f},
+};
+
+class StillObject : public EngineTest, public ::testing::WithParamInterface<StillChange> {};
+
+TEST_P(StillObject, TheNextFrameDrawsWhatChanged) {
+    ASSERT_EQ(h->LoadScene(R"({"objects": [{"name": "Box", "components": [
+      {"type": "MeshRenderer"}]}]})"),
+              "");
+    h->Step();
+    std::vector<RenderItem> items;
+    GatherRenderItems(h->world(), items);
+    ASSERT_EQ(items.size(), 1u);
+    GetParam().change(h->Get("Box"));
+    GatherRenderItems(h->world(), items);
+    if (GetParam().radius < 0) {
+        EXPECT_TRUE(items.empty());
+        return;
+    }
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].layer, GetParam().layer);
+    EXPECT_NEAR(items[0].radius, GetParam().radius, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StillObject, ::testing::ValuesIn(kStillChanges),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+void ExpectItemsWhereTheirObjectsAre(World& w, size_t count) {
+    std::vector<RenderItem> items;
+    GatherRenderItems(w, items);
+    ASSERT_EQ(items.size(), count);
+    for (const RenderItem& it : items) {
+        const Vector3 at = it.renderer->transform()->position();
+        EXPECT_NEAR(glm::distance(it.center, at), 0.0f, 1e-5f) << it.renderer->gameObject()->name();
+    }
+}
+
+TEST_F(EngineTest, KeptItemsFollowTheirObjectsWhenTheDrawnListChanges) {
+    ASSERT_EQ(h->LoadScene(R"({"objects": [
+      {"name": "B1", "position": [0, 0, 1], "components": [{"type": "MeshRenderer"}]},
+      {"name": "B2", "position": [0, 0, 2], "components": [{"type": "MeshRenderer"}]},
+      {"name": "B3", "position": [0, 0, 3], "components": [{"type": "MeshRenderer"}]},
+      {"name": "B4", "position": [0, 0, 4], "components": [{"type": "MeshRenderer"}]}]})"),
+              "");
+    h->Step();
+    World& w = h->world();
+    ExpectItemsWhereTheirObjectsAre(w, 4);
+    h->Get("B2")->SetActive(false);
+    h->Get("B3")->transform()->setPosition({5, 0, 3});
+    ExpectItemsWhereTheirObjectsAre(w, 3);
+    w.DestroyImmediate(h->Get("B1"));
+    GameObject* fresh = w.CreateGameObject("B5");
+    fresh->AddComponent<MeshRenderer>();
+    fresh->transform()->setPosition({9, 9, 9});
+    h->Get("B2")->SetActive(true);
+    ExpectItemsWhereTheirObjectsAre(w, 4);
+    h->Get("B4")->transform()->SetParent(fresh->transform());
+    fresh->transform()->Translate({1, 0, 0});
+    ExpectItemsWhereTheirObjectsAre(w, 4);
+}
+
+}  // namespace
+}  // namespace sr::test

@@ -166,14 +166,7 @@ TEST_P(OcclusionPicture, SameWithAndWithoutCulling) {
     const int gone = host_.renderer()->stats().occluded;
     ASSERT_EQ(all.width, culled.width);
     ASSERT_EQ(all.height, culled.height);
-    int differ = 0;
-    for (int y = 0; y < all.height; ++y)
-        for (int x = 0; x < all.width; ++x) {
-            uint8_t a[4], b[4];
-            all.At(x, y, a);
-            culled.At(x, y, b);
-            differ += std::memcmp(a, b, 3) != 0;
-        }
+    const int differ = DifferingPixels(all, culled);
     EXPECT_EQ(differ, 0) << "pixels that changed when hidden objects were left out";
     // Down the street the houses hide the props behind them.
     if (std::string(GetParam().name) == "DownTheStreet") {

@@ -23,23 +23,45 @@ struct Rgb {
     int r, g, b;
 };
 
+inline bool HaveDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+// The tests' window: 1280x720 on the software rasterizer, without waiting for vsync.
+inline bool OpenTestWindow(RenderHost& host, World& world) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    WindowOptions wo;
+    wo.width = 1280;
+    wo.height = 720;
+    wo.vsync = false;
+    return host.StartWindowed(world, wo);
+}
+
+// How many pixels differ in colour between two pictures of one size.
+inline int DifferingPixels(const Pixels& a, const Pixels& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            uint8_t ca[4], cb[4];
+            a.At(x, y, ca);
+            b.At(x, y, cb);
+            n += ca[0] != cb[0] || ca[1] != cb[1] || ca[2] != cb[2];
+        }
+    return n;
+}
+
 class RenderFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display to render to";
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        if (!HaveDisplay()) GTEST_SKIP() << "no display to render to";
         Statics::ResetAll();
         Screen::Reset();
         Application::Reset();
         Log::ClearCaptured();
         world_ = std::make_unique<World>();
         World::setCurrent(world_.get());
-        WindowOptions wo;
-        wo.width = 1280;
-        wo.height = 720;
-        wo.vsync = false;
-        ASSERT_TRUE(host_.StartWindowed(*world_, wo)) << "cannot open a GL 3.3 window";
+        ASSERT_TRUE(OpenTestWindow(host_, *world_)) << "cannot open a GL 3.3 window";
     }
     void TearDown() override {
         host_.Shutdown();

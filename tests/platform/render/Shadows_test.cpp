@@ -159,6 +159,25 @@ TEST_F(RenderFixture, DrawDistanceLeavesOutFarObjectsUnderFog) {
     EXPECT_TRUE(Near(fogged, (Rgb{184, 36, 71}), 12)) << RgbText(fogged);
 }
 
+// A small inset (the map's camera, high above the street) keeps its own far plane: a
+// short draw distance neither hides nor fogs what it shows.
+TEST_F(RenderFixture, DrawDistanceLeavesASmallInsetAlone) {
+    LoadJson(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera",
+         "clearColor": "#000000", "rect": [0, 0, 0.4, 0.4]}]},
+      {"name": "Look", "components": [{"type": "RenderSettings", "fog": false,
+         "fogColor": "#3366cc", "ambientSky": "#ffffff", "ambientGround": "#ffffff"}]},
+      {"name": "Box", "position": [0, 0, 30], "scale": [6, 6, 6],
+         "components": [{"type": "MeshRenderer", "material": {"color": "#ff0000"}}]}
+    ]})");
+    GraphicsSettings g;
+    g.drawDistance = 20;
+    host_.renderer()->setGraphics(g);
+    // The inset lies at the bottom left; pictures count from the top.
+    Rgb got = At(Frames(), 0.2f, 0.8f);
+    EXPECT_TRUE(Near(got, (Rgb{255, 0, 0}), 12)) << RgbText(got);
+}
+
 TEST(GraphicsSettingsJson, ReadsGoodFieldsAndKeepsDefaultsForBadOnes) {
     struct Case {
         const char* json;
@@ -196,6 +215,20 @@ TEST(GraphicsSettingsJson, TheSettingCapsTheSunsShadows) {
     EXPECT_EQ(g.ShadowsFor(LightShadows::None), LightShadows::None);
     g.shadows = LightShadows::None;
     EXPECT_EQ(g.ShadowsFor(LightShadows::Soft), LightShadows::None);
+}
+
+TEST(GraphicsSettingsJson, TheSettingCapsTheDrawDistance) {
+    struct Case {
+        float setting, wanted, drawn;
+    };
+    // 0 is "as far as the camera sees", on either side.
+    const Case cases[] = {{0, 0, 0},     {0, 80, 80},     {100, 0, 100},
+                          {100, 80, 80}, {100, 150, 100}, {100, 100, 100}};
+    for (const Case& c : cases) {
+        GraphicsSettings g;
+        g.drawDistance = c.setting;
+        EXPECT_FLOAT_EQ(g.DrawDistanceFor(c.wanted), c.drawn) << c.setting << " " << c.wanted;
+    }
 }
 
 }  // namespace
