@@ -104,7 +104,7 @@ UiPainter::Load UiPainter::LoadSprite(const std::string& key, const std::string&
         info.box = borders_.count(name) ? PixelBox{0, 0, px.width, px.height} : VisibleBox(px);
     }
     Load result = Load::Done;
-    if (!info.box.empty()) {
+    if (level >= 0 && !info.box.empty()) {
         const PixelBox& b = info.box;
         RgbaView part{px.pixels + static_cast<size_t>(b.y0) * static_cast<size_t>(px.pitch) +
                           static_cast<size_t>(b.x0) * 4,
@@ -138,11 +138,12 @@ UiPainter::SpriteImage UiPainter::Sprite(const std::string& sprite, int level) {
     SpriteInfo& info = sprites_[key];
     if (pic && info.loaded && info.version != pic->version) info = {};  // a new picture
     if (pic) info.version = pic->version;
-    level = std::clamp(level, 0, 2);
-    if (!info.fallback && !info.broken && !info.levels[level]) {
+    const bool sizeOnly = level < 0;
+    level = sizeOnly ? -1 : std::min(level, 2);
+    if (!info.fallback && !info.broken && (sizeOnly ? !info.loaded : !info.levels[level])) {
         switch (LoadSprite(key, sprite, info, level)) {
             case Load::Done:
-                info.levels[level] = true;
+                if (!sizeOnly) info.levels[level] = true;
                 break;
             case Load::NoRoom:
                 info.fallback = true;
@@ -176,6 +177,7 @@ UiPainter::SpriteImage UiPainter::Sprite(const std::string& sprite, int level) {
     out.s1 = static_cast<float>(b.x1) / w;
     out.t0 = 1.0f - static_cast<float>(b.y1) / h;
     out.t1 = 1.0f - static_cast<float>(b.y0) / h;
+    if (sizeOnly) return out;
     if (const AtlasImage* img = atlas_.Find(key + '#' + std::to_string(level))) {
         out.image = *img;
     } else {
@@ -287,7 +289,7 @@ void UiPainter::PaintSprite(const std::array<Vector2, 4>& c, const std::string& 
     bool sliced = fill.method == UiFill::None &&
                   (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
     // Screen pixels a picture pixel: the borders keep the canvas scale, the rest stretches.
-    SpriteImage probe = Sprite(sprite, 0);
+    SpriteImage probe = Sprite(sprite, -1);
     if (!probe.visible) return;
     const float tw = static_cast<float>(probe.width), th = static_cast<float>(probe.height);
     const float scale = sliced ? 1.0f / ppu : std::min(w / tw, h / th);
@@ -415,7 +417,7 @@ void UiPainter::DrawElement(const UiElement& e) {
             name.resize(name.size() - 4);
         UiRect q = r;
         if (img->preserveAspect() && !name.empty()) {
-            SpriteImage pic = Sprite(name);
+            SpriteImage pic = Sprite(name, -1);
             const int tw = pic.width, th = pic.height;
             if (tw > 0 && th > 0 && q.width > 0 && q.height > 0) {
                 float want = static_cast<float>(tw) / static_cast<float>(th);

@@ -84,7 +84,8 @@ class UiPainter {
         float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
         bool visible = true;  // false: every pixel is transparent
     };
-    // The picture of a sprite name; `level` n picks the copy 2^n times smaller.
+    // The picture of a sprite name; `level` n picks the copy 2^n times smaller, -1 only
+    // its size and visible part (nothing is put on the atlas).
     SpriteImage Sprite(const std::string& sprite, int level = 0);
 
   private:
