@@ -1,5 +1,6 @@
 #include "menus/ControlSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -75,26 +76,29 @@ void ControlSettings::ChangeUiScale(int step) {
     Show();
 }
 
-void ControlSettings::ChooseShadows(const std::string& which) {
-    if (which != "None" && which != "Hard" && which != "Soft") {
-        Log::Error("ControlSettings on \"{}\": no shadows \"{}\" (None, Hard or Soft)",
-                   gameObject()->path(), which);
+// Keeps `which` in the player's setting `field` when it is one of `kinds`; else one
+// error naming what was asked for and what there is.
+void ControlSettings::Choose(std::string& field, const std::string& which,
+                             std::initializer_list<const char*> kinds, const char* what,
+                             const char* listed) {
+    if (std::find(kinds.begin(), kinds.end(), which) == kinds.end()) {
+        Log::Error("ControlSettings on \"{}\": no {} \"{}\" ({})", gameObject()->path(), what,
+                   which, listed);
         return;
     }
-    PlayerSettings::Current().shadows = which;
+    field = which;
     PlayerSettings::SaveCurrent();
     Show();
 }
 
+void ControlSettings::ChooseShadows(const std::string& which) {
+    Choose(PlayerSettings::Current().shadows, which, {"None", "Hard", "Soft"}, "shadows",
+           "None, Hard or Soft");
+}
+
 void ControlSettings::ChooseDrawDistance(const std::string& which) {
-    if (which != "Near" && which != "Middle" && which != "Far") {
-        Log::Error("ControlSettings on \"{}\": no draw distance \"{}\" (Near, Middle or Far)",
-                   gameObject()->path(), which);
-        return;
-    }
-    PlayerSettings::Current().drawDistance = which;
-    PlayerSettings::SaveCurrent();
-    Show();
+    Choose(PlayerSettings::Current().drawDistance, which, {"Near", "Middle", "Far"},
+           "draw distance", "Near, Middle or Far");
 }
 
 void ControlSettings::Hide() { (Panel ? Panel.get() : gameObject())->SetActive(false); }

@@ -4,6 +4,7 @@
 // chosen control, shadows and distance carry a tick beside their colour, so the choice
 // reads without colour too. On the first run's question (`firstRunOnly`) the panel
 // shows only until the player has answered it.
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -47,6 +48,8 @@ class ControlSettings : public Behaviour {
     void ChooseDrawDistance(const std::string& which);
 
   private:
+    void Choose(std::string& field, const std::string& which,
+                std::initializer_list<const char*> kinds, const char* what, const char* listed);
     void Show();
     void Hide();
 };

@@ -26,10 +26,13 @@ constexpr int kMeshKinds = 8;
 
 void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
 
-// The draw distance is for the player's own view. A small inset keeps its far plane:
-// the map's camera looks down from 140 m, so a shorter distance would leave it blank.
+// The player's own view, as against a small inset (the map, the mirror): only it gets
+// shadows, the draw distance and occlusion culling. The map's camera looks down from
+// 140 m, so a shorter distance would leave it blank.
+bool IsPlayerView(const Camera& cam) { return cam.rect.z * cam.rect.w >= 0.25f; }
+
 float DrawDistanceOf(const GraphicsSettings& g, const Camera& cam) {
-    return cam.rect.z * cam.rect.w >= 0.25f ? g.drawDistance : 0.0f;
+    return IsPlayerView(cam) ? g.drawDistance : 0.0f;
 }
 
 bool IsRound(MeshKind k) {
@@ -486,7 +489,7 @@ void GlRenderer::SortVisible(const CameraView& view) {
             const RenderItem& it = items_[i];
             return glm::dot(it.center - view.position, view.forward) - it.radius > far;
         });
-    if (graphics_.occlusionCulling && cam.rect.z * cam.rect.w >= 0.25f) {
+    if (graphics_.occlusionCulling && IsPlayerView(cam)) {
         const int vw = std::max(1, static_cast<int>(cam.rect.z * Screen::width()));
         const int vh = std::max(1, static_cast<int>(cam.rect.w * Screen::height()));
         stats_.occluded += occlusion_.Cull(view, vw, vh, items_, chosen_);
@@ -602,8 +605,8 @@ void GlRenderer::DrawFrame(World& world) {
     }
     for (Camera* cam : cams) {
         CameraView view = CameraView::Of(*cam);
-        bool big = cam->rect.z * cam->rect.w >= 0.25f;
-        bool shadows = big && sun && graphics_.ShadowsFor(sun->shadows) != LightShadows::None;
+        bool shadows =
+            IsPlayerView(*cam) && sun && graphics_.ShadowsFor(sun->shadows) != LightShadows::None;
         DrawCamera(world, view, look, sun, shadows);
     }
     glViewport(0, 0, sw, sh);

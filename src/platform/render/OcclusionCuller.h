@@ -32,11 +32,6 @@ class OcclusionCuller {
     int Cull(const CameraView& view, int width, int height, const std::vector<RenderItem>& items,
              std::vector<uint32_t>& chosen);
 
-    // The depth picture of the last Cull, farthest-first: the distance along the view
-    // of what covers each cell (infinity where nothing does). For tests.
-    const std::vector<float>& depth() const { return depth_; }
-    int rows() const { return rows_; }
-
   private:
     struct ScreenCorner {
         float x = 0, y = 0, w = 0;  // cell coordinates and distance along the view
@@ -50,6 +45,7 @@ class OcclusionCuller {
     bool Hidden(const ScreenCorner (&c)[8]) const;
 
     int rows_ = 0;
+    // Per cell, the distance along the view of what covers it (infinity where nothing does).
     std::vector<float> depth_;
     std::vector<std::pair<float, uint32_t>> occluders_;
 };
