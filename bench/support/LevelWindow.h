@@ -71,10 +71,11 @@ struct LevelWindow {
         if (cpuMs) *cpuMs = (ProcessCpuMs() - c0) / frames;
         return MsSince(t0) / frames;
     }
+    // One frame as the game's loop runs it: the rasterizer finishes it while the next
+    // one steps, so a run of frames times what the player sees.
     void Frame() {
         host.PumpEvents();
         world->Step(1.0f / 60.0f);
-        glFinish();
         host.Present();
     }
     ~LevelWindow() {

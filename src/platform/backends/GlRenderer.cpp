@@ -220,11 +220,12 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, con
     for (uint32_t idx : chosen) {
         const MeshRenderer& mr = *items_[idx].renderer;
         GLuint tex = forShadow ? 0 : textures_->Get(mr.material.texture).id;
-        uint64_t variant =
-            forShadow ? 0
-                      : static_cast<uint64_t>(LitVariant(
-                            tex != white, mr.receiveShadows ? shadows : LightShadows::None));
         const RenderItem& it = items_[idx];
+        const bool shadowed = mr.receiveShadows && shadows != LightShadows::None &&
+                              !OutsideShadowBox(it.center, it.radius);
+        uint64_t variant = forShadow ? 0
+                                     : static_cast<uint64_t>(LitVariant(
+                                           tex != white, shadowed ? shadows : LightShadows::None));
         int mesh = static_cast<int>(mr.mesh);
         if (IsRound(mr.mesh)) {
             float size = view ? view->PixelRadius(it.center, it.radius) : it.radius * texelsPerUnit;
@@ -320,6 +321,14 @@ void GlRenderer::SubmitBatches(bool forShadow) {
         stats_.drawCalls++;
     }
     glBindVertexArray(0);
+}
+
+bool GlRenderer::OutsideShadowBox(const Vector3& center, float radius) const {
+    // The box's depth is three times its width, so the radius over the half width
+    // overstates the sphere's depth reach: "outside" stays sure.
+    Vector4 p = box_.lightVp * Vector4(center, 1.0f);
+    float rad = radius / box_.half + 0.01f;
+    return std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || std::abs(p.z) > 1.0f + rad;
 }
 
 Matrix4 GlRenderer::ShadowMatrix(const Vector3& center, const Vector3& dir, float half) {
@@ -579,6 +588,7 @@ void GlRenderer::DrawTransparent(const CameraView& view, LightShadows shadows) {
 
 void GlRenderer::DrawFrame(World& world) {
     if (released_) return;
+    if (beforeFrame_) beforeFrame_();
     auto t0 = std::chrono::steady_clock::now();
     double cpu0 = ThreadCpuMs();
     stats_ = {};
@@ -608,6 +618,9 @@ void GlRenderer::DrawFrame(World& world) {
         bool shadows =
             IsPlayerView(*cam) && sun && graphics_.ShadowsFor(sun->shadows) != LightShadows::None;
         DrawCamera(world, view, look, sun, shadows);
+        // The rasterizer's threads start on the big picture while the insets and the
+        // interface are still being sent.
+        if (IsPlayerView(*cam)) glFlush();
     }
     glViewport(0, 0, sw, sh);
     if (ui_) stats_.drawCalls += ui_->Draw(world, sw, sh);

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -43,6 +44,9 @@ class GlRenderer : public RenderBackend {
     void setDefaultLook(const RenderLook& l) { defaultLook_ = l; }
     // Shadows and draw distance, applied from the next frame on.
     void setGraphics(const GraphicsSettings& g) { graphics_ = g; }
+    // Called as a frame starts drawing, before it touches the window's buffers: the host
+    // shows the frame before it there.
+    void setBeforeFrame(std::function<void()> f) { beforeFrame_ = std::move(f); }
     const GraphicsSettings& graphics() const { return graphics_; }
     TextureCache& textures() { return *textures_; }
     const GlProgramCache& programCache() const { return programCache_; }
@@ -103,6 +107,9 @@ class GlRenderer : public RenderBackend {
     void MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye,
                      LightShadows shadows, const CameraView* view, float texelsPerUnit = 0);
     void SubmitBatches(bool forShadow);
+    // True when no point of the sphere lies in the light's box, where the lit program
+    // finds every pixel unshadowed: the plain variant draws it the same for less.
+    bool OutsideShadowBox(const Vector3& center, float radius) const;
     // Binds the lit variant and hands it this view's uniforms (once per view); false
     // when it does not build.
     bool UseLit(int variant);
@@ -166,6 +173,7 @@ class GlRenderer : public RenderBackend {
     std::vector<uint32_t> moving_;
     RenderLook defaultLook_;
     GraphicsSettings graphics_;
+    std::function<void()> beforeFrame_;
     RenderStats stats_;
     OcclusionCuller occlusion_;
     bool released_ = false;

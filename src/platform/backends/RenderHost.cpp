@@ -53,6 +53,8 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
     ReadRenderSettings(world.settings(), look, configured_);
     renderer_->setDefaultLook(look);
     renderer_->setGraphics(configured_);
+    renderer_->setBeforeFrame([this] { ShowPending(); });
+    pending_ = false;
     appliedShadows_.clear();
     appliedDrawDistance_.clear();
     ApplyPlayerGraphics();
@@ -105,6 +107,15 @@ void RenderHost::Present() {
             file = dir / fmt::format("schoolrun-{}-{}.png", stamp, n);
         if (SaveScreenshot(file.string())) Log::Info("Screenshot saved to {}", file.string());
     }
+    ShowPending();
+    // The rasterizer starts now; the swap, which waits for it, comes with the next frame.
+    glFlush();
+    pending_ = true;
+}
+
+void RenderHost::ShowPending() {
+    if (!pending_) return;
+    pending_ = false;
     window_.Present();
 }
 
@@ -130,6 +141,7 @@ bool RenderHost::SaveScreenshot(const std::string& file) {
 }
 
 void RenderHost::Shutdown() {
+    pending_ = false;
     if (renderer_) renderer_->Release();
     renderer_.reset();
     world_ = nullptr;

@@ -7,7 +7,8 @@
 //   while (host.PumpEvents()) {
 //       world.Step(dt);                // the renderer draws at the end of the frame
 //       if (frame == atFrame) host.SaveScreenshot(file);
-//       host.Present();                // F12 screenshots are taken here
+//       host.Present();                // F12 screenshots are taken here; the frame
+//                                      // shows as the next one starts drawing
 //   }
 //
 // Headless runs never create a RenderHost, so they never touch SDL video or GL.
@@ -39,7 +40,10 @@ class RenderHost {
     // the renderer here.
     bool PumpEvents();
     void SetEventCallback(std::function<void(const SDL_Event&)> cb);
-    // Shows the frame the world drew in its last Step; takes an F12 screenshot first.
+    // Hands over the frame the world drew in its last Step (an F12 screenshot is taken
+    // first). It goes on screen as the next frame starts drawing, so the rasterizer
+    // finishes it while the game steps; a second Present with no frame drawn between
+    // shows the first.
     void Present();
     // Draws the world's current state now and presents it (outside the frame loop).
     bool RenderFrame();
@@ -57,6 +61,8 @@ class RenderHost {
     // caps; each only when its choice changed, so a renderer told otherwise (a test)
     // keeps that.
     void ApplyPlayerGraphics();
+    // Puts the frame handed over by the last Present on screen, if it is not yet.
+    void ShowPending();
 
     Window window_;
     GraphicsSettings configured_;  // the game's own, from its settings file
@@ -64,6 +70,7 @@ class RenderHost {
     std::string appliedDrawDistance_;
     std::shared_ptr<GlRenderer> renderer_;
     World* world_ = nullptr;
+    bool pending_ = false;
 };
 
 }  // namespace sr

@@ -187,7 +187,9 @@ bool Window::PumpEvents() {
 }
 
 void Window::Present() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    ++framesShown_;
 }
 
 bool Window::TakeScreenshotRequest() {

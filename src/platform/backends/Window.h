@@ -48,6 +48,8 @@ class Window {
     void SetEventCallback(std::function<void(const SDL_Event&)> cb) { onEvent_ = std::move(cb); }
     // Shows the frame drawn since the last call.
     void Present();
+    // Frames shown by this window so far.
+    long framesShown() const { return framesShown_; }
 
     // A screenshot asked for with F12 since the last call (and clears the request).
     bool TakeScreenshotRequest();
@@ -71,6 +73,7 @@ class Window {
     bool screenshotAsked_ = false;
     bool gles_ = false;
     int drawW_ = 0, drawH_ = 0;
+    long framesShown_ = 0;
 };
 
 }  // namespace sr

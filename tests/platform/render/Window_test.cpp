@@ -1,8 +1,10 @@
 #include "platform/backends/Window.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/render/Camera.h"
 
 namespace sr::test {
 namespace {
@@ -39,6 +41,30 @@ TEST_F(RenderFixture, ScreenFollowsTheWindow) {
     EXPECT_EQ(Screen::height(), 600);
     Application::Quit();
     EXPECT_FALSE(host_.PumpEvents());
+}
+
+// A frame handed over goes on screen as the next starts drawing (the rasterizer finishes
+// it meanwhile): each frame is shown once, before the next is drawn over it, and a
+// Present with nothing drawn since shows the last one.
+TEST_F(RenderFixture, EachFrameShowsOnceAsTheNextStartsDrawing) {
+    LoadJson(R"({"objects": [{"name": "Cam", "tag": "MainCamera",
+        "components": [{"type": "Camera", "clearColor": "#ff0000"}]}]})");
+    const long before = host_.window().framesShown();
+    for (int i = 0; i < 3; ++i) {
+        host_.PumpEvents();
+        world_->Step(1.0f / 60.0f);
+        EXPECT_EQ(host_.window().framesShown() - before, i) << "frame " << i << " drawn";
+        host_.Present();
+        EXPECT_EQ(host_.window().framesShown() - before, i) << "frame " << i << " handed over";
+    }
+    host_.Present();
+    EXPECT_EQ(host_.window().framesShown() - before, 3);
+    // The screenshot of a frame is its own picture, not the one before.
+    Camera* cam = world_->Find("Cam")->GetComponent<Camera>();
+    cam->clearColor = Color(0, 0, 1, 1);
+    world_->Step(1.0f / 60.0f);
+    Rgb now = At(host_.ReadPixels(), 0.5f, 0.5f);
+    EXPECT_TRUE(Near(now, (Rgb{0, 0, 255}), 2)) << RgbText(now);
 }
 
 }  // namespace
