@@ -365,17 +365,23 @@ bool GlRenderer::PlaceShadowBox(const CameraView& view, const Light& sun) {
 
 void GlRenderer::TrackMotion() {
     ++frame_;
-    for (const RenderItem& it : items_) {
+    motionAt_.resize(items_.size(), {nullptr, nullptr});
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const RenderItem& it = items_[i];
         if (!it.renderer->castShadows) continue;
-        auto [m, fresh] = motion_.try_emplace(it.renderer, Motion{it.model, frame_, false});
-        Motion& mo = m->second;
-        if (!fresh && !mo.moves && mo.model != it.model) mo.moves = true;
-        mo.model = it.model;
-        mo.seen = frame_;
+        auto& [owner, mo] = motionAt_[i];
+        if (owner != it.renderer) {
+            owner = it.renderer;
+            mo = &motion_.try_emplace(it.renderer, Motion{it.model, frame_, false}).first->second;
+        }
+        if (!mo->moves && mo->model != it.model) mo->moves = true;
+        mo->model = it.model;
+        mo->seen = frame_;
     }
     // Forget what is gone, so a new object at a freed address starts still.
-    if (frame_ % 64 == 0)
-        std::erase_if(motion_, [&](const auto& e) { return e.second.seen != frame_; });
+    if (frame_ % 64 == 0 &&
+        std::erase_if(motion_, [&](const auto& e) { return e.second.seen != frame_; }) > 0)
+        motionAt_.clear();
 }
 
 void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& look, Light* sun,
@@ -404,10 +410,17 @@ Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
     // is keyed by every still caster in it, where it stands and how it is drawn.
     chosen_.clear();
     moving_.clear();
+    // Word by word, each step a bijection of the key, so a single changed word always
+    // changes it.
     uint64_t key = 1469598103934665603ull;
     auto mix = [&key](const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) key = (key ^ b[i]) * 1099511628211ull;
+        for (size_t i = 0; i < n; i += 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, b + i, std::min<size_t>(8, n - i));
+            key = (key ^ w) * 0x9e3779b97f4a7c15ull;
+            key ^= key >> 29;
+        }
     };
     mix(glm::value_ptr(lightVp), sizeof(Matrix4));
     for (uint32_t i = 0; i < items_.size(); ++i) {
@@ -416,7 +429,7 @@ Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
         Vector4 p = lightVp * Vector4(it.center, 1.0f);
         float rad = it.radius / half;
         if (std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || p.z > 1.0f + rad) continue;
-        if (motion_.at(it.renderer).moves) {
+        if (motionAt_[i].second->moves) {
             moving_.push_back(i);
             continue;
         }

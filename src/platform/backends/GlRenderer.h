@@ -169,6 +169,9 @@ class GlRenderer : public RenderBackend {
         bool moves;
     };
     std::unordered_map<const MeshRenderer*, Motion> motion_;
+    // Each item's entry of motion_ by its place in items_, looked up again only where the
+    // item there changed: the list keeps its order while the world's structure does.
+    std::vector<std::pair<const MeshRenderer*, Motion*>> motionAt_;
     uint64_t frame_ = 0;
     std::vector<uint32_t> moving_;
     RenderLook defaultLook_;
