@@ -389,7 +389,8 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
     const bool shadows = withShadows && shadowFbo_ && sun;
     const Matrix4 lightVp = shadows ? DrawShadowMap(view, *sun) : Matrix4(1.0f);
     const LightShadows kind = shadows ? graphics_.ShadowsFor(sun->shadows) : LightShadows::None;
-    BeginView(*view.camera);
+    // The sky is drawn over every pixel nothing else covers, so the colour needs no clear.
+    BeginView(*view.camera, look.skyGradient);
     SortVisible(view);
     SetViewUniforms(view, look, sun, shadows, lightVp);
     DrawOpaque(view, kind);
@@ -484,7 +485,7 @@ Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
     return lightVp;
 }
 
-void GlRenderer::BeginView(const Camera& cam) {
+void GlRenderer::BeginView(const Camera& cam, bool skyFills) {
     const int sw = Screen::width(), sh = Screen::height();
     int vx = static_cast<int>(cam.rect.x * sw), vy = static_cast<int>(cam.rect.y * sh);
     int vw = std::max(1, static_cast<int>(cam.rect.z * sw)),
@@ -495,7 +496,9 @@ void GlRenderer::BeginView(const Camera& cam) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
-    if (cam.clearFlags == CameraClearFlags::SolidColor) {
+    if (cam.clearFlags == CameraClearFlags::SolidColor && skyFills) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (cam.clearFlags == CameraClearFlags::SolidColor) {
         glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (cam.clearFlags == CameraClearFlags::Depth) {

@@ -120,7 +120,9 @@ class GlRenderer : public RenderBackend {
     // Renders the casters the light's box holds into the shadow map; returns the light's
     // view-projection.
     Matrix4 DrawShadowMap(const CameraView& view, const Light& sun);
-    void BeginView(const Camera& cam);
+    // Sets the viewport and clears it; with skyFills (the sky drawn after the opaque
+    // pass) only the depth.
+    void BeginView(const Camera& cam, bool skyFills);
     // Splits what the camera sees into opaque (chosen_) and see-through (transparent_).
     void SortVisible(const CameraView& view);
     void SetViewUniforms(const CameraView& view, const RenderLook& look, const Light* sun,
