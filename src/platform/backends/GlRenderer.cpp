@@ -469,20 +469,81 @@ Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
         drawInto(stillFbo_, chosen_, true);
         stillKey_ = key;
         stats_.stillShadowsDrawn = true;
+        copyAll_ = true;
     }
     if (moving_.empty()) {
         sampledShadow_ = stillTex_;
     } else {
-        // The moving casters go over a copy of the still ones.
+        // The moving casters go over a copy of the still ones: all of it after the still
+        // map changed, else only the blocks last frame's moving casters drew over.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-        glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize,
-                          kShadowMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        if (copyAll_) {
+            glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize,
+                              kShadowMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            copyAll_ = false;
+        } else {
+            RestoreDrawnOver();
+        }
+        MarkDrawnOver(lightVp, half);
         drawInto(shadowFbo_, moving_, false);
         sampledShadow_ = shadowTex_;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return lightVp;
+}
+
+void GlRenderer::MarkDrawnOver(const Matrix4& lightVp, float half) {
+    drawnOver_.resize(kDirtyBlocks * kDirtyBlocks, 0);
+    const float texels = kShadowMapSize * 0.5f;
+    for (uint32_t i : moving_) {
+        const RenderItem& it = items_[i];
+        Vector4 p = lightVp * Vector4(it.center, 1.0f);
+        // In the light's square view a caster stays inside its sphere's outline; a texel
+        // more on each side for the rasterizer's rounding.
+        float r = it.radius / half * texels + 1.0f;
+        float cx = (p.x + 1.0f) * texels, cy = (p.y + 1.0f) * texels;
+        auto block = [](float t) {
+            return std::clamp(static_cast<int>(std::floor(t / kDirtyBlock)), 0, kDirtyBlocks - 1);
+        };
+        if (cx + r < 0 || cy + r < 0 || cx - r > kShadowMapSize || cy - r > kShadowMapSize)
+            continue;
+        for (int by = block(cy - r); by <= block(cy + r); ++by)
+            for (int bx = block(cx - r); bx <= block(cx + r); ++bx)
+                drawnOver_[static_cast<size_t>(by * kDirtyBlocks + bx)] = 1;
+    }
+}
+
+void GlRenderer::RestoreDrawnOver() {
+    if (drawnOver_.empty()) return;
+    // Runs of marked blocks along a row, each taken down as far as the rows below have
+    // all of it marked: a few copies instead of one per block.
+    for (int by = 0; by < kDirtyBlocks; ++by) {
+        for (int bx = 0; bx < kDirtyBlocks;) {
+            auto at = [&](int x, int y) -> uint8_t& {
+                return drawnOver_[static_cast<size_t>(y * kDirtyBlocks + x)];
+            };
+            if (!at(bx, by)) {
+                ++bx;
+                continue;
+            }
+            int x1 = bx;
+            while (x1 + 1 < kDirtyBlocks && at(x1 + 1, by)) ++x1;
+            int y1 = by;
+            auto rowFull = [&](int y) {
+                for (int x = bx; x <= x1; ++x)
+                    if (!at(x, y)) return false;
+                return true;
+            };
+            while (y1 + 1 < kDirtyBlocks && rowFull(y1 + 1)) ++y1;
+            for (int y = by; y <= y1; ++y)
+                for (int x = bx; x <= x1; ++x) at(x, y) = 0;
+            const int X0 = bx * kDirtyBlock, Y0 = by * kDirtyBlock;
+            const int X1 = (x1 + 1) * kDirtyBlock, Y1 = (y1 + 1) * kDirtyBlock;
+            glBlitFramebuffer(X0, Y0, X1, Y1, X0, Y0, X1, Y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            bx = x1 + 1;
+        }
+    }
 }
 
 void GlRenderer::BeginView(const Camera& cam, bool skyFills) {

@@ -120,6 +120,10 @@ class GlRenderer : public RenderBackend {
     // Renders the casters the light's box holds into the shadow map; returns the light's
     // view-projection.
     Matrix4 DrawShadowMap(const CameraView& view, const Light& sun);
+    // Copies back from the still map the blocks marked drawn over, and clears the marks.
+    void RestoreDrawnOver();
+    // Marks the blocks this frame's moving casters will be drawn over.
+    void MarkDrawnOver(const Matrix4& lightVp, float half);
     // Sets the viewport and clears it; with skyFills (the sky drawn after the opaque
     // pass) only the depth.
     void BeginView(const Camera& cam, bool skyFills);
@@ -165,6 +169,14 @@ class GlRenderer : public RenderBackend {
         bool valid = false;
     } box_;
     uint64_t stillKey_ = 0;  // what the still map holds (0: nothing yet)
+    // The moving casters' map differs from the still one only in the blocks (of
+    // kDirtyBlock texels square) the moving casters were drawn over; copyAll_ after the
+    // still map changed.
+    static constexpr int kDirtyBlock = 32;
+    static constexpr int kDirtyBlocks = kShadowMapSize / kDirtyBlock;
+    static_assert(kShadowMapSize % kDirtyBlock == 0);
+    std::vector<uint8_t> drawnOver_;
+    bool copyAll_ = true;
     struct Motion {
         Matrix4 model;
         uint64_t seen;

@@ -85,7 +85,7 @@ TEST_F(RenderFixture, ALongFloorReachingIntoTheLightsBoxKeepsItsShadow) {
 
 // The still casters' shadow map is kept from frame to frame; whatever a caster does, its
 // shadow must be where it is now, never where the kept map last saw it.
-enum class Change { StaysPut, JumpsOnceAndStays, KeepsMoving, IsHidden };
+enum class Change { StaysPut, JumpsOnceAndStays, KeepsMoving, IsHidden, MovesThenHides };
 
 struct ChangeCase {
     const char* name;
@@ -131,10 +131,24 @@ TEST_P(ShadowsFollowCasters, WhereTheCasterIsNow) {
             slab->SetActive(false);
             p = Frames(2);
             break;
+        case Change::MovesThenHides:
+            for (int x = 1; x <= 10; ++x) {
+                slab->transform()->setPosition({static_cast<float>(x), 8, 0});
+                p = Frames(1);
+            }
+            slab->SetActive(false);
+            p = Frames(2);
+            break;
     }
     Rgb oldPlace = At(p, 0.5f, shadeY), newPlace = At(p, newShadeX, shadeY);
     EXPECT_EQ(oldPlace.r < 150, c.shadeAtOldPlace) << "old place " << RgbText(oldPlace);
     EXPECT_EQ(newPlace.r < 150, c.shadeAtNewPlace) << "new place " << RgbText(newPlace);
+    // Nor any trace of where it was on the way: the floor from 6 m left to 6 m right.
+    if (!c.shadeAtOldPlace)
+        for (float fx = 0.40f; fx <= 0.60f; fx += 0.005f) {
+            Rgb here = At(p, fx, shadeY);
+            EXPECT_GT(here.r, 150) << "at " << fx << ": " << RgbText(here);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChangeCase{"StaysPut", Change::StaysPut, true, false},
                       ChangeCase{"JumpsOnceAndStays", Change::JumpsOnceAndStays, false, true},
                       ChangeCase{"KeepsMoving", Change::KeepsMoving, false, true},
-                      ChangeCase{"IsHidden", Change::IsHidden, false, false}),
+                      ChangeCase{"IsHidden", Change::IsHidden, false, false},
+                      ChangeCase{"MovesThenHides", Change::MovesThenHides, false, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // A short draw distance leaves out what lies wholly beyond it and brings the fog in, so
