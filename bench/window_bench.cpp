@@ -114,6 +114,9 @@ void LevelFrame(benchmark::State& state, const char* scene) {
     state.counters["moving_casters"] = s.movingCasters;
     // How often the still casters' shadow map had to be drawn again.
     state.counters["still_redraw_share"] = stillRedraws / n;
+    // SR_BENCH_SHOTS=folder keeps the last frame measured, to set beside another build's.
+    if (const char* dir = std::getenv("SR_BENCH_SHOTS"); dir && *dir)
+        w->host.SaveScreenshot(std::string(dir) + "/" + scene + "-level20.png");
 }
 
 // The same stretch of the drive every run (the game clock is fixed, so frame N shows

@@ -220,12 +220,11 @@ void GlRenderer::MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, con
     for (uint32_t idx : chosen) {
         const MeshRenderer& mr = *items_[idx].renderer;
         GLuint tex = forShadow ? 0 : textures_->Get(mr.material.texture).id;
+        uint64_t variant =
+            forShadow ? 0
+                      : static_cast<uint64_t>(LitVariant(
+                            tex != white, mr.receiveShadows ? shadows : LightShadows::None));
         const RenderItem& it = items_[idx];
-        const bool shadowed = mr.receiveShadows && shadows != LightShadows::None &&
-                              !OutsideShadowBox(it.center, it.radius);
-        uint64_t variant = forShadow ? 0
-                                     : static_cast<uint64_t>(LitVariant(
-                                           tex != white, shadowed ? shadows : LightShadows::None));
         int mesh = static_cast<int>(mr.mesh);
         if (IsRound(mr.mesh)) {
             float size = view ? view->PixelRadius(it.center, it.radius) : it.radius * texelsPerUnit;
@@ -321,14 +320,6 @@ void GlRenderer::SubmitBatches(bool forShadow) {
         stats_.drawCalls++;
     }
     glBindVertexArray(0);
-}
-
-bool GlRenderer::OutsideShadowBox(const Vector3& center, float radius) const {
-    // The box's depth is three times its width, so the radius over the half width
-    // overstates the sphere's depth reach: "outside" stays sure.
-    Vector4 p = box_.lightVp * Vector4(center, 1.0f);
-    float rad = radius / box_.half + 0.01f;
-    return std::abs(p.x) > 1.0f + rad || std::abs(p.y) > 1.0f + rad || std::abs(p.z) > 1.0f + rad;
 }
 
 Matrix4 GlRenderer::ShadowMatrix(const Vector3& center, const Vector3& dir, float half) {

@@ -107,9 +107,6 @@ class GlRenderer : public RenderBackend {
     void MakeBatches(const std::vector<uint32_t>& chosen, Pass pass, const Vector3& eye,
                      LightShadows shadows, const CameraView* view, float texelsPerUnit = 0);
     void SubmitBatches(bool forShadow);
-    // True when no point of the sphere lies in the light's box, where the lit program
-    // finds every pixel unshadowed: the plain variant draws it the same for less.
-    bool OutsideShadowBox(const Vector3& center, float radius) const;
     // Binds the lit variant and hands it this view's uniforms (once per view); false
     // when it does not build.
     bool UseLit(int variant);

@@ -66,23 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ShadowCase{"SunWithout", LightShadows::None, LightShadows::Soft, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// What lies wholly outside the light's box is drawn without sampling the map; a floor
-// strip that reaches into the box from far away must still take the shadow there, and
-// the slab (inside) its own lighting.
-TEST_F(RenderFixture, ALongFloorReachingIntoTheLightsBoxKeepsItsShadow) {
-    LoadJson(kSlabScene);
-    world_->Find("Sun")->GetComponent<Light>()->shadowDistance = 20;
-    Transform* floor = world_->Find("Floor")->transform();
-    // From 10 m left of the slab to 390 m right: its middle lies 190 m off, far outside
-    // a box 22 m wide.
-    floor->setPosition({190, 0, 4.6f});
-    floor->setLocalScale({400, 0.1f, 4});
-    Pixels p = Frames();
-    Rgb shade = At(p, 0.5f, 0.37f), lit = At(p, 0.75f, 0.37f);
-    EXPECT_TRUE(Near(shade, (Rgb{77, 77, 77}), 16)) << RgbText(shade);
-    EXPECT_TRUE(Near(lit, (Rgb{255, 255, 255}), 12)) << RgbText(lit);
-}
-
 // The still casters' shadow map is kept from frame to frame; whatever a caster does, its
 // shadow must be where it is now, never where the kept map last saw it.
 enum class Change { StaysPut, JumpsOnceAndStays, KeepsMoving, IsHidden, MovesThenHides };
