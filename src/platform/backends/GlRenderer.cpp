@@ -67,12 +67,13 @@ void GlRenderer::Release() {
     }
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-    for (GLuint fbo : {shadowFbo_, stillFbo_})
+    for (GLuint fbo : {movingMaps_[0].fbo, movingMaps_[1].fbo, stillFbo_})
         if (fbo) glDeleteFramebuffers(1, &fbo);
-    for (GLuint tex : {shadowTex_, stillTex_})
+    for (GLuint tex : {movingMaps_[0].tex, movingMaps_[1].tex, stillTex_})
         if (tex) glDeleteTextures(1, &tex);
     meshes_ = {};
-    instanceVbo_ = emptyVao_ = shadowFbo_ = shadowTex_ = stillFbo_ = stillTex_ = 0;
+    movingMaps_ = {};
+    instanceVbo_ = emptyVao_ = stillFbo_ = stillTex_ = 0;
 }
 
 bool GlRenderer::Init() {
@@ -159,12 +160,13 @@ GLuint GlRenderer::MakeShadowTarget(GLuint& fbo) {
 }
 
 void GlRenderer::BuildShadowMap() {
-    shadowTex_ = MakeShadowTarget(shadowFbo_);
     stillTex_ = MakeShadowTarget(stillFbo_);
-    if (!shadowFbo_ || !stillFbo_) {
+    for (MovingMap& m : movingMaps_) m.tex = MakeShadowTarget(m.fbo);
+    if (!stillFbo_ || !movingMaps_[0].fbo || !movingMaps_[1].fbo) {
         Log::Warning("Shadow map framebuffer is not complete; drawing without shadows");
-        if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-        shadowFbo_ = 0;
+        for (MovingMap& m : movingMaps_)
+            if (m.fbo) glDeleteFramebuffers(1, &m.fbo);
+        movingMaps_[0].fbo = movingMaps_[1].fbo = 0;
     }
 }
 
@@ -375,10 +377,16 @@ void GlRenderer::TrackMotion() {
         motionAt_.clear();
 }
 
+bool GlRenderer::WantsShadows(const Camera& cam, const Light* sun) const {
+    return IsPlayerView(cam) && sun && graphics_.ShadowsFor(sun->shadows) != LightShadows::None;
+}
+
 void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& look, Light* sun,
-                            bool withShadows) {
-    const bool shadows = withShadows && shadowFbo_ && sun;
-    const Matrix4 lightVp = shadows ? DrawShadowMap(view, *sun) : Matrix4(1.0f);
+                            bool withShadows, const Matrix4* drawnShadows) {
+    const bool shadows = withShadows && movingMaps_[0].fbo && sun;
+    const Matrix4 lightVp = !shadows       ? Matrix4(1.0f)
+                            : drawnShadows ? *drawnShadows
+                                           : DrawShadowMap(view, *sun);
     const LightShadows kind = shadows ? graphics_.ShadowsFor(sun->shadows) : LightShadows::None;
     // The sky is drawn over every pixel nothing else covers, so the colour needs no clear.
     BeginView(*view.camera, look.skyGradient);
@@ -460,32 +468,35 @@ Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
         drawInto(stillFbo_, chosen_, true);
         stillKey_ = key;
         stats_.stillShadowsDrawn = true;
-        copyAll_ = true;
+        for (MovingMap& m : movingMaps_) m.copyAll = true;
     }
     if (moving_.empty()) {
         sampledShadow_ = stillTex_;
     } else {
         // The moving casters go over a copy of the still ones: all of it after the still
-        // map changed, else only the blocks last frame's moving casters drew over.
+        // map changed, else only the blocks moving casters were drawn over last time.
+        MovingMap& map = movingMaps_[static_cast<size_t>(movingTurn_)];
+        movingTurn_ ^= 1;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-        if (copyAll_) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.fbo);
+        if (map.copyAll) {
             glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize,
                               kShadowMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-            copyAll_ = false;
+            std::fill(map.drawnOver.begin(), map.drawnOver.end(), 0);
+            map.copyAll = false;
         } else {
-            RestoreDrawnOver();
+            RestoreDrawnOver(map);
         }
-        MarkDrawnOver(lightVp, half);
-        drawInto(shadowFbo_, moving_, false);
-        sampledShadow_ = shadowTex_;
+        MarkDrawnOver(map, lightVp, half);
+        drawInto(map.fbo, moving_, false);
+        sampledShadow_ = map.tex;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return lightVp;
 }
 
-void GlRenderer::MarkDrawnOver(const Matrix4& lightVp, float half) {
-    drawnOver_.resize(kDirtyBlocks * kDirtyBlocks, 0);
+void GlRenderer::MarkDrawnOver(MovingMap& map, const Matrix4& lightVp, float half) const {
+    map.drawnOver.resize(kDirtyBlocks * kDirtyBlocks, 0);
     const float texels = kShadowMapSize * 0.5f;
     for (uint32_t i : moving_) {
         const RenderItem& it = items_[i];
@@ -501,18 +512,18 @@ void GlRenderer::MarkDrawnOver(const Matrix4& lightVp, float half) {
             continue;
         for (int by = block(cy - r); by <= block(cy + r); ++by)
             for (int bx = block(cx - r); bx <= block(cx + r); ++bx)
-                drawnOver_[static_cast<size_t>(by * kDirtyBlocks + bx)] = 1;
+                map.drawnOver[static_cast<size_t>(by * kDirtyBlocks + bx)] = 1;
     }
 }
 
-void GlRenderer::RestoreDrawnOver() {
-    if (drawnOver_.empty()) return;
+void GlRenderer::RestoreDrawnOver(MovingMap& map) {
+    if (map.drawnOver.empty()) return;
     // Runs of marked blocks along a row, each taken down as far as the rows below have
     // all of it marked: a few copies instead of one per block.
     for (int by = 0; by < kDirtyBlocks; ++by) {
         for (int bx = 0; bx < kDirtyBlocks;) {
             auto at = [&](int x, int y) -> uint8_t& {
-                return drawnOver_[static_cast<size_t>(y * kDirtyBlocks + x)];
+                return map.drawnOver[static_cast<size_t>(y * kDirtyBlocks + x)];
             };
             if (!at(bx, by)) {
                 ++bx;
@@ -612,7 +623,7 @@ void GlRenderer::SetViewUniforms(const CameraView& view, const RenderLook& look,
     u.shadowBias = 0.1f / shadowRange;
     u.stamp++;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? sampledShadow_ : shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadows ? sampledShadow_ : stillTex_);
 }
 
 void GlRenderer::DrawOpaque(const CameraView& view, LightShadows shadows) {
@@ -656,7 +667,6 @@ void GlRenderer::DrawTransparent(const CameraView& view, LightShadows shadows) {
 
 void GlRenderer::DrawFrame(World& world) {
     if (released_) return;
-    if (beforeFrame_) beforeFrame_();
     auto t0 = std::chrono::steady_clock::now();
     double cpu0 = ThreadCpuMs();
     stats_ = {};
@@ -668,6 +678,29 @@ void GlRenderer::DrawFrame(World& world) {
     Light* sun = SunOf(world);
     std::vector<Camera*> cams = CamerasOf(world);
     stats_.cameras = static_cast<int>(cams.size());
+
+    // The first player view's shadow map is drawn before the last frame goes on screen:
+    // it is the light's picture, not the window's, so the rasterizer may go on with
+    // that frame meanwhile.
+    std::vector<CameraView> views;
+    views.reserve(cams.size());
+    int drawnFor = -1;
+    Matrix4 drawnShadows(1.0f);
+    for (Camera* cam : cams) {
+        views.push_back(CameraView::Of(*cam));
+        if (drawnFor < 0 && WantsShadows(*cam, sun) && movingMaps_[0].fbo) {
+            drawnFor = static_cast<int>(views.size()) - 1;
+            drawnShadows = DrawShadowMap(views.back(), *sun);
+        }
+    }
+    if (beforeFrame_) {
+        auto s0 = std::chrono::steady_clock::now();
+        double sc0 = ThreadCpuMs();
+        beforeFrame_();
+        // Showing the last frame is not this one's drawing.
+        t0 += std::chrono::steady_clock::now() - s0;
+        cpu0 += ThreadCpuMs() - sc0;
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, sw, sh);
@@ -681,11 +714,10 @@ void GlRenderer::DrawFrame(World& world) {
         glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* cam : cams) {
-        CameraView view = CameraView::Of(*cam);
-        bool shadows =
-            IsPlayerView(*cam) && sun && graphics_.ShadowsFor(sun->shadows) != LightShadows::None;
-        DrawCamera(world, view, look, sun, shadows);
+    for (size_t i = 0; i < cams.size(); ++i) {
+        Camera* cam = cams[i];
+        DrawCamera(world, views[i], look, sun, WantsShadows(*cam, sun),
+                   static_cast<int>(i) == drawnFor ? &drawnShadows : nullptr);
         // The rasterizer's threads start on the big picture while the insets and the
         // interface are still being sent.
         if (IsPlayerView(*cam)) glFlush();

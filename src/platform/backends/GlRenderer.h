@@ -81,6 +81,18 @@ class GlRenderer : public RenderBackend {
         size_t first, count;
     };
     enum class Pass { Shadow, Opaque, Transparent };
+    // The moving casters are drawn over a copy of the still map, which differs from it
+    // only in the blocks (kDirtyBlock texels square) they were drawn over: copyAll after
+    // the still map changed. Two, used in turn: the rasterizer may still be reading the
+    // last frame's while this frame's is drawn.
+    static constexpr int kDirtyBlock = 32;
+    static constexpr int kDirtyBlocks = kShadowMapSize / kDirtyBlock;
+    static_assert(kShadowMapSize % kDirtyBlock == 0);
+    struct MovingMap {
+        GLuint fbo = 0, tex = 0;
+        std::vector<uint8_t> drawnOver;
+        bool copyAll = true;
+    };
     // The lit program's variants: textured or not, times the shadow kind it samples.
     static constexpr int kLitVariants = 6;
     static int LitVariant(bool textured, LightShadows shadows) {
@@ -111,16 +123,20 @@ class GlRenderer : public RenderBackend {
     // when it does not build.
     bool UseLit(int variant);
 
-    // One camera's picture, in the order it is drawn.
+    // Shadows are drawn for the player's own views, when the sun and the setting have them.
+    bool WantsShadows(const Camera& cam, const Light* sun) const;
+    // One camera's picture, in the order it is drawn; drawnShadows is the light's
+    // view-projection when its shadow map was drawn already this frame.
     void DrawCamera(World& world, const CameraView& view, const RenderLook& look, Light* sun,
-                    bool withShadows);
+                    bool withShadows, const Matrix4* drawnShadows = nullptr);
     // Renders the casters the light's box holds into the shadow map; returns the light's
     // view-projection.
     Matrix4 DrawShadowMap(const CameraView& view, const Light& sun);
-    // Copies back from the still map the blocks marked drawn over, and clears the marks.
-    void RestoreDrawnOver();
-    // Marks the blocks this frame's moving casters will be drawn over.
-    void MarkDrawnOver(const Matrix4& lightVp, float half);
+    // Copies back from the still map the blocks of `map` marked drawn over, and clears
+    // the marks.
+    static void RestoreDrawnOver(MovingMap& map);
+    // Marks the blocks of `map` this frame's moving casters will be drawn over.
+    void MarkDrawnOver(MovingMap& map, const Matrix4& lightVp, float half) const;
     // Sets the viewport and clears it; with skyFills (the sky drawn after the opaque
     // pass) only the depth.
     void BeginView(const Camera& cam, bool skyFills);
@@ -156,9 +172,11 @@ class GlRenderer : public RenderBackend {
     GLuint instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
-    GLuint shadowFbo_ = 0, shadowTex_ = 0;  // what the receivers sample
-    GLuint stillFbo_ = 0, stillTex_ = 0;    // the casters that do not move
-    GLuint sampledShadow_ = 0;              // this frame's map (one of the two)
+    GLuint stillFbo_ = 0, stillTex_ = 0;  // the casters that do not move
+    GLuint sampledShadow_ = 0;            // this frame's map
+    // The moving casters' maps (see MovingMap), used in turn.
+    std::array<MovingMap, 2> movingMaps_{};
+    int movingTurn_ = 0;
     struct ShadowBox {
         Vector3 center{0}, dir{0};
         float half = 0;
@@ -166,14 +184,6 @@ class GlRenderer : public RenderBackend {
         bool valid = false;
     } box_;
     uint64_t stillKey_ = 0;  // what the still map holds (0: nothing yet)
-    // The moving casters' map differs from the still one only in the blocks (of
-    // kDirtyBlock texels square) the moving casters were drawn over; copyAll_ after the
-    // still map changed.
-    static constexpr int kDirtyBlock = 32;
-    static constexpr int kDirtyBlocks = kShadowMapSize / kDirtyBlock;
-    static_assert(kShadowMapSize % kDirtyBlock == 0);
-    std::vector<uint8_t> drawnOver_;
-    bool copyAll_ = true;
     struct Motion {
         Matrix4 model;
         uint64_t seen;
