@@ -381,18 +381,25 @@ bool GlRenderer::WantsShadows(const Camera& cam, const Light* sun) const {
     return IsPlayerView(cam) && sun && graphics_.ShadowsFor(sun->shadows) != LightShadows::None;
 }
 
+Matrix4 GlRenderer::PrepareView(const CameraView& view, const Light& sun) {
+    const Matrix4 lightVp = DrawShadowMap(view, sun);
+    SortVisible(view);
+    MakeBatches(chosen_, Pass::Opaque, view.position, graphics_.ShadowsFor(sun.shadows), &view);
+    return lightVp;
+}
+
 void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& look, Light* sun,
-                            bool withShadows, const Matrix4* drawnShadows) {
+                            bool withShadows, const Matrix4* prepared) {
     const bool shadows = withShadows && movingMaps_[0].fbo && sun;
-    const Matrix4 lightVp = !shadows       ? Matrix4(1.0f)
-                            : drawnShadows ? *drawnShadows
-                                           : DrawShadowMap(view, *sun);
+    const Matrix4 lightVp = prepared  ? *prepared
+                            : shadows ? DrawShadowMap(view, *sun)
+                                      : Matrix4(1.0f);
     const LightShadows kind = shadows ? graphics_.ShadowsFor(sun->shadows) : LightShadows::None;
     // The sky is drawn over every pixel nothing else covers, so the colour needs no clear.
     BeginView(*view.camera, look.skyGradient);
-    SortVisible(view);
+    if (!prepared) SortVisible(view);
     SetViewUniforms(view, look, sun, shadows, lightVp);
-    DrawOpaque(view, kind);
+    DrawOpaque(view, kind, prepared != nullptr);
     DrawSky(view, look);
     DrawTransparent(view, kind);
     glActiveTexture(GL_TEXTURE0);
@@ -626,8 +633,8 @@ void GlRenderer::SetViewUniforms(const CameraView& view, const RenderLook& look,
     glBindTexture(GL_TEXTURE_2D, shadows ? sampledShadow_ : stillTex_);
 }
 
-void GlRenderer::DrawOpaque(const CameraView& view, LightShadows shadows) {
-    MakeBatches(chosen_, Pass::Opaque, view.position, shadows, &view);
+void GlRenderer::DrawOpaque(const CameraView& view, LightShadows shadows, bool batched) {
+    if (!batched) MakeBatches(chosen_, Pass::Opaque, view.position, shadows, &view);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     SubmitBatches(false);
@@ -679,9 +686,9 @@ void GlRenderer::DrawFrame(World& world) {
     std::vector<Camera*> cams = CamerasOf(world);
     stats_.cameras = static_cast<int>(cams.size());
 
-    // The first player view's shadow map is drawn before the last frame goes on screen:
-    // it is the light's picture, not the window's, so the rasterizer may go on with
-    // that frame meanwhile.
+    // The first player view's shadow map is drawn, and what it sees sorted into batches,
+    // before the last frame goes on screen: none of it touches the window's picture, so
+    // the rasterizer may go on with that frame meanwhile.
     std::vector<CameraView> views;
     views.reserve(cams.size());
     int drawnFor = -1;
@@ -690,7 +697,7 @@ void GlRenderer::DrawFrame(World& world) {
         views.push_back(CameraView::Of(*cam));
         if (drawnFor < 0 && WantsShadows(*cam, sun) && movingMaps_[0].fbo) {
             drawnFor = static_cast<int>(views.size()) - 1;
-            drawnShadows = DrawShadowMap(views.back(), *sun);
+            drawnShadows = PrepareView(views.back(), *sun);
         }
     }
     if (beforeFrame_) {

@@ -125,10 +125,13 @@ class GlRenderer : public RenderBackend {
 
     // Shadows are drawn for the player's own views, when the sun and the setting have them.
     bool WantsShadows(const Camera& cam, const Light* sun) const;
-    // One camera's picture, in the order it is drawn; drawnShadows is the light's
-    // view-projection when its shadow map was drawn already this frame.
+    // Draws a shadowed view's shadow map, sorts what it sees and batches the opaque part,
+    // all without touching the window; returns the light's view-projection.
+    Matrix4 PrepareView(const CameraView& view, const Light& sun);
+    // One camera's picture, in the order it is drawn; `prepared` is the light's
+    // view-projection when PrepareView did its first part already.
     void DrawCamera(World& world, const CameraView& view, const RenderLook& look, Light* sun,
-                    bool withShadows, const Matrix4* drawnShadows = nullptr);
+                    bool withShadows, const Matrix4* prepared = nullptr);
     // Renders the casters the light's box holds into the shadow map; returns the light's
     // view-projection.
     Matrix4 DrawShadowMap(const CameraView& view, const Light& sun);
@@ -144,7 +147,7 @@ class GlRenderer : public RenderBackend {
     void SortVisible(const CameraView& view);
     void SetViewUniforms(const CameraView& view, const RenderLook& look, const Light* sun,
                          bool shadows, const Matrix4& lightVp);
-    void DrawOpaque(const CameraView& view, LightShadows shadows);
+    void DrawOpaque(const CameraView& view, LightShadows shadows, bool batched);
     void DrawSky(const CameraView& view, const RenderLook& look);
     void DrawTransparent(const CameraView& view, LightShadows shadows);
     // The light's view-projection for the box centred at `center`, of half-size `half`.
