@@ -53,7 +53,11 @@ struct Hud {
         if (!painter->Init(false)) error = "no interface program";
     }
     ~Hud() { painter.reset(); }
-    void Frame() { w.Frame(); }
+    // Each kind of frame is timed whole, its swap included, before the next kind starts.
+    void Frame() {
+        w.Frame();
+        w.host.ShowPending();
+    }
     void HudOnly() {
         w.host.PumpEvents();
         glViewport(0, 0, kW, kH);
@@ -67,6 +71,7 @@ struct Hud {
                     static_cast<double>(t1.tv_nsec - t0.tv_nsec) * 1e-6;
         glFinish();
         w.host.Present();
+        w.host.ShowPending();
     }
     void Floor() { w.FloorMs(1); }
     void ShowCanvases(bool on) {

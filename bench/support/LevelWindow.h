@@ -67,6 +67,7 @@ struct LevelWindow {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glFinish();
             host.Present();
+            host.ShowPending();
         }
         if (cpuMs) *cpuMs = (ProcessCpuMs() - c0) / frames;
         return MsSince(t0) / frames;

@@ -45,6 +45,9 @@ class RenderHost {
     // finishes it while the game steps; a second Present with no frame drawn between
     // shows the first.
     void Present();
+    // Puts the frame handed over by the last Present on screen now, if it is not yet
+    // (for timing frames one at a time).
+    void ShowPending();
     // Draws the world's current state now and presents it (outside the frame loop).
     bool RenderFrame();
     // Writes the frame drawn since the last Present as a PNG.
@@ -61,8 +64,6 @@ class RenderHost {
     // caps; each only when its choice changed, so a renderer told otherwise (a test)
     // keeps that.
     void ApplyPlayerGraphics();
-    // Puts the frame handed over by the last Present on screen, if it is not yet.
-    void ShowPending();
 
     Window window_;
     GraphicsSettings configured_;  // the game's own, from its settings file
