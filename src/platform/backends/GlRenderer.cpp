@@ -505,6 +505,9 @@ Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
 void GlRenderer::MarkDrawnOver(MovingMap& map, const Matrix4& lightVp, float half) const {
     map.drawnOver.resize(kDirtyBlocks * kDirtyBlocks, 0);
     const float texels = kShadowMapSize * 0.5f;
+    auto block = [](float t) {
+        return std::clamp(static_cast<int>(std::floor(t / kDirtyBlock)), 0, kDirtyBlocks - 1);
+    };
     for (uint32_t i : moving_) {
         const RenderItem& it = items_[i];
         Vector4 p = lightVp * Vector4(it.center, 1.0f);
@@ -512,9 +515,6 @@ void GlRenderer::MarkDrawnOver(MovingMap& map, const Matrix4& lightVp, float hal
         // more on each side for the rasterizer's rounding.
         float r = it.radius / half * texels + 1.0f;
         float cx = (p.x + 1.0f) * texels, cy = (p.y + 1.0f) * texels;
-        auto block = [](float t) {
-            return std::clamp(static_cast<int>(std::floor(t / kDirtyBlock)), 0, kDirtyBlocks - 1);
-        };
         if (cx + r < 0 || cy + r < 0 || cx - r > kShadowMapSize || cy - r > kShadowMapSize)
             continue;
         for (int by = block(cy - r); by <= block(cy + r); ++by)
@@ -525,13 +525,13 @@ void GlRenderer::MarkDrawnOver(MovingMap& map, const Matrix4& lightVp, float hal
 
 void GlRenderer::RestoreDrawnOver(MovingMap& map) {
     if (map.drawnOver.empty()) return;
+    auto at = [&](int x, int y) -> uint8_t& {
+        return map.drawnOver[static_cast<size_t>(y * kDirtyBlocks + x)];
+    };
     // Runs of marked blocks along a row, each taken down as far as the rows below have
     // all of it marked: a few copies instead of one per block.
     for (int by = 0; by < kDirtyBlocks; ++by) {
         for (int bx = 0; bx < kDirtyBlocks;) {
-            auto at = [&](int x, int y) -> uint8_t& {
-                return map.drawnOver[static_cast<size_t>(y * kDirtyBlocks + x)];
-            };
             if (!at(bx, by)) {
                 ++bx;
                 continue;
@@ -689,15 +689,14 @@ void GlRenderer::DrawFrame(World& world) {
     // The first player view's shadow map is drawn, and what it sees sorted into batches,
     // before the last frame goes on screen: none of it touches the window's picture, so
     // the rasterizer may go on with that frame meanwhile.
-    std::vector<CameraView> views;
-    views.reserve(cams.size());
+    views_.clear();
     int drawnFor = -1;
     Matrix4 drawnShadows(1.0f);
     for (Camera* cam : cams) {
-        views.push_back(CameraView::Of(*cam));
+        views_.push_back(CameraView::Of(*cam));
         if (drawnFor < 0 && WantsShadows(*cam, sun) && movingMaps_[0].fbo) {
-            drawnFor = static_cast<int>(views.size()) - 1;
-            drawnShadows = PrepareView(views.back(), *sun);
+            drawnFor = static_cast<int>(views_.size()) - 1;
+            drawnShadows = PrepareView(views_.back(), *sun);
         }
     }
     if (beforeFrame_) {
@@ -723,7 +722,7 @@ void GlRenderer::DrawFrame(World& world) {
     }
     for (size_t i = 0; i < cams.size(); ++i) {
         Camera* cam = cams[i];
-        DrawCamera(world, views[i], look, sun, WantsShadows(*cam, sun),
+        DrawCamera(world, views_[i], look, sun, WantsShadows(*cam, sun),
                    static_cast<int>(i) == drawnFor ? &drawnShadows : nullptr);
         // The rasterizer's threads start on the big picture while the insets and the
         // interface are still being sent.

@@ -180,6 +180,7 @@ class GlRenderer : public RenderBackend {
     // The moving casters' maps (see MovingMap), used in turn.
     std::array<MovingMap, 2> movingMaps_{};
     int movingTurn_ = 0;
+    std::vector<CameraView> views_;  // this frame's cameras, kept to spare an allocation
     struct ShadowBox {
         Vector3 center{0}, dir{0};
         float half = 0;

@@ -1,6 +1,5 @@
 #include "platform/backends/Window.h"
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
