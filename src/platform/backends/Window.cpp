@@ -43,6 +43,32 @@ bool OnSomeDisplay(const WindowPlace& p) {
     return false;
 }
 
+// Starting SDL's X11 video opens an input method, which parses the locale's compose
+// table (thousands of lines, read a character at a time): about 20 ms of a 300 ms start.
+// The game takes no typed text, so for that moment the table is an empty file, unless the
+// player named one; afterwards the environment is as it was, so that programs started later
+// (a browser opened from a prompt) keep their compose keys.
+class EmptyComposeTable {
+  public:
+    EmptyComposeTable() : set_(!std::getenv(kVar)) {
+        if (set_) setenv(kVar, "/dev/null", 1);
+    }
+    ~EmptyComposeTable() {
+        if (set_) unsetenv(kVar);
+    }
+    EmptyComposeTable(const EmptyComposeTable&) = delete;
+    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+  private:
+    static constexpr const char* kVar = "XCOMPOSEFILE";
+    bool set_;
+};
+
+bool InitVideo() {
+    EmptyComposeTable noCompose;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 Window::~Window() { Close(); }
@@ -73,7 +99,7 @@ bool Window::Open(const WindowOptions& opts) {
         Log::Error(kNoDisplay);
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         return false;
     }

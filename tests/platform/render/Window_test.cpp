@@ -27,6 +27,33 @@ TEST(WindowSize, ParsesWidthByHeight) {
     }
 }
 
+// Opening the window leaves the environment as it found it: programs the game starts
+// later (a browser for a prompt) keep the player's compose keys.
+TEST(WindowEnvironment, ComposeTableSettingIsAsBefore) {
+    if (!test::HaveDisplay()) GTEST_SKIP() << "no display to render to";
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    for (const char* before : {static_cast<const char*>(nullptr), "/home/player/.XCompose"}) {
+        if (before)
+            setenv("XCOMPOSEFILE", before, 1);
+        else
+            unsetenv("XCOMPOSEFILE");
+        Window w;
+        WindowOptions wo;
+        wo.width = 320;
+        wo.height = 180;
+        wo.hidden = true;
+        ASSERT_TRUE(w.Open(wo));
+        const char* after = std::getenv("XCOMPOSEFILE");
+        if (before)
+            EXPECT_STREQ(after, before);
+        else
+            EXPECT_EQ(after, nullptr) << after;
+        w.Close();
+    }
+    unsetenv("XCOMPOSEFILE");
+    Application::setHeadless(true);
+}
+
 // The window keeps Screen in step and closes on a quit request.
 TEST_F(RenderFixture, ScreenFollowsTheWindow) {
     EXPECT_EQ(Screen::width(), 1280);
