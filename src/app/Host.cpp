@@ -283,7 +283,12 @@ int RunHost(const HostOptions& o) {
             PlayerSettings kept = PlayerSettings::Current();
             kept.window = window->window().place();
             kept.Save(settingsPath);
-            window->Shutdown();
+            // Like the world, the window is left to the end of the process: taking the
+            // GL context and the rasterizer's threads apart is about 10 ms the player
+            // would wait for, and the system closes both when the process goes.
+            static RenderHost* leftOpen = nullptr;
+            leftOpen = window.release();
+            (void)leftOpen;
         }
         World::setCurrent(nullptr);
     }
