@@ -279,6 +279,8 @@ int RunHost(const HostOptions& o) {
         }
         if (!o.dumpFile.empty() && !WriteDump(world, frames, o.dumpFile)) code = code ? code : 1;
         if (window) {
+            // The last frame drawn is shown too (each is swapped as the next starts).
+            window->ShowPending();
             // The next run opens where this one was left.
             PlayerSettings kept = PlayerSettings::Current();
             kept.window = window->window().place();
