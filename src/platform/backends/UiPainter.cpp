@@ -28,6 +28,7 @@ Vector2 Bilerp(const std::array<Vector2, 4>& c, float s, float t) {
 }  // namespace
 
 UiPainter::~UiPainter() {
+    ForgetReadPicture();
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
@@ -86,14 +87,17 @@ UiPainter::Load UiPainter::LoadSprite(const std::string& key, const std::string&
                                       SpriteInfo& info, int level) {
     // The pixels again from where they come: a copy is made once for each size drawn.
     std::shared_ptr<const Picture> pic = PictureStore::Get(name);
-    SDL_Surface* surface = nullptr;
     RgbaView px;
     if (pic) {
         px = {pic->rgba.data(), pic->width, pic->height, pic->width * 4};
-    } else if ((surface = textures_.LoadRgba(key))) {
-        px = {static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
     } else {
-        return Load::Unreadable;
+        if (key != readKey_) {
+            ForgetReadPicture();
+            read_ = textures_.LoadRgba(key);
+            if (read_) readKey_ = key;
+        }
+        if (!read_) return Load::Unreadable;
+        px = {static_cast<const uint8_t*>(read_->pixels), read_->w, read_->h, read_->pitch};
     }
     if (!info.loaded) {
         info.loaded = true;
@@ -117,8 +121,13 @@ UiPainter::Load UiPainter::LoadSprite(const std::string& key, const std::string&
         }
         if (!atlas_.Put(key + '#' + std::to_string(level), part, false)) result = Load::NoRoom;
     }
-    if (surface) SDL_FreeSurface(surface);
     return result;
+}
+
+void UiPainter::ForgetReadPicture() {
+    if (read_) SDL_FreeSurface(read_);
+    read_ = nullptr;
+    readKey_.clear();
 }
 
 UiPainter::SpriteImage UiPainter::Sprite(const std::string& sprite, int level) {
@@ -484,6 +493,7 @@ int UiPainter::Draw(World& world, int screenW, int screenH) {
     int calls = Flush();
     text_.EndFrame();
     atlas_.EndFrame();
+    ForgetReadPicture();
     return calls;
 }
 

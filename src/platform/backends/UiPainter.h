@@ -127,6 +127,12 @@ class UiPainter {
     };
     enum class Load { Done, NoRoom, Unreadable };
     Load LoadSprite(const std::string& key, const std::string& name, SpriteInfo& info, int level);
+    // The picture file read last, kept until another is read or the frame ends: a new
+    // sprite is asked its size and then drawn, and reading it twice was half the time
+    // the interface's first frame spent on its pictures.
+    void ForgetReadPicture();
+    std::string readKey_;
+    SDL_Surface* read_ = nullptr;
     UiAtlas atlas_;
     std::unordered_map<std::string, SpriteInfo> sprites_;
     UiStats stats_, building_;
