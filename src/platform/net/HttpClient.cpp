@@ -1,11 +1,10 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <thread>
 #include <vector>
 
 #include "platform/core/Statics.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/PictureDecoder.h"
 
 namespace sr {
@@ -73,39 +72,43 @@ struct HttpTransfer {
     }
 
     std::string Run(const HttpLimits& lim) {
-        CURL* c = curl_easy_init();
+        std::string why;
+        const CurlLibrary* curl = CurlLibrary::Get(&why);
+        if (!curl) return why;
+        CURL* c = curl->easyInit();
         if (!c) return "cannot start a transfer";
+        auto set = [&](CURLoption o, auto v) { curl->easySetopt(c, o, v); };
         char errbuf[CURL_ERROR_SIZE] = {0};
-        curl_easy_setopt(c, CURLOPT_URL, d.url_.c_str());
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(c, CURLOPT_MAXREDIRS, lim.maxRedirects);
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, lim.connectSeconds);
-        curl_easy_setopt(c, CURLOPT_TIMEOUT, lim.totalSeconds);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, lim.stallSeconds);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_URL, d.url_.c_str());
+        set(CURLOPT_ERRORBUFFER, errbuf);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, lim.maxRedirects);
+        set(CURLOPT_CONNECTTIMEOUT, lim.connectSeconds);
+        set(CURLOPT_TIMEOUT, lim.totalSeconds);
+        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_TIME, lim.stallSeconds);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
+        set(CURLOPT_XFERINFODATA, this);
+        set(CURLOPT_NOPROGRESS, 0L);
         // Refuse at once what announces itself as too large.
-        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
-        CURLcode rc = curl_easy_perform(c);
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
+        CURLcode rc = curl->easyPerform(c);
         long status = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_cleanup(c);
+        curl->easyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
+        curl->easyCleanup(c);
         d.status_ = status;
         if (overCap || rc == CURLE_FILESIZE_EXCEEDED)
             return "the response is larger than " + std::to_string(cap) + " bytes";
         if (rc == CURLE_ABORTED_BY_CALLBACK) return "cancelled";
-        if (rc != CURLE_OK) return errbuf[0] ? errbuf : curl_easy_strerror(rc);
+        if (rc != CURLE_OK) return errbuf[0] ? errbuf : curl->easyStrerror(rc);
         if (status >= 400) return "HTTP " + std::to_string(status);
         return "";
     }
@@ -120,8 +123,6 @@ std::shared_ptr<HttpDownload> HttpClient::GetPicture(const std::string& url) {
 }
 
 std::shared_ptr<HttpDownload> HttpClient::Start(const std::string& url, HttpKind kind) {
-    static std::once_flag init;
-    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     auto d = std::make_shared<HttpDownload>();
     d->url_ = url;
     d->kind_ = kind;
