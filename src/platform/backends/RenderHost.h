@@ -46,7 +46,7 @@ class RenderHost {
     // shows the first.
     void Present();
     // Puts the frame handed over by the last Present on screen now, if it is not yet
-    // (for timing frames one at a time).
+    // (a run's last frame; benchmarks timing frames one at a time).
     void ShowPending();
     // Draws the world's current state now and presents it (outside the frame loop).
     bool RenderFrame();

@@ -44,29 +44,16 @@ bool OnSomeDisplay(const WindowPlace& p) {
 }
 
 // Starting SDL's X11 video opens an input method, which parses the locale's compose
-// table (thousands of lines, read a character at a time): about 20 ms of a 300 ms start.
-// The game takes no typed text, so for that moment the table is an empty file, unless the
-// player named one; afterwards the environment is as it was, so that programs started later
-// (a browser opened from a prompt) keep their compose keys.
-class EmptyComposeTable {
-  public:
-    EmptyComposeTable() : set_(!std::getenv(kVar)) {
-        if (set_) setenv(kVar, "/dev/null", 1);
-    }
-    ~EmptyComposeTable() {
-        if (set_) unsetenv(kVar);
-    }
-    EmptyComposeTable(const EmptyComposeTable&) = delete;
-    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
-
-  private:
-    static constexpr const char* kVar = "XCOMPOSEFILE";
-    bool set_;
-};
-
+// table (thousands of lines, read a character at a time): about 16 ms of a 300 ms start.
+// The game takes no typed text, so for that call the table is an empty file, unless the
+// player named one; afterwards the environment is as it was, so that programs started
+// later (a browser opened from a prompt) keep their compose keys.
 bool InitVideo() {
-    EmptyComposeTable noCompose;
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool emptyCompose = !std::getenv("XCOMPOSEFILE");
+    if (emptyCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (emptyCompose) unsetenv("XCOMPOSEFILE");
+    return ok;
 }
 
 }  // namespace

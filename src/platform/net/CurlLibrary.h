@@ -1,7 +1,7 @@
 #pragma once
-// libcurl, opened when the first download starts rather than linked: the two dozen
-// libraries it brings (TLS, Kerberos, LDAP and the rest) cost every start about 7 ms to
-// load, and a run fetches nothing before its first frame.
+// libcurl, opened on the first transfer's thread rather than linked: the two dozen
+// libraries it brings (TLS, Kerberos, LDAP and the rest) cost every start 12 to 17 ms,
+// loading them and making every later library's symbol search longer.
 #include <curl/curl.h>
 
 #include <string>
