@@ -46,6 +46,8 @@ constexpr float kTrafficGap = 5.0f;    // bumper to bumper when stopped behind a
 constexpr float kDriveRadius = 4.0f;
 constexpr float kStopRadius = 1.5f;
 constexpr float kParkTimeout = 6.0f;
+// Offers of extra time taken in a row (videos not watched to the end) before declining.
+constexpr int kContinueTries = 3;
 constexpr float kMinStopHold = 3.5f;   // a stop's clock needs 3 s of the bus in its area     // a
                                        // slot that never counts is left after this
 constexpr float kCrawl = 0.8f;         // the last metres into a stop
@@ -125,6 +127,7 @@ void Autopilot::StartLevel(LevelManagerScript* lm) {
     warnedNoRoute_ = warnedStuck_ = false;
     followSeen_ = false;
     followSpeed_ = 0.0f;
+    extraTimeTaken_ = continuesInARow_ = 0;
     cars_.clear();
     lights_.clear();
     levelObjectsFound_ = false;
@@ -631,10 +634,18 @@ void Autopilot::OnFrameStart() {
     // come up while the state still says play (the tailing gauge at its end).
     if (hud && hud->mg_LifeObj && hud->mg_LifeObj->activeInHierarchy()) {
         Send(DriverInput{});
-        if (PressOn(hud->mg_LifeObj.get(), "Close"))
+        if (takeExtraTime_ && continuesInARow_ < kContinueTries) {
+            if (PressOn(hud->mg_LifeObj.get(), "Continue", 1.0f)) {
+                ++continuesInARow_;
+                ++extraTimeTaken_;
+                Log::Info("Autopilot: taking the extra time");
+            }
+        } else if (PressOn(hud->mg_LifeObj.get(), "Close")) {
             Log::Info("Autopilot: declining the extra time");
+        }
         return;
     }
+    continuesInARow_ = 0;
     switch (StaticVAriables::mGameState) {
         case eGAME_STATE::Instruction:
             Send(rest);
@@ -660,11 +671,14 @@ void Autopilot::OnFrameStart() {
                 Drive(lm, bus, vc, dt);
                 return;
             }
-            // The children are boarding or a passenger is walking: hands off. At a
-            // passenger stop that is the stop itself going on.
+            // The children are boarding or a passenger is walking: hands off. A walking
+            // passenger (the stop's own view is up) is the stop itself going on; boarding
+            // children near a stop are not, or a bus that starts close to its first stop
+            // would count that stop as served without ever standing in it.
             Send(DriverInput{});
             if (const RouteWaypoint* wp = CurrentPoint();
                 wp && bus && wp->action == RouteAction::Stop &&
+                StaticVAriables::mCamaraState == eCAMARA_TYPE::Parking &&
                 FlatDistance(bus->transform()->position(), wp->position) < 15.0f) {
                 if (!holding_) {
                     holding_ = true;

@@ -37,6 +37,10 @@ class Autopilot : public WorldSystem {
 
     // Ends the run (Application::Quit) shortly after the level is won or lost.
     void setQuitWhenDone(bool q) { quitWhenDone_ = q; }
+    // Takes the extra time the add-life popup offers (watches the video) instead of
+    // declining it; after a few offers in a row that bring nothing it declines.
+    void setTakeExtraTime(bool take) { takeExtraTime_ = take; }
+    int extraTimeTaken() const { return extraTimeTaken_; }
 
     // For tests and the log.
     int legsDone() const { return legsDone_; }
@@ -108,6 +112,9 @@ class Autopilot : public WorldSystem {
     const RouteWaypoint* CurrentPoint() const;
 
     bool quitWhenDone_ = false;
+    bool takeExtraTime_ = false;
+    int extraTimeTaken_ = 0;   // "Continue" presses this level
+    int continuesInARow_ = 0;  // presses while the popup stayed up
     ObjPtr<LevelManagerScript> level_;
     ObjPtr<AutopilotRoute> route_;
     bool warnedNoRoute_ = false;
