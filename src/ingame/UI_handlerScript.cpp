@@ -4,21 +4,17 @@
 
 #include <cmath>
 
-#include "core/AI_Followrscript.h"
-#include "core/BusControl.h"
-#include "core/Coins.h"
-#include "core/LevelChoice.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
-#include "ingame/CamaraSettings.h"
-#include "kit/AdManager.h"
-#include "menus/AudioManager.h"
-#include "menus/FrontEnd.h"
-#include "menus/PopUpAnimationEffects.h"
-#include "menus/SoundManager.h"
-#include "pages/ExitPopUp.h"
-#include "pages/WebViewController.h"
+#include "gameplay/AI_Followrscript.h"
+#include "gameplay/BusControl.h"
+#include "gameplay/Coins.h"
+#include "gameplay/ExitPrompt.h"
+#include "gameplay/KitDoor.h"
+#include "gameplay/LevelChoice.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/RewardedVideo.h"
+#include "gameplay/StaticVAriables.h"
+#include "ingame/camera/CamaraSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -32,6 +28,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
+#include "shared/AudioManager.h"
+#include "shared/FrontEnd.h"
+#include "shared/PopUpAnimationEffects.h"
+#include "shared/SoundManager.h"
 
 namespace sr {
 
@@ -56,13 +56,6 @@ GameObject* PlayerCar() {
 bool LevelOver() {
     LevelManagerScript* lm = LevelManager();
     return lm && lm->levelEndStarted();
-}
-
-// The back key's exit prompt is up: the native popup, or the makers' exit page.
-bool ExitPromptUp() {
-    const ExitPopUp* prompt = ExitPopUp::instance.get();
-    const WebViewController* web = WebViewController::instance.get();
-    return (prompt && prompt->isNativeExtiOpened) || (web && web->showExitView);
 }
 
 AI_Followrscript* Gauge() {
@@ -199,7 +192,7 @@ void UI_handlerScript::Update() {
 // traffic) while the prompt is up, and plays on when it goes ("No", or the back key
 // again). Only play is held; the pause page and the other pages stand already.
 void UI_handlerScript::HoldUnderExitPrompt() {
-    const bool up = ExitPromptUp();
+    const bool up = ExitPrompt::Up();
     if (up && !heldForExitPrompt_ && State() == GS::GamePlay && !LevelOver()) {
         heldForExitPrompt_ = true;
         SetState(GS::None);
@@ -513,18 +506,14 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     if (BtnName == "Continue") {
         // The video plays while the level's clock stands still; only a video watched to
         // the end brings the bus back. Without the kit the popup stays and "Close" works.
-        if (AdManager* m = AdManager::instance.get()) {
-            ObjPtr<UI_handlerScript> self(this);
-            m->ShowRewardVideoWithCallback([self](bool rewarded) {
-                if (rewarded && self) self->Respawn();
-            });
-        }
+        ObjPtr<UI_handlerScript> self(this);
+        RewardedVideo::Request("AddLife", [self](bool rewarded) {
+            if (rewarded && self) self->Respawn();
+        });
     }
 }
 
-void UI_handlerScript::MoreGames() {
-    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
-}
+void UI_handlerScript::MoreGames() { KitDoor::ShowMoreGames(); }
 
 void UI_handlerScript::Respawn() {
     LevelManagerScript* lm = LevelManager();
@@ -568,7 +557,7 @@ void UI_handlerScript::ResetAfterVidoe() {
 }
 
 // Both the level-failed and the level-complete page run the failed page's actions.
-void UI_handlerScript::CallAdd() { AdManager::RunPageActions(PageType::LF); }
+void UI_handlerScript::CallAdd() { KitDoor::Run(PageType::LF); }
 
 void UI_handlerScript::EnanbleLEvelCompleted() {
     SetState(GS::None);

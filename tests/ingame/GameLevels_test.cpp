@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "core/AI_Followrscript.h"
-#include "core/GAmeplayScript.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/AI_Followrscript.h"
+#include "gameplay/GAmeplayScript.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "kit/AdController.h"
 #include "kit/AdManager.h"
