@@ -63,6 +63,7 @@ class Autopilot : public WorldSystem {
         const RouteWaypoint& wp;
         Vector3 pos{0.0f}, heading{0.0f}, target{0.0f}, prev{0.0f};
         float speed = 0.0f, dist = 0.0f, radius = 0.0f;
+        float wheelBase = 0.0f, steerLock = 0.0f;  // the bus's own steering geometry
         bool reverse = false, stopHere = false;
     };
     struct Steering {
@@ -105,7 +106,8 @@ class Autopilot : public WorldSystem {
     // Follows the traffic cars' motion; a car whose course meets the bus's way within a
     // few seconds makes the bus wait.
     void TrackTraffic(float dt);
-    bool CrossingTraffic(const std::vector<Vector3>& path, const Vector3& pos, float speed) const;
+    bool CrossingTraffic(GameObject* bus, const std::vector<Vector3>& path, const Vector3& pos,
+                         float speed) const;
     int OpenObjectiveEvents(LevelManagerScript* lm) const;
     // Finishes the current leg early when the level counted its step.
     void CheckProgress(LevelManagerScript* lm);
