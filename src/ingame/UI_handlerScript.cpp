@@ -491,16 +491,11 @@ void UI_handlerScript::LevelFailedSequence() {
 
 void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     if (BtnName == "Close") {
-        Show(mg_LifeObj, false);
-        // A stop still pending from the gauge would freeze time with no popup to leave by.
-        CancelInvoke("StopTime");
-        Time::setTimeScale(1.0f);
+        HideAddLife();
         if (State() != GS::LevelFailed && !LevelOver()) LevelFailedSequence();
     }
     if (BtnName == "Continue" && LevelOver()) {
-        Show(mg_LifeObj, false);
-        CancelInvoke("StopTime");
-        Time::setTimeScale(1.0f);
+        HideAddLife();
         return;
     }
     if (BtnName == "Continue") {
@@ -513,14 +508,20 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     }
 }
 
+// The popup goes and time runs again, with no stop left pending: a stop still pending
+// from the gauge would freeze time with no popup to leave by.
+void UI_handlerScript::HideAddLife() {
+    Show(mg_LifeObj, false);
+    CancelInvoke("StopTime");
+    Time::setTimeScale(1.0f);
+}
+
 void UI_handlerScript::MoreGames() { KitDoor::ShowMoreGames(); }
 
 void UI_handlerScript::Respawn() {
     LevelManagerScript* lm = LevelManager();
     if (LevelOver()) {  // a video that ended after the win buys nothing and breaks nothing
-        Time::setTimeScale(1.0f);
-        Show(mg_LifeObj, false);
-        CancelInvoke("StopTime");
+        HideAddLife();
         return;
     }
     GameObject* car = PlayerCar();
@@ -542,9 +543,7 @@ void UI_handlerScript::Respawn() {
             body->MoveRotation(rot);
         }
     }
-    Time::setTimeScale(1.0f);
-    Show(mg_LifeObj, false);
-    CancelInvoke("StopTime");
+    HideAddLife();
     if (lm) lm->Call_AddLifeAfterVideoSuccess();
     TrafficFollowsState();  // back in play: the traffic and the car ahead drive on
     if (body) body->setVelocity(Vector3(0.0f));

@@ -111,6 +111,7 @@ class UI_handlerScript : public LevelHud {
     // the page, the counter, the sound and the page actions of a failed level
     void LevelFailedSequence();
     void HoldUnderExitPrompt();
+    void HideAddLife();
     VehicleController* PlayerCarController() const;
     void SetCarControl(bool on);
     void StartPageEntry(GameObject* page, eGAME_STATE next);
