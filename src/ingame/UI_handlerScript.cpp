@@ -493,10 +493,14 @@ void UI_handlerScript::ResetAfterVidoe() {
     if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
 }
 
-// Both the level-failed and the level-complete page run the failed page's actions.
-void UI_handlerScript::CallAdd() { AdManager::RunPageActions(PageType::LF); }
+// Each result page runs its own page actions: the won level's are the ones that open
+// the rate and share prompts, report achievements and show the level-complete ad.
+void UI_handlerScript::CallAdd() {
+    AdManager::RunPageActions(levelWon_ ? PageType::LC : PageType::LF);
+}
 
 void UI_handlerScript::EnanbleLEvelCompleted() {
+    levelWon_ = true;
     SetState(GS::None);
     SetCarControl(false);
     Invoke("ShowLevelcompleted", 0.6f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LevelChoice.h"
 #include "core/PrefKeys.h"
 #include "kit/AdController.h"
 #include "kit/CallbacksController.h"
@@ -242,9 +243,10 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
     }
 }
 
+// The level the player is on, as the level start settled it: a first run's absent
+// "SelectedLevel" is level 1 here too, so its prompts and achievements are level 1's.
 void AdManager::RunPageActions(PageType page) {
-    if (AdManager* m = instance.get())
-        m->RunActions(page, Prefs::GetInt(PrefKeys::SelectedLevel), 0);
+    if (AdManager* m = instance.get()) m->RunActions(page, LevelChoice::Level(), 0);
 }
 
 bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
@@ -347,14 +349,36 @@ void AdManager::ShowRewardVideo(int coins, RewardType type) {
     ShowVideoAtCurrentPosition();
 }
 
+// Every request is answered once: by the end of the video it put on screen, or at once
+// with "not rewarded" when no video could be shown. A callback is never left waiting
+// for some later video, which would pay the wrong page (or a page long gone).
 void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
+    AdController* ad = Adapter();
+    if (videoOnScreen_ || (ad && ad->IsRewardVideoRequested)) {
+        // The video on screen answers whoever asked for it, not this request.
+        Log::Info("Rewarded video not available: another video is playing");
+        if (SuccessCallback) SuccessCallback(false);
+        return;
+    }
+    AnswerStoredVideoRequest();
     RewardSuccessEvent = std::move(SuccessCallback);
-    ShowVideoAtCurrentPosition();
+    if (!ShowVideoAtCurrentPosition()) {
+        Log::Info("Rewarded video not available");
+        AnswerStoredVideoRequest();
+    }
 }
 
-void AdManager::ShowVideoAtCurrentPosition() {
+void AdManager::AnswerStoredVideoRequest() {
+    if (!RewardSuccessEvent) return;
+    RewardVideoCallback cb = std::move(RewardSuccessEvent);
+    RewardSuccessEvent = nullptr;
+    cb(false);
+}
+
+bool AdManager::ShowVideoAtCurrentPosition() {
     int i = AdIndexAtVideoRAdsList;
-    if (i < 0 || i >= static_cast<int>(RotationVideoAdsList.size())) return;
+    if (i < 0 || i >= static_cast<int>(RotationVideoAdsList.size())) return false;
+    bool shown = false;
     if (AdController* ad = Adapter()) {
         switch (RotationVideoAdsList[static_cast<size_t>(i)]) {
             case 1:
@@ -369,12 +393,18 @@ void AdManager::ShowVideoAtCurrentPosition() {
             default:
                 break;
         }
+        // Each network marks the video it put on screen. The mark of some networks
+        // drops at the reward, before the video closes; ours stays up to the end.
+        shown = ad->IsRewardVideoRequested;
     }
+    videoOnScreen_ = shown;
     RotationVideoAdCheckCount = 0;
     setNextVideoAdIndex();
+    return shown;
 }
 
 void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
+    videoOnScreen_ = false;
     if (RewardSuccessEvent) {
         // Cleared before the call, so a callback that asks for another video keeps its own.
         RewardVideoCallback cb = std::move(RewardSuccessEvent);

@@ -15,8 +15,8 @@ void KitRewardProviders::Install() {
     Sharing::SetProvider(&gProviders);
 }
 
-// A request that finds no video keeps its callback stored, as the scheduler does: the
-// next video that ends answers it.
+// The scheduler answers every request once: the video's end, or "not rewarded" at once
+// when none can be shown.
 void KitRewardProviders::Show(const std::string& purpose, RewardedVideo::Done done) {
     AdManager* m = AdManager::instance.get();
     if (!m) {
