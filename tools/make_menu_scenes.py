@@ -212,11 +212,15 @@ def main_page():
     ])
 
 
+# Coins one watched free-coins video pays (the kit pays the same for a plain video).
+FREE_COINS = 50
+
+
 def subscribe_panel(path):
     """Subscribe once for 500 coins; afterwards a free-coins video sits in its place."""
     comps = [{"type": "Image", "sprite": "ui/panel", "color": PANEL, "raycastTarget": False, "imageType": "Sliced"},
              {"type": "subscribeandEarn", "YouTubeBtn": ref(path + "/YouTubeBtn"),
-              "watchVideoBtn": ref(path + "/watchVideoBtn"),
+              "watchVideoBtn": ref(path + "/watchVideoBtn"), "videoCoins": FREE_COINS,
               "TotalCoins": ref(MENU + "/TopBar/CoinBox/Coins", "Text")}]
     return element("Subscribe", (60, -260), (420, 200), "tl", comps, [
         label("Caption", (0, 55), (400, 60), "Subscribe & earn", font=38, color=GOLD),
@@ -226,7 +230,8 @@ def subscribe_panel(path):
                        "onSuccess": [call(path, "subscribeandEarn", "addCoins")]}]),
         button("watchVideoBtn", (0, -35), (340, 100), [call(path + "/watchVideoBtn", "RewardRequest", "Ask")],
                text="Free coins", icon="icons/play", color=GREEN, active=False,
-               extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins"}]),
+               extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins",
+                       "onSuccess": [call(path, "subscribeandEarn", "addVideoCoins")]}]),
     ])
 
 

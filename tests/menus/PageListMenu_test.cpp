@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/StaticVAriables.h"
 #include "menus/CarSelection.h"
@@ -34,6 +35,19 @@ class SharesAlways : public Sharing::Provider {
         done(true);
     }
     std::string last;
+};
+
+// Answers each video request with the next answer of its list, as the kit would.
+class VideoAnswers : public RewardedVideo::Provider {
+  public:
+    explicit VideoAnswers(std::vector<bool> a) : answers(std::move(a)) {}
+    void Show(const std::string&, RewardedVideo::Done done) override {
+        bool watched = next < answers.size() && answers[next];
+        ++next;
+        done(watched);
+    }
+    std::vector<bool> answers;
+    size_t next = 0;
 };
 
 class PageListMenu : public EngineTest {
@@ -309,6 +323,27 @@ TEST_F(PageListMenu, TheSubscribeRewardIsPaidOnlyForASubscriptionAndEachTime) {
     Open();
     EXPECT_FALSE(Shown(std::string(kPages) + "MainMenu/Subscribe/YouTubeBtn"));
     EXPECT_TRUE(Shown(std::string(kPages) + "MainMenu/Subscribe/watchVideoBtn"));
+}
+
+// The free-coins button pays for every video watched to end, and only for those; a video
+// not shown or skipped leaves the button ready for the next try.
+TEST_F(PageListMenu, FreeCoinsPaysForEachVideoWatchedToTheEnd) {
+    prefs().SetInt("subscribed", 1);
+    prefs().SetInt("TotalMoney", 10);
+    Open();
+    const std::string button = std::string(kPages) + "MainMenu/Subscribe/watchVideoBtn";
+    ASSERT_TRUE(Shown(button));
+    VideoAnswers kit({false, true, true});
+    RewardedVideo::SetProvider(&kit);
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 10);
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 60);
+    EXPECT_EQ(Coins(), "60");
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 110);
+    EXPECT_EQ(kit.next, 3u);
+    RewardedVideo::SetProvider(nullptr);
 }
 
 }  // namespace
