@@ -487,11 +487,11 @@ def menu_scene_state_driven():
                anchor="bl"),
         button("More", (-60, 70), (170, 120), on_click(h, mh, "More"), text="More", color=PURPLE, anchor="br",
                font=40),
-        button("LeaderBoard", (-240, 70), (170, 120), on_click(h, mh, "LeaderBoard", [call(h, mh, "OnLeaderBoardClick")]),
+        button("LeaderBoard", (-240, 70), (170, 120), on_click(h, mh, "LeaderBoard"),
                icon="icons/check", color=PURPLE, anchor="br"),
-        button("Achivement", (-420, 70), (170, 120), on_click(h, mh, "Achivement", [call(h, mh, "OnAchivementClick")]),
+        button("Achivement", (-420, 70), (170, 120), on_click(h, mh, "Achivement"),
                icon="icons/star", color=PURPLE, anchor="br"),
-        button("SignIn", (60, -60), (220, 100), on_click(h, mh, "SignIn", [call(h, mh, "OnsignInClick")]),
+        button("SignIn", (60, -60), (220, 100), on_click(h, mh, "SignIn"),
                text="Sign in", color=BLUE, anchor="tl", font=36),
     ])
     settings_page_ = popup_page("SettingsPage", settings, [

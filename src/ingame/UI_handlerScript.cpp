@@ -141,6 +141,9 @@ void UI_handlerScript::Awake() {
 void UI_handlerScript::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
     if (Current.get() == this) Current.reset();
+    // The more-games strip shown with the level-complete page leaves with the level.
+    if (levelWon_)
+        if (AdManager* m = AdManager::instance.get()) m->HideLCMoreGames();
 }
 
 // Calling Call_AddLife every frame would queue one time stop per frame; the ones still
@@ -515,6 +518,8 @@ void UI_handlerScript::ShowLevelcompleted() {
     ShowStarAndScore();
     TrafficFollowsState();
     if (SoundManager* snd = SoundManager::staticscript_soundMgr.get()) snd->LevelWin();
+    // A won level is where the kit shows one of the makers' other games.
+    if (AdManager* m = AdManager::instance.get()) m->ShowLCMoreGames();
 }
 
 void UI_handlerScript::ShowScore() {

@@ -1,6 +1,9 @@
 #include "menus/MenuHAndler.h"
 
 #include "core/StaticVAriables.h"
+#include "kit/AdManager.h"
+#include "kit/PlayServicesController.h"
+#include "menus/AudioManager.h"
 #include "menus/MenuPopupAnimationEffect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -49,6 +52,10 @@ void MenuHAndler::Awake() {
     ShowMenupage();
 }
 
+// The main menu tells the kit it is up, as the other front end's does: that signs the
+// player in to the games service and fetches the ads and videos ahead.
+void MenuHAndler::Start() { AdManager::RunPageActions(PageType::Menu); }
+
 void MenuHAndler::OnEnable() {
     if (!Instance) Instance = this;
 }
@@ -66,6 +73,14 @@ void MenuHAndler::Onbuttonclick(std::string name) {
                 StaticVAriables::mMenuState = MS::None;
                 Invoke("CloseMenupage", delay);
                 Invoke("ShowSettingsPage", kSettingsAfter);
+            } else if (name == "More") {
+                MoreGames();
+            } else if (name == "LeaderBoard") {
+                OnLeaderBoardClick();
+            } else if (name == "Achivement") {
+                OnAchivementClick();
+            } else if (name == "SignIn") {
+                OnsignInClick();
             }
             break;
         case MS::Settings:
@@ -74,6 +89,8 @@ void MenuHAndler::Onbuttonclick(std::string name) {
                 Invoke("OnHomeClick", delay);
             } else if (name == "SoundOn") {
                 soundButtonFunction();
+            } else if (name == "More") {
+                MoreGames();
             }
             break;
         default:
@@ -81,16 +98,25 @@ void MenuHAndler::Onbuttonclick(std::string name) {
     }
 }
 
+// The kit's social strip comes and goes with the main page.
 void MenuHAndler::ShowMenupage() {
     MenuPopupAnimationEffect::Open(*this, _goMenuPage.get(), MS::Menu);
+    if (AdManager* m = AdManager::instance.get()) m->ShowSocialBtns();
 }
 
-void MenuHAndler::CloseMenupage() { MenuPopupAnimationEffect::Close(*this, _goMenuPage.get()); }
+void MenuHAndler::CloseMenupage() {
+    MenuPopupAnimationEffect::Close(*this, _goMenuPage.get());
+    if (AdManager* m = AdManager::instance.get()) m->HideSocialBtns();
+}
+
+void MenuHAndler::OnDestroy() {
+    if (AdManager* m = AdManager::instance.get()) m->HideSocialBtns();
+}
 
 void MenuHAndler::ShowSettingsPage() {
     StaticVAriables::mMenuState = MS::None;
     MenuPopupAnimationEffect::Open(*this, _goSettings.get(), MS::Settings);
-    soundButtonFunction();
+    ShowSoundIcon();
 }
 
 void MenuHAndler::CloseSettingsPage() { MenuPopupAnimationEffect::Close(*this, _goSettings.get()); }
@@ -105,19 +131,39 @@ void MenuHAndler::OnPLayclick() {
     if (World* w = gameObject()->world()) w->sceneManager().LoadScene("LoadingScene");
 }
 
-// Only the icon and `sound` change; the volume belongs to the sound switches.
+// The settings page's sound button is the game's one sound setting, and its icon always
+// tells the truth: opening the page shows the setting, only a press changes it.
 void MenuHAndler::soundButtonFunction() {
-    const size_t icon = sound != 0 ? 0 : 1;
-    sound = static_cast<int>(icon);
+    AudioManager::SetSound(!StaticVAriables::sv_bsound);
+    ShowSoundIcon();
+}
+
+void MenuHAndler::ShowSoundIcon() {
+    sound = StaticVAriables::sv_bsound ? 1 : 0;
+    const size_t icon = static_cast<size_t>(sound);
     Image* img = _goSoundOn ? _goSoundOn->GetComponent<Image>() : nullptr;
     if (img && icon < Soundbuttons.size()) img->setSprite(Soundbuttons[icon]);
 }
 
-void MenuHAndler::OnLeaderBoardClick() { Log::Info("LeaderBoard"); }
+// The games service's own screens; without a signed-in player they ask to sign in.
+void MenuHAndler::OnLeaderBoardClick() {
+    Log::Info("LeaderBoard");
+    if (AdManager* m = AdManager::instance.get()) m->ShowLeaderBoards();
+}
 
-void MenuHAndler::OnAchivementClick() { Log::Info("Achivement"); }
+void MenuHAndler::OnAchivementClick() {
+    Log::Info("Achivement");
+    if (AdManager* m = AdManager::instance.get()) m->ShowAchievements();
+}
 
-void MenuHAndler::OnsignInClick() { Log::Info("Signin"); }
+void MenuHAndler::OnsignInClick() {
+    Log::Info("Signin");
+    if (PlayServicesController* g = PlayServicesController::instance.get()) g->SignIn();
+}
+
+void MenuHAndler::MoreGames() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
+}
 
 void MenuHAndler::ShareBtnClicked() { Log::Info("Share btn clicked"); }
 

@@ -52,6 +52,17 @@ void MenuManager::ShowMenu(int page) {
         if (p) p->SetActive(false);
     AllMenus[page]->SetActive(true);
     StaticVAriables::mGameState = eGAME_STATE::None;
+    // The kit's social strip belongs to the main page: it offers one follow at a time.
+    if (AdManager* m = AdManager::instance.get()) {
+        if (page == static_cast<int>(Menu::MainMenu))
+            m->ShowSocialBtns();
+        else
+            m->HideSocialBtns();
+    }
+}
+
+void MenuManager::OnDestroy() {
+    if (AdManager* m = AdManager::instance.get()) m->HideSocialBtns();
 }
 
 void MenuManager::Update() {
