@@ -4,18 +4,15 @@
 
 #include <cmath>
 
-#include "core/AI_Followrscript.h"
-#include "core/Coins.h"
-#include "core/LevelChoice.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
-#include "ingame/CamaraSettings.h"
-#include "kit/AdManager.h"
-#include "menus/AudioManager.h"
-#include "menus/FrontEnd.h"
-#include "menus/PopUpAnimationEffects.h"
-#include "menus/SoundManager.h"
+#include "gameplay/AI_Followrscript.h"
+#include "gameplay/Coins.h"
+#include "gameplay/KitDoor.h"
+#include "gameplay/LevelChoice.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/RewardedVideo.h"
+#include "gameplay/StaticVAriables.h"
+#include "ingame/camera/CamaraSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -29,6 +26,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
+#include "shared/AudioManager.h"
+#include "shared/FrontEnd.h"
+#include "shared/PopUpAnimationEffects.h"
+#include "shared/SoundManager.h"
 
 namespace sr {
 
@@ -142,8 +143,7 @@ void UI_handlerScript::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
     if (Current.get() == this) Current.reset();
     // The more-games strip shown with the level-complete page leaves with the level.
-    if (levelWon_)
-        if (AdManager* m = AdManager::instance.get()) m->HideLCMoreGames();
+    if (levelWon_) KitDoor::ShowMoreGamesStrip(false);
 }
 
 // Calling Call_AddLife every frame would queue one time stop per frame; the ones still
@@ -455,18 +455,14 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     if (BtnName == "Continue") {
         // The video plays while the level's clock stands still; only a video watched to
         // the end brings the bus back. Without the kit the popup stays and "Close" works.
-        if (AdManager* m = AdManager::instance.get()) {
-            ObjPtr<UI_handlerScript> self(this);
-            m->ShowRewardVideoWithCallback([self](bool rewarded) {
-                if (rewarded && self) self->Respawn();
-            });
-        }
+        ObjPtr<UI_handlerScript> self(this);
+        RewardedVideo::Request("AddLife", [self](bool rewarded) {
+            if (rewarded && self) self->Respawn();
+        });
     }
 }
 
-void UI_handlerScript::MoreGames() {
-    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
-}
+void UI_handlerScript::MoreGames() { KitDoor::ShowMoreGames(); }
 
 void UI_handlerScript::Respawn() {
     LevelManagerScript* lm = LevelManager();
@@ -498,9 +494,7 @@ void UI_handlerScript::ResetAfterVidoe() {
 
 // Each result page runs its own page actions: the won level's are the ones that open
 // the rate and share prompts, report achievements and show the level-complete ad.
-void UI_handlerScript::CallAdd() {
-    AdManager::RunPageActions(levelWon_ ? PageType::LC : PageType::LF);
-}
+void UI_handlerScript::CallAdd() { KitDoor::Run(levelWon_ ? PageType::LC : PageType::LF); }
 
 void UI_handlerScript::EnanbleLEvelCompleted() {
     levelWon_ = true;
@@ -519,7 +513,7 @@ void UI_handlerScript::ShowLevelcompleted() {
     TrafficFollowsState();
     if (SoundManager* snd = SoundManager::staticscript_soundMgr.get()) snd->LevelWin();
     // A won level is where the kit shows one of the makers' other games.
-    if (AdManager* m = AdManager::instance.get()) m->ShowLCMoreGames();
+    KitDoor::ShowMoreGamesStrip(true);
 }
 
 void UI_handlerScript::ShowScore() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/LevelChoice.h"
-#include "core/PrefKeys.h"
+#include "gameplay/LevelChoice.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/AdController.h"
 #include "kit/CallbacksController.h"
 #include "kit/KitPages.h"
