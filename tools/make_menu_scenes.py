@@ -267,7 +267,8 @@ def car_page():
                 "PriceText": ref(p + "/PricePatch/Price", "Text"),
                 "Lock": ref(p + "/Lock"), "BuyButton": ref(p + "/BuyButton"),
                 "PlayButton": ref(p + "/PlayButton"), "PricePatch": ref(p + "/PricePatch"),
-                "Fshare": ref(p + "/Fshare")}],
+                "Fshare": ref(p + "/Fshare"), "PreviousButton": ref(p + "/Previous"),
+                "NextButton": ref(p + "/Next")}],
             "children": [
                 back_button(),
                 title("Title", (0, -40), "Choose your bus"),
@@ -338,7 +339,8 @@ def level_page():
     locks = [ref("%s/%s/Level%d/Lock" % (p, "Set1" if n < 10 else "Set2", n)) for n in range(1, 26)]
     return {"name": "LevelSelection", "active": False,
             "components": [full_rect(), {"type": ls, "Levels": levels, "Lock": locks, "Set1": ref(p + "/Set1"),
-                                         "Set2": ref(p + "/Set2")}],
+                                         "Set2": ref(p + "/Set2"), "PreviousSet": ref(p + "/PreviousSet"),
+                                         "NextSet": ref(p + "/NextSet")}],
             "children": children}
 
 
