@@ -238,8 +238,14 @@ TEST_F(PageListMenu, TheSecondBusShowsItsShareButtonAndEveryLockedBusItsLock) {
     ASSERT_TRUE(PagePress(std::string(kCars) + "Previous"));
     EXPECT_EQ(cars()->CurIndex, 1);
     EXPECT_FALSE(Shown(std::string(kCars) + "Lock"));
-    ASSERT_TRUE(PagePress(std::string(kCars) + "Previous"));  // bus 1 is the first
-    EXPECT_EQ(cars()->CurIndex, 1);
+    // Bus 1 is the first: no arrow leads further back; the last has none onward.
+    EXPECT_FALSE(Shown(std::string(kCars) + "Previous"));
+    EXPECT_TRUE(Shown(std::string(kCars) + "Next"));
+    for (int i = 1; i < CarSelection::kBusCount; ++i)
+        ASSERT_TRUE(PagePress(std::string(kCars) + "Next"));
+    EXPECT_EQ(cars()->CurIndex, CarSelection::kBusCount);
+    EXPECT_FALSE(Shown(std::string(kCars) + "Next"));
+    EXPECT_TRUE(Shown(std::string(kCars) + "Previous"));
 }
 
 TEST_F(PageListMenu, WithoutTheKitAShareFailsWithOneLineAndOpensNothing) {
