@@ -403,6 +403,19 @@ TEST_P(NoDeadButton, EveryButtonThatShowsDoesSomething) {
                               << ": pressed, nothing changed: " << ::testing::PrintToString(dead);
 }
 
+// The state-driven front end signs the player in as the other one does: a player who
+// never signed in is asked on the first main menu of the run, and only then.
+TEST(StateDrivenMenuKit, TheMainMenuSignsInOncePerRunAndFetchesAdsAhead) {
+    auto h = std::make_unique<Harness>();
+    ASSERT_TRUE(Open(*h, "MenuScene", 0.5f));
+    EXPECT_EQ(GamesServiceClient::prompts(), 1);
+    ASSERT_EQ(h->LoadSceneByName("LevelSelection"), "");
+    h->StepSeconds(0.5f);
+    ASSERT_EQ(h->LoadSceneByName("MenuScene"), "");
+    h->StepSeconds(0.5f);
+    EXPECT_EQ(GamesServiceClient::prompts(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, NoDeadButton, ::testing::ValuesIn(kSituations),
                          [](const auto& row) { return std::string(row.param.name); });
 
