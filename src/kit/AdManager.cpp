@@ -1,11 +1,14 @@
 #include "kit/AdManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "gameplay/LevelChoice.h"
 #include "gameplay/PrefKeys.h"
 #include "kit/AdController.h"
 #include "kit/CallbacksController.h"
+#include "kit/KitHistory.h"
 #include "kit/KitPages.h"
 #include "kit/KitRewardProviders.h"
 #include "kit/KitSettings.h"
@@ -22,6 +25,9 @@
 #include "platform/core/World.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/UrlOpener.h"
+#include "platform/services/AdNetwork1.h"
+#include "platform/services/AdNetwork2.h"
+#include "platform/services/AdNetwork3.h"
 #include "platform/services/AndroidBridge.h"
 
 namespace sr {
@@ -187,6 +193,7 @@ void AdManager::OnSceneLoaded(Scene& scene) {
     if (scene.buildIndex() != kMenuSceneIndex) return;
     if (Loading) Loading->SetActive(false);
     if (At(AdInPages, 0, 1) && !menuAdImg.empty() && !IsMenuAdOpened) {
+        KitHistory::Note("menuAd");
         if (auto& open = KitPages::Get().openMenuAd) open();
         IsMenuAdOpened = true;
     }
@@ -302,7 +309,17 @@ void AdManager::ShowAd() {
         Log::Error("------- Wait for addelay or Ads Not Activated");
         return;
     }
-    ShowInterstitialAt(RotationAdsList[static_cast<size_t>(AdIndexAtRAdsList)]);
+    const int asked = RotationAdsList[static_cast<size_t>(AdIndexAtRAdsList)];
+    const int before[3] = {AdNetwork1::interstitialsShown(), AdNetwork2Interstitial::shownCount(),
+                           AdNetwork3::shownCount()};
+    ShowInterstitialAt(asked);
+    const int after[3] = {AdNetwork1::interstitialsShown(), AdNetwork2Interstitial::shownCount(),
+                          AdNetwork3::shownCount()};
+    int shownBy = 0;
+    for (int n = 0; n < 3; ++n)
+        if (after[n] > before[n]) shownBy = n + 1;
+    KitHistory::Note("interstitial", fmt::format("asked network {}, shown by {}", asked,
+                                                 shownBy ? std::to_string(shownBy) : "none"));
     LastAdShownTime = Time::time();
     RotationAdCheckCount = 0;
     setNextInterstitialAdIndex();
@@ -417,10 +434,12 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 }
 
 void AdManager::ShowRatePopUp() {
+    KitHistory::Note("ratePrompt");
     if (auto& open = KitPages::Get().openRate) open();
 }
 
 void AdManager::ShowSharePopUp() {
+    KitHistory::Note("sharePrompt");
     if (auto& open = KitPages::Get().openShare) open();
 }
 
@@ -443,6 +462,7 @@ bool AdManager::ShareIT() {
 }
 
 void AdManager::Follow(const std::string& url, const char* key, int rewardCoins) {
+    KitHistory::Note("follow", fmt::format("{} for {} coins", key, rewardCoins));
     UrlOpener::Open(url);
     Prefs::SetString(key, PrefKeys::True);
     if (rewardCoins > 0)
