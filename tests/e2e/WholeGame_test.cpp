@@ -32,7 +32,7 @@ std::vector<int> Levels(const std::vector<json>& entries) {
     return out;
 }
 
-TEST(WholeGame, EveryLevelWithTheConfigurationServerAndTheKitAnsweredAsAPlayerWould) {
+TEST(WholeGameWithKit, EveryLevelWithTheConfigurationServerAndTheKitAnsweredAsAPlayerWould) {
     ConfigServer server;
     ASSERT_FALSE(server.url().empty());
     GameRun run =
