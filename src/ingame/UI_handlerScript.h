@@ -119,6 +119,7 @@ class UI_handlerScript : public LevelHud {
     static void SetSprite(GameObject* go, const Sprite& s);
 
     bool heldForExitPrompt_ = false;  // play stands under the back key's exit prompt
+    bool levelWon_ = false;  // the level end has begun: the result page is the won one
 };
 
 }  // namespace sr
