@@ -414,7 +414,8 @@ bool AdManager::ShowVideoAtCurrentPosition() {
         // drops at the reward, before the video closes; ours stays up to the end.
         shown = ad->IsRewardVideoRequested;
     }
-    videoOnScreen_ = shown;
+    // A plain request during a video puts nothing up; the video already up stays marked.
+    videoOnScreen_ = videoOnScreen_ || shown;
     RotationVideoAdCheckCount = 0;
     setNextVideoAdIndex();
     return shown;

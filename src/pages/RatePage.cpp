@@ -63,7 +63,13 @@ void RatePage::Open() {
     PageMotion::SlideIn(PopUp.get());
 }
 
-void RatePage::Close() { gameObject()->SetActive(false); }
+void RatePage::Close() {
+    // Closed without an answer: the prompt may come back after a later listed level.
+    if (gameObject()->activeSelf() &&
+        Prefs::GetString(PrefKeys::IsRated, PrefKeys::False) != PrefKeys::True)
+        KitHistory::Note("rateLater");
+    gameObject()->SetActive(false);
+}
 
 // Stars above the one tapped keep what they showed: tapping five and then two leaves
 // three to five lit.
