@@ -144,8 +144,8 @@ int KillAtCommit(void*) {
                 Coins::Add(kVideoCoins);
                 break;
             case Step::Buy:
-                Coins::Spend(kBusPrice, [&] {
-                    Prefs::SetString(PrefKeys::CarUnlocked(BusOf(i)), PrefKeys::True);
+                Coins::Spend(kBusPrice, [bus = BusOf(i)] {
+                    Prefs::SetString(PrefKeys::CarUnlocked(bus), PrefKeys::True);
                 });
                 break;
         }
