@@ -1,5 +1,7 @@
 #include "platform/core/SqlitePrefStore.h"
 
+#include <sys/statvfs.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -92,6 +94,15 @@ std::string ReasonFor(int rc) {
         default:
             return "the save file cannot be written";
     }
+}
+
+// True when the folder of `path` has no room left (a write failing there is a full disk,
+// whatever the error it came back with).
+bool NoRoomFor(const std::string& path) {
+    struct statvfs fs {};
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    if (statvfs(dir.empty() ? "." : dir.c_str(), &fs) != 0) return false;
+    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < 64 * 1024;
 }
 
 // A file name as an SQLite URI, for opening with URI parameters.
@@ -274,7 +285,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenFile(const std::string& pa
     } else if (OpenResult ro = TryOpenReadOnly(path); ro.outcome == OpenResult::Ok) {
         // The saved progress is shown and played on; what is earned waits in memory and
         // is written once the file can be opened for writing again.
-        ro.store->notSaving_ = ReasonFor(r.rc);
+        ro.store->notSaving_ = ReasonFor(NoRoomFor(path) ? SQLITE_FULL : r.rc);
         Log::Error(
             "Prefs: progress is not being saved: {} ('{}' cannot be opened for writing: {}); "
             "the saved progress is read from it, and what is earned is kept in memory and "
@@ -567,7 +578,9 @@ void SqlitePrefStore::WritesFailed(int rc) {
     // on and on is worth telling the player about.
     if (lockBusy_ && ++lockTries_ < kLockTriesBeforeNotice) return;
     if (!notSaving_.empty()) return;  // told once per spell, not at every write
-    notSaving_ = ReasonFor(rc);
+    const int primary = rc & 0xff;
+    notSaving_ = ReasonFor(
+        primary == SQLITE_IOERR && path_ != kMemory && NoRoomFor(path_) ? SQLITE_FULL : rc);
     Log::Error(
         "Prefs: progress is not being saved: {} ('{}': {}); it is kept in memory and "
         "written when the file takes writes again",
