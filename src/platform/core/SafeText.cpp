@@ -24,9 +24,7 @@ size_t Utf8Length(std::string_view s, size_t i) {
     return n;
 }
 
-}  // namespace
-
-std::string Shown(std::string_view text, size_t maxBytes) {
+std::string Escaped(std::string_view text, size_t maxBytes, bool backslash) {
     const std::string_view kept = text.substr(0, maxBytes);
     std::string out;
     out.reserve(kept.size() + 16);
@@ -39,7 +37,7 @@ std::string Shown(std::string_view text, size_t maxBytes) {
                 out += "\\r";
             else if (c == '\t')
                 out += "\\t";
-            else if (c == '\\')
+            else if (c == '\\' && backslash)
                 out += "\\\\";
             else if (c < 0x20 || c == 0x7f)
                 Hex(out, c);
@@ -60,6 +58,19 @@ std::string Shown(std::string_view text, size_t maxBytes) {
     }
     if (text.size() > maxBytes) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
+}
+
+}  // namespace
+
+std::string Shown(std::string_view text, size_t maxBytes) { return Escaped(text, maxBytes, true); }
+
+std::string ForLog(std::string_view line, size_t maxBytes) {
+    bool plain = line.size() <= maxBytes;
+    for (size_t i = 0; plain && i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        plain = c >= 0x20 && c < 0x7f;
+    }
+    return plain ? std::string(line) : Escaped(line, maxBytes, false);
 }
 
 }  // namespace sr::SafeText

@@ -18,4 +18,11 @@ inline constexpr size_t kMaxShown = 200;
 // "... (N bytes)".
 std::string Shown(std::string_view text, size_t maxBytes = kMaxShown);
 
+// The longest line the log keeps.
+inline constexpr size_t kMaxLogLine = 4096;
+// A whole log line: control characters as in Shown (a backslash stays as it is, so the
+// game's own quoted text reads as written), cut after `maxBytes`. Text with nothing to
+// escape comes back as it is.
+std::string ForLog(std::string_view line, size_t maxBytes = kMaxLogLine);
+
 }  // namespace sr::SafeText
