@@ -152,11 +152,10 @@ PlayerSettings PlayerSettings::Load(const std::string& path) {
     std::string text, why;
     nlohmann::json doc;
     if (DataFile::ReadText(path, kMaxFileBytes, text, why)) {
-        // Values nested deeper than any setting are dropped while parsing; the field
-        // that held them then reads as the wrong kind, with its own warning.
-        nlohmann::json::parser_callback_t cb = [](int depth, nlohmann::json::parse_event_t,
-                                                  nlohmann::json&) { return depth <= kMaxDepth; };
-        doc = nlohmann::json::parse(text, cb, /*allow_exceptions=*/false,
+        // Parsed as it is (the size cap bounds it, and nothing here recurses into it): a
+        // field nested deeper than a setting reads as the wrong kind, with its own
+        // warning, and the rest of the file still counts.
+        doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
                                     /*ignore_comments=*/true);
         if (doc.is_discarded() || !doc.is_object()) why = "not a JSON object";
     }

@@ -42,9 +42,8 @@ class PlayerSettings {
 
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 2.0f;
     static constexpr float kMinUiScale = 0.75f, kMaxUiScale = 2.0f;
-    // A settings file is a kilobyte or so; nothing in it nests deeper than three.
+    // A settings file is a kilobyte or so.
     static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
-    static constexpr int kMaxDepth = 8;
 
     PlayerSettings();
     const std::vector<KeyCode>& Keys(DriveAction a) const { return keys_.at(a); }
