@@ -176,6 +176,16 @@ void XMLReader::TellNoConfiguration(const std::string& why) {
     Log::Warning("No game configuration downloaded ({}); playing with the built-in settings", why);
 }
 
+bool XMLReader::LoadDocument(const std::string& text, pugi::xml_document& doc, std::string& why) {
+    // The bytes as they came: a UTF-16 or UTF-32 document (told by its byte order mark or
+    // its first '<') is converted, and a NUL inside does not end the text early.
+    const pugi::xml_parse_result r =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    if (r) return true;
+    why = fmt::format("{} at byte {}", r.description(), r.offset);
+    return false;
+}
+
 bool XMLReader::Parse(const HttpDownload& d, pugi::xml_document& doc) {
     if (!d.error().empty()) {
         // A server out of reach is an everyday thing for a game: said once, in a line.
@@ -184,15 +194,10 @@ bool XMLReader::Parse(const HttpDownload& d, pugi::xml_document& doc) {
         TellNoConfiguration(SafeText::Shown(d.url()) + ": " + SafeText::Shown(d.error()));
         return false;
     }
-    // The bytes as they came: a UTF-16 or UTF-32 document (told by its byte order mark or
-    // its first '<') is converted, and a NUL inside does not end the text early.
-    const std::string& text = d.text();
-    pugi::xml_parse_result r =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!r) {
-        Log::Info(std::string("----------------Error loading :\n") + r.description());
-        TellNoConfiguration(fmt::format("{}: not a valid XML document ({} at byte {})",
-                                        SafeText::Shown(d.url()), r.description(), r.offset));
+    std::string why;
+    if (!LoadDocument(d.text(), doc, why)) {
+        Log::Info("----------------Error loading :\n" + why);
+        TellNoConfiguration(SafeText::Shown(d.url()) + ": not a valid XML document (" + why + ")");
         return false;
     }
     return true;

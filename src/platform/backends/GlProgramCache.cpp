@@ -85,35 +85,48 @@ void GlProgramCache::Open(const std::string& file) {
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
     if (file.empty() || formats <= 0) return;
-    enabled_ = true;
-    driver_ = GlText(GL_VENDOR) + "\n" + GlText(GL_RENDERER) + "\n" + GlText(GL_VERSION);
     std::vector<GLint> list(static_cast<size_t>(formats));
     glGetIntegerv(GL_PROGRAM_BINARY_FORMATS, list.data());
-    formats_.assign(list.begin(), list.end());
-    run_ = 1;
+    std::vector<GLenum> taken(list.begin(), list.end());
+    const std::string driver =
+        GlText(GL_VENDOR) + "\n" + GlText(GL_RENDERER) + "\n" + GlText(GL_VERSION);
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file, ec))) return;  // the first run, or cleared
-    // Checked before it is opened: a link to a device or a FIFO would stream without end
-    // or block the start. Whatever is there is replaced by the next write.
     std::string bytes, why;
-    if (!DataFile::ReadText(file, kMaxFile, bytes, why)) {
+    // Checked before it is opened: a link to a device or a FIFO would stream without end
+    // or block the start. Whatever is there is replaced by the next write. No file at
+    // all is the first run, or a cleared cache.
+    if (fs::exists(fs::symlink_status(file, ec)) &&
+        !DataFile::ReadText(file, kMaxFile, bytes, why)) {
         Log::Warning("The shader cache {}; the shaders are compiled again", why);
-        return;
+        bytes.clear();
+    } else if (why.empty() && bytes.empty() && fs::exists(fs::symlink_status(file, ec))) {
+        Log::Warning("The shader cache {} is empty; the shaders are compiled again", file);
     }
-    std::string driver;
+    Read(bytes, driver, std::move(taken));
+}
+
+void GlProgramCache::Read(const std::string& bytes, const std::string& driver,
+                          std::vector<GLenum> formats) {
+    entries_.clear();
+    enabled_ = true;
+    driver_ = driver;
+    formats_ = std::move(formats);
+    run_ = 1;
+    if (bytes.empty()) return;
+    std::string madeBy;
     uint32_t layout = 0;
-    if (!Parse(bytes, driver, layout)) {
+    if (!Parse(bytes, madeBy, layout)) {
         entries_.clear();
         if (layout != 0 && layout != kLayout)
-            Log::Info("The shader cache {} is of an earlier layout; it is made again", file);
+            Log::Info("The shader cache {} is of an earlier layout; it is made again", file_);
         else
-            Log::Warning("The shader cache {} is damaged; the shaders are compiled again", file);
+            Log::Warning("The shader cache {} is damaged; the shaders are compiled again", file_);
         return;
     }
-    if (driver != driver_) {
+    if (madeBy != driver_) {
         // Another driver's binaries (an update, another GPU): start afresh.
         entries_.clear();
-        Log::Info("The shader cache {} was made by another driver; it is made again", file);
+        Log::Info("The shader cache {} was made by another driver; it is made again", file_);
     }
 }
 
@@ -194,7 +207,7 @@ void GlProgramCache::Store(GLuint program, uint64_t sourceHash) {
     Write();
 }
 
-void GlProgramCache::Write() const {
+std::string GlProgramCache::Bytes() const {
     std::string out(kMagic, sizeof kMagic);
     Put(out, kLayout);
     Put(out, static_cast<uint32_t>(driver_.size()));
@@ -222,6 +235,11 @@ void GlProgramCache::Write() const {
         out.append(e.data.data(), e.data.size());
     }
     Put(out, Hash(out));
+    return out;
+}
+
+void GlProgramCache::Write() const {
+    const std::string out = Bytes();
     // A whole file or none: another copy of the game may be reading it.
     std::error_code ec;
     fs::path path(file_);

@@ -24,7 +24,13 @@ class GlProgramCache {
     // Reads `file` for the current GL context's driver. An empty name, or a driver
     // that cannot hand out program binaries, turns the cache off.
     void Open(const std::string& file);
+    // Open's second half, without a GL context: takes a cache file's bytes ("" for none)
+    // for `driver`, which takes binaries of `formats`.
+    void Read(const std::string& bytes, const std::string& driver, std::vector<GLenum> formats);
     bool enabled() const { return enabled_; }
+    // The cache as its file holds it.
+    std::string Bytes() const;
+    size_t size() const { return entries_.size(); }
 
     // Links `program` from the kept binary for this source, if there is a good one.
     bool Load(GLuint program, uint64_t sourceHash);
