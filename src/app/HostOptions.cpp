@@ -308,7 +308,7 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
         std::cout << e.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "schoolrun: " << e.what() << " (see --help)\n";
+        std::cerr << "schoolrun: " << SafeText::Shown(e.what(), 300) << " (see --help)\n";
         return 2;
     }
     std::string error;

@@ -184,6 +184,12 @@ TEST(CommandLine, ControlCharactersAreEchoedAsEscapes) {
     EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
     EXPECT_EQ(err.find('\a'), std::string::npos) << err;
     EXPECT_NE(err.find("x\\x1b]0;owned\\x07"), std::string::npos) << err;
+    // The same in an argument the parser does not know.
+    r = RunGame("--headless \"$(printf 'y\\033[2J\\007')\"");
+    EXPECT_EQ(r.code, 2);
+    err = ReadErr();
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    EXPECT_NE(err.find("y\\x1b[2J\\x07"), std::string::npos) << err;
 }
 
 TEST(CommandLine, HelpAndVersion) {
