@@ -82,6 +82,7 @@ const char* SetKnob(ServiceKnobs& k, const std::string& key, const std::string& 
     if (key == "autoClose") return result(ReadBool(v, k.autoClose), kBool);
     if (key == "silentSignIn") return result(ReadBool(v, k.silentSignIn), kBool);
     if (key == "socialLogIn") return result(ReadBool(v, k.socialLogIn), kBool);
+    if (key == "androidSide") return result(ReadBool(v, k.androidSide), kBool);
     if (key == "signIn") {
         int answer = static_cast<int>(k.signIn);
         const char* r = choice({{"ask", static_cast<int>(SignInAnswer::Ask)},
