@@ -26,7 +26,7 @@ if command -v clang++ >/dev/null; then
     -DCMAKE_CXX_COMPILER=clang++ -DSR_SANITIZE=ON -DSR_WERROR=OFF -DSR_FUZZ=ON \
     -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs"
-  for t in scene prefab script cli prefs; do
+  for t in scene prefab script cli prefs settings programs config; do
     work="build-fuzz/corpus-$t"
     mkdir -p "$work"
     if ! "build-fuzz/fuzz/fuzz_$t" -runs=3000 -seed=1 -close_fd_mask=1 "$work" "fuzz/corpus/$t" \

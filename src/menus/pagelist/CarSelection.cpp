@@ -98,13 +98,15 @@ void CarSelection::UpdateIndex(bool next) {
 
 void CarSelection::BuyCar() {
     const size_t i = static_cast<size_t>(CurIndex - 1);
-    if (i >= CarPrices.size() || IsOpen(CurIndex) || CurIndex == kShareBus) return;
+    if (i >= CarPrices.size() || CurIndex == kShareBus) return;
     const int price = CarPrices[i];
     const int bus = CurIndex;
-    if (price < 0 || !Coins::Spend(price, [bus] {
-            Prefs::SetString(PrefKeys::CarUnlocked(bus), PrefKeys::True);
-        }))
-        return;
+    // Another game on the same save file may have bought it since the page looked: the
+    // look that counts is the one inside the purchase.
+    const bool bought = Coins::Spend(
+        price, [bus] { Prefs::SetString(PrefKeys::CarUnlocked(bus), PrefKeys::True); },
+        [bus] { return IsOpen(bus); });
+    if (!bought && !IsOpen(bus)) return;
     UpdateCars();
     if (MenuManager* m = MenuManager::instance.get()) m->RefreshCoins();
 }

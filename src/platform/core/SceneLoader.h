@@ -27,6 +27,9 @@ class World;
 
 class SceneLoader {
   public:
+    // Colliders one scene (or one object built later) may have: some fifty times what
+    // the game's busiest level has.
+    static constexpr int kMaxColliders = 16384;
     // Builds every object of doc["objects"] into `scene`; on error nothing is left
     // behind and the message names the file, the object and the field.
     static std::string BuildScene(World& w, Scene& scene, std::shared_ptr<const nlohmann::json> doc,

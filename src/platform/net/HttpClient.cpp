@@ -159,7 +159,7 @@ void HttpClient::Transfer(HttpDownload& d, const HttpLimits& lim) {
     std::string error = transfer.Run(lim);
     if (error.empty() && d.kind_ == HttpKind::Picture) {
         DecodedPicture pic;
-        error = PictureDecoder::Decode(d.body_, lim.maxPicturePixels, pic);
+        error = PictureDecoder::Decode(d.body_, lim.maxPicturePixels, pic, lim.maxPictureArea);
         d.width_ = pic.width;
         d.height_ = pic.height;
         d.rgba_ = std::move(pic.rgba);

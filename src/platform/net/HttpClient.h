@@ -33,6 +33,9 @@ struct HttpLimits {
     size_t maxTextBytes = 1u << 20;
     size_t maxPictureBytes = 4u << 20;
     int maxPicturePixels = 4096;  // per side
+    // In all: 2048x1024 is more than any picture of the game's pages shows; a larger JPEG
+    // comes decoded smaller, a larger PNG is refused.
+    long long maxPictureArea = 2048 * 1024;
     long maxRedirects = 5;
 };
 

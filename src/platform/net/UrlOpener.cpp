@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/SafeText.h"
 #include "platform/core/Statics.h"
 
 extern char** environ;
@@ -52,21 +53,22 @@ bool UrlOpener::IsOpenable(const std::string& url) {
 
 bool UrlOpener::Open(const std::string& url) {
     if (!IsOpenable(url)) {
-        Log::Warning("Not opening \"{}\": only http, https and market addresses are opened", url);
+        Log::Warning("Not opening \"{}\": only http, https and market addresses are opened",
+                     SafeText::Shown(url));
         return false;
     }
     opened_.push_back(url);
     if (StartsWith(url, "market://")) {
-        Log::Info("Store address (no store on this system): {}", url);
+        Log::Info("Store address (no store on this system): {}", SafeText::Shown(url));
         return true;
     }
-    Log::Info("Opening {}", url);
+    Log::Info("Opening {}", SafeText::Shown(url));
     if (!systemOpener_) return true;
     ReapOpeners();
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ); rc != 0)
-        Log::Warning("Cannot start xdg-open for {} (error {})", url, rc);
+        Log::Warning("Cannot start xdg-open for {} (error {})", SafeText::Shown(url), rc);
     else
         Openers().push_back(pid);
     return true;
