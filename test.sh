@@ -16,13 +16,16 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   export DISPLAY="$disp"
   sleep 1
 fi
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=abort_on_error=1
+# Leaks are checked; tests/lsan.supp lists the libraries' own allocations (ctest passes
+# it to each test as well).
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The fuzz targets (clang's libFuzzer, with the same sanitizers): a short run of each
 # from its committed corpus; fuzz/README.md has the long runs.
 if command -v clang++ >/dev/null; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DSR_SANITIZE=ON -DSR_WERROR=OFF -DSR_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DSR_SANITIZE=ON -DSR_WERROR=OFF -DSR_FUZZ=ON -DSR_SHARED_LIBS=OFF \
     -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs"
   for t in scene prefab script cli prefs; do

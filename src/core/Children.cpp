@@ -3,7 +3,7 @@
 #include "core/LevelManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/vehicle/VehicleController.h"
 

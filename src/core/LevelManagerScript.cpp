@@ -17,7 +17,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathMover.h"

@@ -7,7 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 

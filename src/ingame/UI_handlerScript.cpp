@@ -22,7 +22,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"

@@ -17,7 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/UrlOpener.h"

@@ -3,7 +3,7 @@
 #include "kit/KitSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 
 namespace sr {

@@ -3,7 +3,7 @@
 #include "kit/AdManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/services/SocialClient.h"
 
 namespace sr {

@@ -10,7 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PictureStore.h"
 #include "platform/services/AndroidBridge.h"

@@ -3,7 +3,7 @@
 #include "core/StaticVAriables.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

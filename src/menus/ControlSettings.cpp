@@ -9,7 +9,7 @@
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/OnScreenDriveControls.h"

@@ -6,7 +6,7 @@
 #include "menus/LevelSelectionHandler.h"
 #include "menus/LevelUnlockSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

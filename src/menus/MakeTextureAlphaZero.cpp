@@ -1,7 +1,7 @@
 #include "menus/MakeTextureAlphaZero.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
 namespace sr {

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
 namespace sr {

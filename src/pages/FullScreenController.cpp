@@ -3,7 +3,7 @@
 #include "core/PrefKeys.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Screen.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/ui/Image.h"
 

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"

@@ -6,7 +6,7 @@
 #include "pages/PageMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

@@ -10,7 +10,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

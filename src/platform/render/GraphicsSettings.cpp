@@ -1,6 +1,7 @@
 #include "platform/render/GraphicsSettings.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

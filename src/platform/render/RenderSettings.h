@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
 
 namespace sr {
