@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./deps/install.sh deps/debian-packages.txt
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_WERROR=ON -DSR_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_WERROR=ON -DSR_BUILD_BENCH=ON \
+  -DSR_SHARED_LIBS=ON >/dev/null
 cmake --build build-test -j "$jobs"
 # Rendering tests need a display: start a private Xvfb when none is there.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
@@ -25,7 +26,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # from its committed corpus; fuzz/README.md has the long runs.
 if command -v clang++ >/dev/null; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DSR_SANITIZE=ON -DSR_WERROR=OFF -DSR_FUZZ=ON -DSR_SHARED_LIBS=OFF \
+    -DCMAKE_CXX_COMPILER=clang++ -DSR_SANITIZE=ON -DSR_WERROR=OFF -DSR_FUZZ=ON \
     -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs"
   for t in scene prefab script cli prefs; do

@@ -6,9 +6,9 @@
 //       t.field("period", &Blinker::period).method("Toggle", &Blinker::Toggle);
 //   }
 //
-// and is listed in its folder's registration list (src/core/CoreTypes.cpp for
-// src/core/, ...), which RegisterGame() walks once at start-up. Nothing registers
-// itself from a static initialiser: the libraries link as plain archives.
+// and is listed in its folder's registration list (src/gameplay/GameplayTypes.cpp for
+// src/gameplay/, ...), which RegisterGame() walks once at start-up. No type registers
+// itself from a static initialiser, so the list is the whole of what scene data can name.
 //
 // Plain records describe themselves the same way with RecordInfo<R>. A .cpp that
 // defines a Describe() includes this file; the registry of described types
