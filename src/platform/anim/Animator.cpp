@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/DataFile.h"

@@ -1,5 +1,7 @@
 #include "platform/render/GraphicsSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
 

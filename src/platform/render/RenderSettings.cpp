@@ -1,5 +1,7 @@
 #include "platform/render/RenderSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
 
