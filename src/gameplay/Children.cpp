@@ -35,7 +35,7 @@ void Children::Start() {
 void Children::StepIn() {
     if (auto* bus = BusOf(transform())) bus->setCanControl(false);
     if (target) Tween::MoveTo(gameObject(), target->transform()->position()).time(8.0f).delay(0.6f);
-    Invoke("HideMe", 4.0f);
+    Invoke(&Children::HideMe, 4.0f);
 }
 
 void Children::HideMe() {

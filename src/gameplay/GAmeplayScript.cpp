@@ -144,7 +144,7 @@ void GAmeplayScript::OnTriggerExit(Collider* other) {
         else if (c->name() == "DropArea")
             mbdroped = false;
     }
-    if (c->CompareTag("SignalTrigger")) Invoke("Signalfunction", 0.1f);
+    if (c->CompareTag("SignalTrigger")) Invoke(&GAmeplayScript::Signalfunction, 0.1f);
 }
 
 void GAmeplayScript::SignalZone(Collider* zone) {

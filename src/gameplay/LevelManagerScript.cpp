@@ -226,7 +226,7 @@ void LevelManagerScript::CheckLevelComplition() {
             if (group) group->SetActive(true);
         }
     }
-    Invoke("DelayLC", 2.0f);
+    Invoke(&LevelManagerScript::DelayLC, 2.0f);
 }
 
 void LevelManagerScript::DelayLC() {

@@ -42,7 +42,7 @@ void Results::Describe(TypeInfo<Results>& t) {
 }
 
 void Results::Start() {
-    Invoke("showAd", 0.2f);
+    Invoke(&Results::showAd, 0.2f);
     Log::Info("LevelCompleted");
     if (LCPanel) LCPanel->SetActive(true);
     if (TotalText) TotalText->setText(std::to_string(Coins::Balance()));

@@ -6,6 +6,7 @@
 
 #include "gameplay/AI_Followrscript.h"
 #include "gameplay/Coins.h"
+#include "gameplay/GAmeplayScript.h"
 #include "gameplay/KitDoor.h"
 #include "gameplay/LevelChoice.h"
 #include "gameplay/LevelManagerScript.h"
@@ -147,7 +148,7 @@ void UI_handlerScript::OnDestroy() {
 // Calling Call_AddLife every frame would queue one time stop per frame; the ones still
 // pending after "Continue" would freeze the game again.
 bool UI_handlerScript::addLifePending() const {
-    return (mg_LifeObj && mg_LifeObj->activeSelf()) || IsInvoking("StopTime");
+    return (mg_LifeObj && mg_LifeObj->activeSelf()) || IsInvoking(&UI_handlerScript::StopTime);
 }
 
 void UI_handlerScript::Start() {
@@ -156,7 +157,7 @@ void UI_handlerScript::Start() {
     SetTaskMission();
     mscript_RCCref = PlayerCarController();
     ChangingDrivedotton();
-    Invoke("OnShowInstruction", 0.2f);
+    Invoke(&UI_handlerScript::OnShowInstruction, 0.2f);
 }
 
 void UI_handlerScript::Update() {
@@ -225,24 +226,24 @@ void UI_handlerScript::CloseInstruction() {
     StartPageExit(go_instruction);
     SetState(GS::None);
     if (!Prefs::HasKey(PrefKeys::Tutorial)) {
-        Invoke("ShowTutorial", 0.4f);
+        Invoke(&UI_handlerScript::ShowTutorial, 0.4f);
         return;
     }
-    Invoke("ChangeState", 0.0f);
-    Invoke("EnableHUDcomponents", 0.2f);
+    Invoke(&UI_handlerScript::ChangeState, 0.0f);
+    Invoke(&UI_handlerScript::EnableHUDcomponents, 0.2f);
 }
 
 void UI_handlerScript::ShowTutorial() {
     SetState(GS::None);
     Show(go_tutorial, true);
-    Invoke("EnableHUDcomponents", 0.2f);
+    Invoke(&UI_handlerScript::EnableHUDcomponents, 0.2f);
 }
 
 void UI_handlerScript::CloseTutorial() {
     Prefs::SetInt(PrefKeys::Tutorial, 1);
     StartPageExit(go_tutorial);
     SetState(GS::None);
-    Invoke("ChangeState", 0.0f);
+    Invoke(&UI_handlerScript::ChangeState, 0.0f);
 }
 
 void UI_handlerScript::ChangeState() {
@@ -284,7 +285,7 @@ void UI_handlerScript::DisableControl() { Show(go_CarControls, false); }
 void UI_handlerScript::OnButtonclick(std::string btnName) {
     if (btnName == "Instruction") {
         SetState(GS::None);
-        Invoke("OnShowInstruction", 0.0f);
+        Invoke(&UI_handlerScript::OnShowInstruction, 0.0f);
         return;
     }
     const GS state = State();
@@ -299,7 +300,8 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 int level = LevelChoice::Level();
                 GameObject* car = PlayerCar();
                 if (car && level >= 1 && level <= 20)
-                    car->SendMessage(level % 2 == 1 ? "StepInAnim" : "StepInAnim1");
+                    car->SendMessage(level % 2 == 1 ? &GAmeplayScript::StepInAnim
+                                                    : &GAmeplayScript::StepInAnim1);
             }
             break;
         case GS::GamePlay:
@@ -328,7 +330,8 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
             if (btnName == "Retry")
                 leaveWith("OnRetryClick");
             else if (btnName == "Next")
-                Invoke("OnNextLevelClick", 0.0f);  // the menu opens its level page on this state
+                Invoke(&UI_handlerScript::OnNextLevelClick,
+                       0.0f);  // the menu opens its level page on this state
             else if (btnName == "Home")
                 leaveWith("OnMenuClick");
             break;
@@ -365,8 +368,8 @@ void UI_handlerScript::OnResume() {
     SetState(GS::None);
     mscript_RCCref = PlayerCarController();
     if (mscript_RCCref) mscript_RCCref->setCanControl(true);
-    Invoke("EnableHUDcomponents", 0.0f);
-    Invoke("ChangeState", 0.0f);
+    Invoke(&UI_handlerScript::EnableHUDcomponents, 0.0f);
+    Invoke(&UI_handlerScript::ChangeState, 0.0f);
 }
 
 void UI_handlerScript::SetuiSignal(bool val) {
@@ -406,9 +409,9 @@ void UI_handlerScript::Call_AddLife() {
     // The gauge calls this every frame its needle sits at an end: one popup, one
     // pending stop, or time would freeze again right after "Continue".
     bool popupUp = mg_LifeObj && mg_LifeObj->activeSelf();
-    if (popupUp || IsInvoking("StopTime")) return;
+    if (popupUp || IsInvoking(&UI_handlerScript::StopTime)) return;
     Show(mg_LifeObj, true);
-    Invoke("StopTime", 0.5f);
+    Invoke(&UI_handlerScript::StopTime, 0.5f);
 }
 
 void UI_handlerScript::StopTime() { Time::setTimeScale(0.0f); }
@@ -426,7 +429,7 @@ void UI_handlerScript::ShowLevelFailed() {
 }
 
 void UI_handlerScript::LevelFailedSequence() {
-    Invoke("CallAdd", 0.2f);
+    Invoke(&UI_handlerScript::CallAdd, 0.2f);
     TrafficFollowsState();
     SetState(GS::None);
     SetCarControl(false);
@@ -446,7 +449,7 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     if (BtnName == "Close") {
         Show(mg_LifeObj, false);
         // A stop still pending from the gauge would freeze time with no popup to leave by.
-        CancelInvoke("StopTime");
+        CancelInvoke(&UI_handlerScript::StopTime);
         Time::setTimeScale(1.0f);
         if (State() != GS::LevelFailed) LevelFailedSequence();
     }
@@ -479,14 +482,14 @@ void UI_handlerScript::Respawn() {
     }
     Time::setTimeScale(1.0f);
     Show(mg_LifeObj, false);
-    CancelInvoke("StopTime");
+    CancelInvoke(&UI_handlerScript::StopTime);
     if (lm) lm->Call_AddLifeAfterVideoSuccess();
     if (body) body->setVelocity(Vector3(0.0f));
 }
 
 void UI_handlerScript::ResetAfterVidoe() {
     Show(mg_LifeObj, false);
-    CancelInvoke("StopTime");
+    CancelInvoke(&UI_handlerScript::StopTime);
     if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
 }
 
@@ -496,12 +499,12 @@ void UI_handlerScript::CallAdd() { KitDoor::Run(PageType::LF); }
 void UI_handlerScript::EnanbleLEvelCompleted() {
     SetState(GS::None);
     SetCarControl(false);
-    Invoke("ShowLevelcompleted", 0.6f);
+    Invoke(&UI_handlerScript::ShowLevelcompleted, 0.6f);
 }
 
 void UI_handlerScript::ShowLevelcompleted() {
     Show(go_Levelcompleted, true);
-    Invoke("CallAdd", 0.2f);
+    Invoke(&UI_handlerScript::CallAdd, 0.2f);
     StartPageEntry(go_Levelcompleted, GS::LevelComplete);
     DisableHUDcomponents();
     ShowScore();

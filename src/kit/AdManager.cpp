@@ -217,11 +217,11 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
             break;
         case PageType::LvlSelection:
             RequestRewardVideo();
-            if (At(AdInPages, 1, 2)) Invoke("ShowAd", LsAdDelay);
+            if (At(AdInPages, 1, 2)) Invoke(&AdManager::ShowAd, LsAdDelay);
             break;
         case PageType::Upgrade:
             RequestRewardVideo();
-            if (At(AdInPages, 2, 3)) Invoke("ShowAd", UpgradeAdDelay);
+            if (At(AdInPages, 2, 3)) Invoke(&AdManager::ShowAd, UpgradeAdDelay);
             break;
         case PageType::InGame:
             RequestRewardVideo();
@@ -229,15 +229,15 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
             break;
         case PageType::LC:
             isPopUpOpened = CheckAndDisplayPopUp(LvlNo);
-            if (At(AdInPages, 3, 4)) Invoke("ShowAd", LcAdDelay);
+            if (At(AdInPages, 3, 4)) Invoke(&AdManager::ShowAd, LcAdDelay);
             if (PlayServicesController* g = Games()) g->Check_UnlockAchievement(LvlNo);
             if (score > 0) SubmitScore(score);
             break;
         case PageType::LF:
-            if (At(AdInPages, 5, 6)) Invoke("ShowAd", LfAdDelay);
+            if (At(AdInPages, 5, 6)) Invoke(&AdManager::ShowAd, LfAdDelay);
             break;
         case PageType::PreLF:
-            if (At(AdInPages, 4, 5)) Invoke("ShowAd", PreLfAdDelay);
+            if (At(AdInPages, 4, 5)) Invoke(&AdManager::ShowAd, PreLfAdDelay);
             break;
     }
 }
@@ -251,12 +251,12 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
     bool online = isWifi_OR_Data_Availble();
     if (online && Contains(RatingPopInLevels, LvlNo) &&
         Prefs::GetString(PrefKeys::IsRated, PrefKeys::False) == PrefKeys::False) {
-        Invoke("ShowRatePopUp", PopUpDelayTime);
+        Invoke(&AdManager::ShowRatePopUp, PopUpDelayTime);
         return true;
     }
     if (online && Contains(SharingPopInLevels, LvlNo) &&
         Prefs::GetString(PrefKeys::IsFBShared, PrefKeys::False) == PrefKeys::False) {
-        Invoke("ShowSharePopUp", PopUpDelayTime);
+        Invoke(&AdManager::ShowSharePopUp, PopUpDelayTime);
         return true;
     }
     return false;
@@ -264,11 +264,11 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
 
 void AdManager::RequestAd() {
     if (!isWifi_OR_Data_Availble()) return;
-    CancelInvoke("RequestAdWithDelay");
+    CancelInvoke(&AdManager::RequestAdWithDelay);
     float due = LastAdShownTime + static_cast<float>(AdDelay);
     float now = Time::time();
     if (now < due)
-        Invoke("RequestAdWithDelay", (due - now) * 0.5f);
+        Invoke(&AdManager::RequestAdWithDelay, (due - now) * 0.5f);
     else
         RequestAdWithDelay();
 }

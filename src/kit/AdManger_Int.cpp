@@ -55,7 +55,7 @@ void AdManger_Int::Rate_INT() { UrlOpener::Open("market://details?id=" + Package
 
 void AdManger_Int::LB_ScorePush(int Score) {
     ScoreToPush = Score;
-    Invoke("PushScore", 1.0f);
+    Invoke(&AdManger_Int::PushScore, 1.0f);
 }
 
 void AdManger_Int::LC_Ad_INT(int CurrentLevel) { LevelCount = CurrentLevel; }

@@ -21,7 +21,7 @@ void FullScreenController::Awake() {
     if (Prefs::GetInt(PrefKeys::EnableFullScreen, 0) != 0) return;
     if (Screen::modeChosen()) return;
     Screen::setFullScreen(false);
-    Invoke("ShowFullScreen", kSwitchDelay);
+    Invoke(&FullScreenController::ShowFullScreen, kSwitchDelay);
 }
 
 void FullScreenController::ShowFullScreen() {

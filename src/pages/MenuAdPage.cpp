@@ -53,7 +53,7 @@ void MenuAdPage::OnDestroy() {
 }
 
 // The menu gets a moment of its own before the ad covers it.
-void MenuAdPage::Open() { Invoke("showMenuAd", Kit() ? Kit()->menuAdDelay : 1.0f); }
+void MenuAdPage::Open() { Invoke(&MenuAdPage::showMenuAd, Kit() ? Kit()->menuAdDelay : 1.0f); }
 
 void MenuAdPage::showMenuAd() {
     gameObject()->SetActive(true);
@@ -62,7 +62,7 @@ void MenuAdPage::showMenuAd() {
         Tween::ValueTo(gameObject(), MenuAdImg->color().a, 1.0f)
             .time(kFadeSeconds)
             .unscaled()
-            .onUpdate("OnAdFade");
+            .onUpdate(&MenuAdPage::OnAdFade);
     }
     PageMotion::RegrowIn(CloseBtn.get(), Vector3(1.0f), kCloseButtonGrow, kCloseButtonDelay);
 }

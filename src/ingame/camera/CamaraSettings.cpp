@@ -68,7 +68,7 @@ void CamaraSettings::Awake() {
 void CamaraSettings::Start() {
     // The level enters play at creation, so this first toggle opens every level in the
     // third-person view.
-    Invoke("ChangeCamaraFunction", 0.001f);
+    Invoke(&CamaraSettings::ChangeCamaraFunction, 0.001f);
     if (LevelManagerScript* lm = LevelManagerScript::Instance.get())
         if (GameObject* car = lm->_goPlayerCar.get())
             if (auto* vc = car->GetComponent<VehicleController>()) mscript_RCCref = vc;

@@ -105,7 +105,7 @@ void CarSelection::BuyCar() {
     if (MenuManager* m = MenuManager::instance.get()) m->RefreshCoins();
 }
 
-void CarSelection::ShareToUnlock() { Invoke("UnlockCar", 1.0f); }
+void CarSelection::ShareToUnlock() { Invoke(&CarSelection::UnlockCar, 1.0f); }
 
 void CarSelection::UnlockCar() {
     Prefs::SetString(PrefKeys::CarUnlocked(kShareBus), PrefKeys::True);

@@ -146,7 +146,7 @@ void CarSelectionHandler::Setupcarcenter() {
                 .local()
                 .time(kSlideTime)
                 .ease(EaseType::linear)
-                .onComplete("ActiveButton", this);
+                .onComplete(&CarSelectionHandler::ActiveButton, this);
         }
     }
     SetbuttonVisible();
@@ -204,7 +204,7 @@ void CarSelectionHandler::Selectioncar() {
             .local()
             .time(kSlideTime)
             .ease(EaseType::linear)
-            .onComplete("ActiveButton", this);
+            .onComplete(&CarSelectionHandler::ActiveButton, this);
     }
     SetbuttonVisible();
 }
@@ -288,12 +288,12 @@ std::string CarSelectionHandler::watchSuccess_10() {
 
 void CarSelectionHandler::Car2UnlockShare() {
     Log::Info("Car 2 shared");
-    Invoke("Unlock2Car", kShareUnlockAfter);
+    Invoke(&CarSelectionHandler::Unlock2Car, kShareUnlockAfter);
 }
 
 void CarSelectionHandler::Car4UnlockShare() {
     Log::Info("Car 4 shared");
-    Invoke("Unlock4Car", kShareUnlockAfter);
+    Invoke(&CarSelectionHandler::Unlock4Car, kShareUnlockAfter);
 }
 
 void CarSelectionHandler::Unlock2Car() {

@@ -64,7 +64,7 @@ void LevelSelectionHandler::OnButtonClick(std::string name) {
     if (state == MS::LevelSelection) {
         if (name == "Play") {
             StaticVAriables::mMenuState = MS::None;
-            Invoke("OnSelectedLevel", 0.0f);
+            Invoke(&LevelSelectionHandler::OnSelectedLevel, 0.0f);
         } else if (name == "Home") {
             StaticVAriables::mMenuState = MS::None;
             OnMenuClick();
@@ -101,10 +101,12 @@ void LevelSelectionHandler::CloseCarSelcectionPage() {
     if (_gocar) _gocar->SetActive(false);
 }
 
-void LevelSelectionHandler::EnableCarSelection() { Invoke("ShowCarSelection", kCarPageAfter); }
+void LevelSelectionHandler::EnableCarSelection() {
+    Invoke(&LevelSelectionHandler::ShowCarSelection, kCarPageAfter);
+}
 
 void LevelSelectionHandler::EnableLevelSelection() {
-    Invoke("ShowLevelSelectionPage", kLevelPageAfter);
+    Invoke(&LevelSelectionHandler::ShowLevelSelectionPage, kLevelPageAfter);
 }
 
 void LevelSelectionHandler::OnSelectedLevel() {

@@ -64,14 +64,14 @@ void MenuHAndler::Onbuttonclick(std::string name) {
                 OnPLayclick();
             } else if (name == "Settings") {
                 StaticVAriables::mMenuState = MS::None;
-                Invoke("CloseMenupage", delay);
-                Invoke("ShowSettingsPage", kSettingsAfter);
+                Invoke(&MenuHAndler::CloseMenupage, delay);
+                Invoke(&MenuHAndler::ShowSettingsPage, kSettingsAfter);
             }
             break;
         case MS::Settings:
             if (name == "Home") {
                 StaticVAriables::mMenuState = MS::None;
-                Invoke("OnHomeClick", delay);
+                Invoke(&MenuHAndler::OnHomeClick, delay);
             } else if (name == "SoundOn") {
                 soundButtonFunction();
             }
@@ -97,7 +97,7 @@ void MenuHAndler::CloseSettingsPage() { MenuPopupAnimationEffect::Close(*this, _
 
 void MenuHAndler::OnHomeClick() {
     CloseSettingsPage();
-    Invoke("ShowMenupage", kMenuAfterSettings);
+    Invoke(&MenuHAndler::ShowMenupage, kMenuAfterSettings);
 }
 
 void MenuHAndler::OnPLayclick() {

@@ -30,6 +30,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EnumTable.h"
 #include "platform/core/Hooks.h"
+#include "platform/core/MethodKey.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
 #include "platform/math/Math.h"
@@ -109,6 +110,7 @@ struct FieldDesc {
 
 struct MethodDesc {
     std::string name;
+    std::string pointerKey;  // MethodKey of the member function registered
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const CallArg&)> call;
     // For a method taking a name (a button handler): the names it acts on; empty when
@@ -130,6 +132,8 @@ struct TypeDesc {
 
     const FieldDesc* FindField(const std::string& n) const;
     const MethodDesc* FindMethod(const std::string& n) const;
+    // The method registered from this member pointer (MethodKey), here or in a base.
+    const MethodDesc* FindMethodByKey(const std::string& key) const;
     bool IsA(const std::string& typeName) const;
 };
 
@@ -157,18 +161,18 @@ class TypeInfo {
     }
     template <class C>
     requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name, void (C::*fn)()) {
-        return add(name, ArgKind::None, [fn](T& t, const CallArg&) { (t.*fn)(); });
+        return add(name, MethodKey(fn), ArgKind::None, [fn](T& t, const CallArg&) { (t.*fn)(); });
     }
     template <class C>
     requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
                                                       void (C::*fn)(std::string)) {
-        return add(name, ArgKind::String,
+        return add(name, MethodKey(fn), ArgKind::String,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<std::string>(a)); });
     }
     template <class C>
     requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
                                                       void (C::*fn)(const std::string&)) {
-        return add(name, ArgKind::String,
+        return add(name, MethodKey(fn), ArgKind::String,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<std::string>(a)); });
     }
     // A handler of named presses: `accepts` lists every name it acts on, so a binding
@@ -191,26 +195,30 @@ class TypeInfo {
     }
     template <class C>
     requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name, void (C::*fn)(int)) {
-        return add(name, ArgKind::Int, [fn](T& t, const CallArg& a) { (t.*fn)(std::get<int>(a)); });
+        return add(name, MethodKey(fn), ArgKind::Int,
+                   [fn](T& t, const CallArg& a) { (t.*fn)(std::get<int>(a)); });
     }
     template <class C>
     requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
                                                       void (C::*fn)(float)) {
-        return add(name, ArgKind::Float,
+        return add(name, MethodKey(fn), ArgKind::Float,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<float>(a)); });
     }
     template <class C>
     requires std::is_base_of_v<C, T> TypeInfo& method(const std::string& name,
                                                       void (C::*fn)(bool)) {
-        return add(name, ArgKind::Bool,
+        return add(name, MethodKey(fn), ArgKind::Bool,
                    [fn](T& t, const CallArg& a) { (t.*fn)(std::get<bool>(a)); });
     }
 
   private:
     template <class Fn>
-    TypeInfo& add(const std::string& name, ArgKind k, Fn fn) {
-        d_.methods.push_back(
-            {name, k, [fn](Component& c, const CallArg& a) { fn(static_cast<T&>(c), a); }, {}});
+    TypeInfo& add(const std::string& name, std::string key, ArgKind k, Fn fn) {
+        d_.methods.push_back({name,
+                              std::move(key),
+                              k,
+                              [fn](Component& c, const CallArg& a) { fn(static_cast<T&>(c), a); },
+                              {}});
         return *this;
     }
     TypeDesc& d_;

@@ -22,6 +22,8 @@ bool TypeRegistry::Add(std::unique_ptr<TypeDesc> d) {
         return false;
     }
     byType_[d->type] = raw;
+    // A method several types register (through a shared base) keeps its first name.
+    for (const MethodDesc& m : raw->methods) byMethodKey_.emplace(m.pointerKey, &m.name);
     byName_[d->name] = std::move(d);
     return true;
 }
@@ -73,6 +75,29 @@ const MethodDesc* TypeDesc::FindMethod(const std::string& n) const {
     for (auto b : bases)
         if (auto* bd = TypeRegistry::Get().Find(b))
             if (auto* m = bd->FindMethod(n)) return m;
+    return nullptr;
+}
+
+const MethodDesc* TypeDesc::FindMethodByKey(const std::string& key) const {
+    for (auto& m : methods)
+        if (m.pointerKey == key) return &m;
+    for (auto b : bases)
+        if (auto* bd = TypeRegistry::Get().Find(b))
+            if (auto* m = bd->FindMethodByKey(key)) return m;
+    return nullptr;
+}
+
+const std::string* TypeRegistry::MethodName(const std::string& key) const {
+    auto it = byMethodKey_.find(key);
+    return it == byMethodKey_.end() ? nullptr : it->second;
+}
+
+const std::string* RegisteredMethodName(const std::string& key, const char* caller) {
+    if (const std::string* n = TypeRegistry::Get().MethodName(key)) return n;
+    Log::Error(
+        "{}: the method named by pointer is registered by no type (list it in its "
+        "type's Describe)",
+        caller);
     return nullptr;
 }
 

@@ -19,6 +19,8 @@ class TypeRegistry {
     const TypeDesc* Find(const std::string& name) const;
     const TypeDesc* Find(std::type_index t) const;
     std::vector<const TypeDesc*> All() const;
+    // The name a member function was registered under (its MethodKey), or null.
+    const std::string* MethodName(const std::string& key) const;
 
     template <class T>
     bool Register(const std::string& name) {
@@ -48,6 +50,7 @@ class TypeRegistry {
     bool Add(std::unique_ptr<TypeDesc> d);
     std::unordered_map<std::string, std::unique_ptr<TypeDesc>> byName_;
     std::unordered_map<std::type_index, const TypeDesc*> byType_;
+    std::unordered_map<std::string, const std::string*> byMethodKey_;
 };
 
 }  // namespace sr
