@@ -15,9 +15,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(GAmeplayScript::Instance.reset())
-SR_STATIC_RESET(GAmeplayScript::instance.reset())
-
 void GAmeplayScript::Describe(TypeInfo<GAmeplayScript>& t) {
     t.field("mbFrontpark", &GAmeplayScript::mbFrontpark)
         .field("mbBackpark", &GAmeplayScript::mbBackpark)
@@ -64,7 +61,7 @@ bool Hold(float& timer, float full) {
 }  // namespace
 
 void GAmeplayScript::Start() {
-    instance = this;
+    instance.Take(this);
     go_CamaraParent = GameObject::FindWithTag("CamaraParent");
 }
 

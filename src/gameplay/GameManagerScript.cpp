@@ -6,15 +6,13 @@
 
 namespace sr {
 
-SR_STATIC_RESET(GameManagerScript::Instance.reset())
-
 void GameManagerScript::Describe(TypeInfo<GameManagerScript>& t) {
     t.method("StartGame", &GameManagerScript::StartGame);
 }
 
 void GameManagerScript::Awake() { StaticVAriables::mGameState = eGAME_STATE::GamePlay; }
 
-void GameManagerScript::Start() { Instance = this; }
+void GameManagerScript::Start() { Instance.Take(this); }
 
 void GameManagerScript::StartGame() {}
 

@@ -34,8 +34,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(UI_handlerScript::Instance.reset(); LevelHud::Current.reset())
-
 namespace {
 
 using GS = eGAME_STATE;
@@ -136,13 +134,11 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
 // Others (the level manager, the bus's triggers) may reach the HUD from their own
 // Start, so it is known as soon as the scene is awake.
 void UI_handlerScript::Awake() {
-    Instance = this;
-    Current = this;
+    Instance.Take(this);
+    Current.Take(this);
 }
 
 void UI_handlerScript::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
-    if (Current.get() == this) Current.reset();
     // The more-games strip shown with the level-complete page leaves with the level.
     if (levelWon_) KitDoor::ShowMoreGamesStrip(false);
 }
@@ -154,8 +150,8 @@ bool UI_handlerScript::addLifePending() const {
 }
 
 void UI_handlerScript::Start() {
-    Instance = this;
-    Current = this;
+    Instance.Take(this);
+    Current.Take(this);
     SetTaskMission();
     mscript_RCCref = PlayerCarController();
     ChangingDrivedotton();

@@ -32,8 +32,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(AdManager::instance.reset())
-
 namespace {
 
 constexpr int kMenuSceneIndex = 1;
@@ -130,7 +128,7 @@ std::string AdManager::CategoryPath(GameCategory c) {
 // ------------------------------------------------------------------ start-up
 
 void AdManager::Awake() {
-    instance = this;
+    instance.Take(this);
     KitRewardProviders::Install();
     const KitSettings& s = KitSettings::Get();
     AllCommonUrl = s.configBaseUrl + s.commonPath;
@@ -149,10 +147,6 @@ void AdManager::OnEnable() {
 }
 
 void AdManager::OnDisable() { sceneLoaded_.Disconnect(); }
-
-void AdManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
-}
 
 void AdManager::Start() {
     if (Loading) Loading->SetActive(true);

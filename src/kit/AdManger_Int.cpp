@@ -8,8 +8,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(AdManger_Int::myScript.reset())
-
 void AdManger_Int::Describe(TypeInfo<AdManger_Int>& t) {
     t.field("PackageNameForRate", &AdManger_Int::PackageNameForRate)
         .field("LevelCount", &AdManger_Int::LevelCount)
@@ -41,15 +39,11 @@ void AdManger_Int::Describe(TypeInfo<AdManger_Int>& t) {
 }
 
 void AdManger_Int::Awake() {
-    myScript = this;
+    myScript.Take(this);
     if (PackageNameForRate.empty()) PackageNameForRate = KitSettings::Get().packageNameForRate;
 }
 
 void AdManger_Int::OnDisable() { Log::Info("AdManger_Int disabled"); }
-
-void AdManger_Int::OnDestroy() {
-    if (myScript.get() == this) myScript.reset();
-}
 
 void AdManger_Int::Rate_INT() { UrlOpener::Open("market://details?id=" + PackageNameForRate); }
 

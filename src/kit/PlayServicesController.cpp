@@ -13,8 +13,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(PlayServicesController::instance.reset())
-
 namespace {
 // Positions 0 to 9 by achievement A to E: each achievement is reached from two positions.
 constexpr int kAchievementOrder[10] = {0, 1, 2, 3, 4, 3, 2, 0, 1, 4};
@@ -31,12 +29,8 @@ void PlayServicesController::Describe(TypeInfo<PlayServicesController>& t) {
 }
 
 void PlayServicesController::Awake() {
-    instance = this;
+    instance.Take(this);
     IsCheckedSignIn = false;
-}
-
-void PlayServicesController::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void PlayServicesController::Start() {

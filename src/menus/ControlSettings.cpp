@@ -16,8 +16,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(ControlSettings::question.reset())
-
 void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
     t.field("Wheel", &ControlSettings::Wheel)
         .field("Arrows", &ControlSettings::Arrows)
@@ -41,7 +39,7 @@ void ControlSettings::Start() {
         Hide();
         return;
     }
-    if (firstRunOnly) question = this;
+    if (firstRunOnly) question.Take(this);
     Show();
 }
 
@@ -54,7 +52,7 @@ void ControlSettings::ChooseControls(const std::string& which) {
     OnScreenDriveControls::KeepChoice(which == "arrows" ? DriveControlType::TouchButton
                                                         : DriveControlType::SteeringWheel);
     if (firstRunOnly) {
-        question.reset();
+        question.Clear();
         Hide();
         return;
     }

@@ -12,8 +12,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(CoinsAddedPopUp::instance.reset())
-
 namespace {
 constexpr float kCloseButtonDelay = 2.5f;
 constexpr float kCloseButtonGrow = 0.5f;
@@ -29,12 +27,8 @@ void CoinsAddedPopUp::Describe(TypeInfo<CoinsAddedPopUp>& t) {
 }
 
 void CoinsAddedPopUp::Awake() {
-    instance = this;
+    instance.Take(this);
     gameObject()->SetActive(false);
-}
-
-void CoinsAddedPopUp::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 const char* CoinsAddedPopUp::ThankYouLine(RewardDescType rewardType) {

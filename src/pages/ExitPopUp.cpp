@@ -14,8 +14,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(ExitPopUp::instance.reset())
-
 namespace {
 constexpr float kButtonGrow = 0.5f;
 constexpr float kYesDelay = 0.4f;
@@ -33,12 +31,8 @@ void ExitPopUp::Describe(TypeInfo<ExitPopUp>& t) {
 }
 
 void ExitPopUp::Awake() {
-    instance = this;
+    instance.Take(this);
     if (ExitInNoNet) ExitInNoNet->SetActive(false);
-}
-
-void ExitPopUp::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void ExitPopUp::Update() {

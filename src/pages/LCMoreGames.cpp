@@ -16,8 +16,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(LCMoreGames::instance.reset())
-
 namespace {
 bool AnyPictureArrived() {
     AdManager* m = Kit();
@@ -37,7 +35,7 @@ void LCMoreGames::Describe(TypeInfo<LCMoreGames>& t) {
 }
 
 void LCMoreGames::Awake() {
-    instance = this;
+    instance.Take(this);
     IsCreatedMGList = false;
     KitPages& k = KitPages::Get();
     k.createMoreGamesList = [](int count) {
@@ -57,8 +55,7 @@ void LCMoreGames::Awake() {
 }
 
 void LCMoreGames::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages& k = KitPages::Get();
     k.createMoreGamesList = nullptr;
     k.moreGamesListCreated = nullptr;

@@ -14,8 +14,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(MenuAdPage::instance.reset())
-
 namespace {
 constexpr float kFadeSeconds = 1.0f;
 constexpr float kCloseButtonDelay = 2.5f;
@@ -34,7 +32,7 @@ void MenuAdPage::Describe(TypeInfo<MenuAdPage>& t) {
 }
 
 void MenuAdPage::Awake() {
-    instance = this;
+    instance.Take(this);
     KitPages& k = KitPages::Get();
     k.openMenuAd = [] {
         if (MenuAdPage* p = instance.get()) p->Open();
@@ -46,8 +44,7 @@ void MenuAdPage::Awake() {
 }
 
 void MenuAdPage::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages::Get().openMenuAd = nullptr;
     KitPages::Get().setMenuAdTexture = nullptr;
 }

@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(PreLFPage::instance.reset())
-
 namespace {
 constexpr float kCloseButtonDelay = 0.5f;
 constexpr float kCloseButtonGrow = 0.5f;
@@ -30,13 +28,9 @@ void PreLFPage::Describe(TypeInfo<PreLFPage>& t) {
 }
 
 void PreLFPage::Awake() {
-    instance = this;
+    instance.Take(this);
     if (CloseBtn) closeScale_ = CloseBtn->transform()->localScale();
     gameObject()->SetActive(false);
-}
-
-void PreLFPage::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void PreLFPage::Open() {

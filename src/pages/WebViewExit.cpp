@@ -15,7 +15,7 @@
 
 namespace sr {
 
-SR_STATIC_RESET(WebViewExit::instance.reset(); WebViewExit::ExitPageURL.clear())
+SR_STATIC_RESET(WebViewExit::ExitPageURL.clear())
 
 namespace {
 constexpr const char* kPackageName = "com.playorbit.tamberlane";
@@ -32,12 +32,8 @@ void WebViewExit::Describe(TypeInfo<WebViewExit>& t) {
 }
 
 void WebViewExit::Awake() {
-    instance = this;
+    instance.Take(this);
     if (World* w = World::current()) w->DontDestroyOnLoad(gameObject());
-}
-
-void WebViewExit::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void WebViewExit::Update() {

@@ -12,8 +12,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(WelcomeGiftPage::instance.reset())
-
 void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
     t.field("PopUp", &WelcomeGiftPage::PopUp)
         .field("ClaimBtn", &WelcomeGiftPage::ClaimBtn)
@@ -24,7 +22,7 @@ void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
 }
 
 void WelcomeGiftPage::Awake() {
-    instance = this;
+    instance.Take(this);
     KitPages& k = KitPages::Get();
     k.openWelcomeGift = [] {
         if (WelcomeGiftPage* p = instance.get()) p->Open();
@@ -37,8 +35,7 @@ void WelcomeGiftPage::Awake() {
 }
 
 void WelcomeGiftPage::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages::Get().openWelcomeGift = nullptr;
     KitPages::Get().welcomeGiftShowing = nullptr;
 }

@@ -10,8 +10,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(AudioManager::staticscript_audio.reset())
-
 namespace {
 // The caption names what a press will do, not the current state.
 constexpr const char* kTurnOff = "SOUND OFF";
@@ -28,11 +26,11 @@ void AudioManager::SetCaption(const char* text) {
 }
 
 void AudioManager::OnEnable() {
-    if (!staticscript_audio) staticscript_audio = this;
+    staticscript_audio.TakeIfFree(this);
     SetCaption(StaticVAriables::sv_bsound ? kTurnOff : kTurnOn);
 }
 
-void AudioManager::OnDisable() { staticscript_audio.reset(); }
+void AudioManager::OnDisable() { staticscript_audio.Clear(); }
 
 void AudioManager::Start() {
     if (StaticVAriables::sv_bsound) {

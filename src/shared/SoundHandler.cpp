@@ -12,8 +12,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(SoundHandler::Instance.reset())
-
 void SoundHandler::Describe(TypeInfo<SoundHandler>& t) {
     t.field("_goSoundOn", &SoundHandler::_goSoundOn)
         .field("_goSoundOff", &SoundHandler::_goSoundOff)
@@ -22,7 +20,7 @@ void SoundHandler::Describe(TypeInfo<SoundHandler>& t) {
 
 void SoundHandler::Awake() {
     DontDestroyOnLoad(gameObject());
-    Instance = this;
+    Instance.Take(this);
     if (!Prefs::HasKey(PrefKeys::GameSound)) Prefs::SetInt(PrefKeys::GameSound, 1);
 }
 

@@ -11,8 +11,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(SoundManager::staticscript_soundMgr.reset())
-
 void SoundManager::Describe(TypeInfo<SoundManager>& t) {
     t.field("audio_menu", &SoundManager::audio_menu)
         .field("audio_City", &SoundManager::audio_City)
@@ -47,13 +45,11 @@ std::string ActiveSceneName(const GameObject* go) {
 
 }  // namespace
 
-void SoundManager::OnEnable() {
-    if (!staticscript_soundMgr) staticscript_soundMgr = this;
-}
+void SoundManager::OnEnable() { staticscript_soundMgr.TakeIfFree(this); }
 
 // Any player going away empties the reference: the next scene's player, enabled after
 // this one is gone, takes it.
-void SoundManager::OnDisable() { staticscript_soundMgr.reset(); }
+void SoundManager::OnDisable() { staticscript_soundMgr.Clear(); }
 
 void SoundManager::Start() {
     const std::string scene = ActiveSceneName(gameObject());

@@ -14,8 +14,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(CamaraSettings::Instance.reset(); PassengerCamera::Current.reset())
-
 namespace {
 
 void Show(const ObjPtr<GameObject>& go, bool on) {
@@ -54,8 +52,8 @@ void CamaraSettings::Describe(TypeInfo<CamaraSettings>& t) {
 }
 
 void CamaraSettings::Awake() {
-    Instance = this;
-    Current = this;
+    Instance.Take(this);
+    Current.Take(this);
     FindMarker(gFPS, "gFPS");
     FindMarker(gTPS, "gTPS");
     FindMarker(gTopViewCamera, "TopViewCamera");
@@ -74,10 +72,7 @@ void CamaraSettings::Start() {
             if (auto* vc = car->GetComponent<VehicleController>()) mscript_RCCref = vc;
 }
 
-void CamaraSettings::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
-    if (Current.get() == this) Current.reset();
-}
+void CamaraSettings::OnDestroy() {}
 
 void CamaraSettings::ChangeCamaraFunction() {
     if (StaticVAriables::mGameState != eGAME_STATE::GamePlay) return;

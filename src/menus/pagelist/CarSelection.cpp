@@ -17,8 +17,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(CarSelection::instance.reset())
-
 namespace {
 
 void Show(const ObjPtr<GameObject>& go, bool on) {
@@ -59,15 +57,11 @@ bool CarSelection::IsOpen(int bus) {
 }
 
 void CarSelection::Start() {
-    instance = this;
+    instance.Take(this);
     CurIndex = StoredProgress::ReadOrStore(PrefKeys::SelectedCar, 1, kBusCount, 1);
     Prefs::SetString(PrefKeys::CarUnlocked(1), PrefKeys::True);
     UpdateCars();
     KitDoor::Run(PageType::Upgrade);
-}
-
-void CarSelection::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void CarSelection::UpdateCars() {

@@ -14,7 +14,7 @@
 
 namespace sr {
 
-SR_STATIC_RESET(MenuManager::instance.reset(); MenuManager::DefaultMenu = Menu::MainMenu)
+SR_STATIC_RESET(MenuManager::DefaultMenu = Menu::MainMenu)
 
 void MenuManager::Describe(TypeInfo<MenuManager>& t) {
     t.field("AllMenus", &MenuManager::AllMenus)
@@ -34,7 +34,7 @@ void MenuManager::Start() {
                            ? Menu::LevelSelection
                            : DefaultMenu;
     ShowMenu(static_cast<int>(first));
-    instance = this;
+    instance.Take(this);
     RefreshCoins();
     KitDoor::Run(PageType::Menu);
 }

@@ -19,7 +19,7 @@ namespace {
 void ResetLocks() { CarSelectionHandler::Locks = {"Unlock", "Lock", "Lock", "Lock", "Lock"}; }
 }  // namespace
 
-SR_STATIC_RESET(CarSelectionHandler::Instance.reset(); ResetLocks())
+SR_STATIC_RESET(ResetLocks())
 
 namespace {
 
@@ -87,14 +87,10 @@ bool CarSelectionHandler::IsOpen(int bus) {
 void CarSelectionHandler::Awake() {
     Show(_Nextbutton, true);
     Show(_PrevButton, false);
-    Instance = this;
+    Instance.Take(this);
     SetCarvisible();
     ActiveButton();
     SetbuttonVisible();
-}
-
-void CarSelectionHandler::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
 }
 
 // A stored lock that is neither value keeps the value in memory (the default, or what

@@ -16,8 +16,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(LevelSelectionHandler::Instance.reset())
-
 namespace {
 using MS = eMENU_STATE;
 constexpr float kCarPageAfter = 0.1f;
@@ -45,15 +43,13 @@ void LevelSelectionHandler::Describe(TypeInfo<LevelSelectionHandler>& t) {
 }
 
 void LevelSelectionHandler::Awake() {
-    Instance = this;
+    Instance.Take(this);
     StaticVAriables::mCurrentScene = eSCENE_STATE::CarSelection;
 }
 
-void LevelSelectionHandler::OnEnable() {
-    if (!Instance) Instance = this;
-}
+void LevelSelectionHandler::OnEnable() { Instance.TakeIfFree(this); }
 
-void LevelSelectionHandler::OnDisable() { Instance.reset(); }
+void LevelSelectionHandler::OnDisable() { Instance.Clear(); }
 
 void LevelSelectionHandler::Start() {
     ShowLevelSelectionPage();

@@ -14,8 +14,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(LevelUnlockSystem::Instance.reset())
-
 namespace {
 
 const Vector2 kCurrentSize(240.0f, 304.0f);
@@ -49,14 +47,10 @@ void LevelUnlockSystem::Awake() {
 }
 
 void LevelUnlockSystem::Start() {
-    Instance = this;
+    Instance.Take(this);
     SetUnlockedLevels();
     SetLevelObjectsLock();
     SelelctedLevel();
-}
-
-void LevelUnlockSystem::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
 }
 
 void LevelUnlockSystem::SetUnlockedLevels() {

@@ -14,8 +14,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(MenuHAndler::Instance.reset())
-
 namespace {
 using MS = eMENU_STATE;
 // The settings page opens once the main page has gone.
@@ -47,7 +45,7 @@ void MenuHAndler::Describe(TypeInfo<MenuHAndler>& t) {
 void MenuHAndler::Awake() {
     StaticVAriables::mCurrentScene = eSCENE_STATE::Menu;
     StaticVAriables::mMenuState = MS::Menu;
-    Instance = this;
+    Instance.Take(this);
     ShowMenupage();
 }
 
@@ -55,11 +53,9 @@ void MenuHAndler::Awake() {
 // player in to the games service and fetches the ads and videos ahead.
 void MenuHAndler::Start() { KitDoor::Run(PageType::Menu); }
 
-void MenuHAndler::OnEnable() {
-    if (!Instance) Instance = this;
-}
+void MenuHAndler::OnEnable() { Instance.TakeIfFree(this); }
 
-void MenuHAndler::OnDisable() { Instance.reset(); }
+void MenuHAndler::OnDisable() { Instance.Clear(); }
 
 void MenuHAndler::Onbuttonclick(std::string name) {
     const float delay = StaticVAriables::_FbuttonClickDelay;
