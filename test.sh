@@ -17,7 +17,10 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   export DISPLAY="$disp"
   sleep 1
 fi
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=abort_on_error=1
+# Leaks are checked; tests/lsan.supp lists the libraries' own allocations (ctest passes
+# the same options to each test; tests/CMakeLists.txt says why the TLS one).
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The fuzz targets (clang's libFuzzer, with the same sanitizers): a short run of each
 # from its committed corpus; fuzz/README.md has the long runs.

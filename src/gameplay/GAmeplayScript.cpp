@@ -9,14 +9,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 
 namespace sr {
-
-SR_STATIC_RESET(GAmeplayScript::Instance.reset())
-SR_STATIC_RESET(GAmeplayScript::instance.reset())
 
 void GAmeplayScript::Describe(TypeInfo<GAmeplayScript>& t) {
     t.field("mbFrontpark", &GAmeplayScript::mbFrontpark)
@@ -64,7 +61,7 @@ bool Hold(float& timer, float full) {
 }  // namespace
 
 void GAmeplayScript::Start() {
-    instance = this;
+    instance.Take(this);
     go_CamaraParent = GameObject::FindWithTag("CamaraParent");
 }
 
@@ -144,7 +141,7 @@ void GAmeplayScript::OnTriggerExit(Collider* other) {
         else if (c->name() == "DropArea")
             mbdroped = false;
     }
-    if (c->CompareTag("SignalTrigger")) Invoke("Signalfunction", 0.1f);
+    if (c->CompareTag("SignalTrigger")) Invoke(&GAmeplayScript::Signalfunction, 0.1f);
 }
 
 void GAmeplayScript::SignalZone(Collider* zone) {

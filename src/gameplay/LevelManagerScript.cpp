@@ -17,7 +17,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathMover.h"
@@ -25,7 +25,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(LevelManagerScript::Instance.reset())
 SR_STATIC_RESET(LevelManagerScript::GamePlayTimer = 0.0f)
 SR_STATIC_RESET(LevelManagerScript::AdType = false)
 
@@ -71,7 +70,7 @@ void LevelManagerScript::Awake() {
     instance = this;
     City1 = {1, 2, 3, 7, 8, 9, 13, 14, 15, 19, 20, 21, 25};
     Village1 = {4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 23, 24};
-    Instance = this;
+    Instance.Take(this);
 
     // A child left on board by the previous level must not count at this level's drop.
     PassengerScript::mPassengerstate = ePassengerState::None;
@@ -227,7 +226,7 @@ void LevelManagerScript::CheckLevelComplition() {
             if (group) group->SetActive(true);
         }
     }
-    Invoke("DelayLC", 2.0f);
+    Invoke(&LevelManagerScript::DelayLC, 2.0f);
 }
 
 void LevelManagerScript::DelayLC() {

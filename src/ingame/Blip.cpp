@@ -3,7 +3,7 @@
 #include "gameplay/GAmeplayScript.h"
 #include "ingame/MiniMap.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 

@@ -10,6 +10,7 @@
 #include "gameplay/GameEnums.h"
 #include "gameplay/LevelHud.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
 
@@ -26,7 +27,7 @@ class UI_handlerScript : public LevelHud {
     static void Describe(TypeInfo<UI_handlerScript>& t);
 
     // the live HUD, set before the first frame
-    static inline ObjPtr<UI_handlerScript> Instance;
+    static inline LiveInstance<UI_handlerScript> Instance;
 
     ObjPtr<Text> GameplayTimer;  // the level clock
     ObjPtr<Text> Gametask;       // the task line

@@ -11,7 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/SafeText.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PictureStore.h"
 #include "platform/services/AndroidBridge.h"

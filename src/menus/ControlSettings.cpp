@@ -9,14 +9,12 @@
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/OnScreenDriveControls.h"
 
 namespace sr {
-
-SR_STATIC_RESET(ControlSettings::question.reset())
 
 void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
     t.field("Wheel", &ControlSettings::Wheel)
@@ -41,7 +39,7 @@ void ControlSettings::Start() {
         Hide();
         return;
     }
-    if (firstRunOnly) question = this;
+    if (firstRunOnly) question.Take(this);
     Show();
 }
 
@@ -54,7 +52,7 @@ void ControlSettings::ChooseControls(const std::string& which) {
     OnScreenDriveControls::KeepChoice(which == "arrows" ? DriveControlType::TouchButton
                                                         : DriveControlType::SteeringWheel);
     if (firstRunOnly) {
-        question.reset();
+        question.Clear();
         Hide();
         return;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -31,7 +32,7 @@ class ControlSettings : public Behaviour {
     bool firstRunOnly = false;
     ObjPtr<GameObject> Panel;  // what the question hides once answered (else its own object)
     // The first run's question while it waits for an answer.
-    static inline ObjPtr<ControlSettings> question;
+    static inline LiveInstance<ControlSettings> question;
 
     // The interface sizes offered, smallest first.
     static constexpr float kUiScales[] = {0.75f, 0.85f, 1.0f, 1.1f, 1.15f};

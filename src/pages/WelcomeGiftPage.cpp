@@ -6,13 +6,11 @@
 #include "pages/PageMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(WelcomeGiftPage::instance.reset())
 
 void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
     t.field("PopUp", &WelcomeGiftPage::PopUp)
@@ -24,7 +22,7 @@ void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
 }
 
 void WelcomeGiftPage::Awake() {
-    instance = this;
+    instance.Take(this);
     KitPages& k = KitPages::Get();
     k.openWelcomeGift = [] {
         if (WelcomeGiftPage* p = instance.get()) p->Open();
@@ -37,8 +35,7 @@ void WelcomeGiftPage::Awake() {
 }
 
 void WelcomeGiftPage::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages::Get().openWelcomeGift = nullptr;
     KitPages::Get().welcomeGiftShowing = nullptr;
 }

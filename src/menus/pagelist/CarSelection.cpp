@@ -12,12 +12,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(CarSelection::instance.reset())
 
 namespace {
 
@@ -59,15 +57,11 @@ bool CarSelection::IsOpen(int bus) {
 }
 
 void CarSelection::Start() {
-    instance = this;
+    instance.Take(this);
     CurIndex = StoredProgress::ReadOrStore(PrefKeys::SelectedCar, 1, kBusCount, 1);
     Prefs::SetString(PrefKeys::CarUnlocked(1), PrefKeys::True);
     UpdateCars();
     KitDoor::Run(PageType::Upgrade);
-}
-
-void CarSelection::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void CarSelection::UpdateCars() {
@@ -111,7 +105,7 @@ void CarSelection::BuyCar() {
     if (MenuManager* m = MenuManager::instance.get()) m->RefreshCoins();
 }
 
-void CarSelection::ShareToUnlock() { Invoke("UnlockCar", 1.0f); }
+void CarSelection::ShareToUnlock() { Invoke(&CarSelection::UnlockCar, 1.0f); }
 
 void CarSelection::UnlockCar() {
     Prefs::SetString(PrefKeys::CarUnlocked(kShareBus), PrefKeys::True);

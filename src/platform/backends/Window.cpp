@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/backends/KeptLibraries.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -86,6 +87,7 @@ bool Window::Open(const WindowOptions& opts) {
         Log::Error(kNoDisplay);
         return false;
     }
+    const std::vector<std::string> mappedBefore = MappedLibraries();
     if (!InitVideo()) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         return false;
@@ -132,6 +134,7 @@ bool Window::Open(const WindowOptions& opts) {
         Close();
         return false;
     }
+    KeepLibrariesLoadedSince(mappedBefore);
     gles_ = !epoxy_is_desktop_gl();
     SDL_GL_SetSwapInterval(opts.vsync ? 1 : 0);
     fullScreen_ = opts.fullScreen;

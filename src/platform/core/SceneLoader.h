@@ -11,7 +11,7 @@
 // the scene's roots; "." is the instance root) with an optional "component": T.
 // "deferred": true loads an object as a stand-in (its name, flags and place) that is
 // built when the game asks (BuildDeferred); a reference into it waits until then.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

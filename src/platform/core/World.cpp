@@ -10,7 +10,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 
@@ -317,7 +317,12 @@ void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>&
         CollectTree(r, ordered);
         for (size_t i = from; i < ordered.size(); ++i) seen.insert(ordered[i]);
     }
-    for (GameObject* go : ordered) go->destroyRequested_ = true;
+    // Everything going is marked before any hook runs, so each OnDestroy sees the whole
+    // teardown (a live instance further down the tree already reads as gone).
+    for (GameObject* go : ordered) {
+        go->destroyRequested_ = true;
+        for (auto& c : go->components_) c->destroyRequested_ = true;
+    }
     for (Component* c : comps) c->destroyRequested_ = true;
 
     auto finish = [this](Behaviour* b) {
@@ -328,7 +333,7 @@ void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>&
     };
     for (GameObject* go : ordered)
         for (size_t i = 0; i < go->components_.size(); ++i) {
-            go->components_[i]->destroyRequested_ = true;
+            go->components_[i]->destroyRequested_ = true;  // one an OnDestroy just added
             if (auto* b = ComponentCast<Behaviour>(go->components_[i].get())) finish(b);
         }
     for (Component* c : comps)

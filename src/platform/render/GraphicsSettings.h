@@ -2,7 +2,7 @@
 // The player's picture-versus-speed choice: which shadows the sun casts at most, and
 // how far the world is drawn. The default is the "graphics" section of
 // data/settings.json; a settings page may change it while the game runs.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/render/Light.h"
 

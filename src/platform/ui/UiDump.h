@@ -1,6 +1,6 @@
 #pragma once
 // Reading the interface from outside: the host's --dump, scripted presses and tests.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "platform/math/Math.h"
