@@ -94,6 +94,7 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
         .field("_goStar1", &UI_handlerScript::_goStar1)
         .field("_goStar2", &UI_handlerScript::_goStar2)
         .field("_goStar3", &UI_handlerScript::_goStar3)
+        .field("_FailReason", &UI_handlerScript::_FailReason)
         .method("OnButtonclick", &UI_handlerScript::OnButtonclick,
                 {"Instruction", "Close", "Pause", "Drive", "Reverse", "Retry", "Home", "More",
                  "Next", "Resume", "SoundOn"})
@@ -161,6 +162,8 @@ void UI_handlerScript::Start() {
 void UI_handlerScript::Update() {
     float timer = LevelManagerScript::GamePlayTimer;
     if (!(timer > 0.0f)) return;
+    // A time-out's 00:00 stays until a bought respawn puts the level back in play.
+    if (failCause_ == FailCause::TimeUp && State() != GS::GamePlay) return;
     // A runaway timer value must not overflow the minutes.
     double whole = std::ceil(static_cast<double>(timer));
     if (whole > 1e9) whole = 1e9;
@@ -406,6 +409,8 @@ void UI_handlerScript::Call_AddLife() {
     // pending stop, or time would freeze again right after "Continue".
     bool popupUp = mg_LifeObj && mg_LifeObj->activeSelf();
     if (popupUp || IsInvoking("StopTime")) return;
+    // Only the tailing gauge asks for a life this way: the followed car got away.
+    failCause_ = FailCause::LostCar;
     Show(mg_LifeObj, true);
     Invoke("StopTime", 0.5f);
 }
@@ -413,6 +418,14 @@ void UI_handlerScript::Call_AddLife() {
 void UI_handlerScript::StopTime() { Time::setTimeScale(0.0f); }
 
 void UI_handlerScript::ShowLevelFailed() {
+    // The level manager gives up with a second still on the clock (it shows whole
+    // seconds, rounded up); once the time is up the clock says so.
+    if (LevelManagerScript::GamePlayTimer <= 1.0f) {
+        failCause_ = FailCause::TimeUp;
+        if (GameplayTimer) GameplayTimer->setText("00:00");
+    } else {
+        failCause_ = FailCause::Crash;
+    }
     LevelManagerScript* lm = LevelManager();
     if (lm && lm->RespawnRef) {
         Show(mg_LifeObj, true);
@@ -424,7 +437,25 @@ void UI_handlerScript::ShowLevelFailed() {
     LevelFailedSequence();
 }
 
+void UI_handlerScript::ShowFailCause() {
+    if (!_FailReason) return;
+    switch (failCause_) {
+        case FailCause::TimeUp:
+            _FailReason->setText(
+                "Time ran out before the job was done.\nWatch the clock and try again.");
+            break;
+        case FailCause::LostCar:
+            _FailReason->setText(
+                "The car you were following got away.\nKeep it in sight and try again.");
+            break;
+        case FailCause::Crash:
+            _FailReason->setText("You bumped into another car.\nMind the traffic and try again.");
+            break;
+    }
+}
+
 void UI_handlerScript::LevelFailedSequence() {
+    ShowFailCause();
     Invoke("CallAdd", 0.2f);
     TrafficFollowsState();
     SetState(GS::None);

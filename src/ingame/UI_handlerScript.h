@@ -60,6 +60,7 @@ class UI_handlerScript : public LevelHud {
     ObjPtr<GameObject> _goStar1;
     ObjPtr<GameObject> _goStar2;
     ObjPtr<GameObject> _goStar3;
+    ObjPtr<Text> _FailReason;  // the level-failed page's line saying what went wrong
 
     void Awake() override;
     void Start() override;
@@ -108,13 +109,18 @@ class UI_handlerScript : public LevelHud {
     void OnMenuClick();
 
   private:
+    // What ended the level, for the failed page's words.
+    enum class FailCause { Crash, TimeUp, LostCar };
     // the page, the counter, the sound and the page actions of a failed level
     void LevelFailedSequence();
+    void ShowFailCause();
     VehicleController* PlayerCarController() const;
     void SetCarControl(bool on);
     void StartPageEntry(GameObject* page, eGAME_STATE next);
     void StartPageExit(GameObject* page);
     static void SetSprite(GameObject* go, const Sprite& s);
+
+    FailCause failCause_ = FailCause::Crash;
 };
 
 }  // namespace sr

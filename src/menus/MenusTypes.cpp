@@ -24,6 +24,7 @@
 #include "menus/SoundHandler.h"
 #include "menus/SoundManager.h"
 #include "menus/StartScreen.h"
+#include "menus/StripWindow.h"
 #include "menus/Trackstweener.h"
 #include "menus/pinpongeffects.h"
 #include "menus/subscribeandEarn.h"
@@ -58,6 +59,7 @@ void RegisterMenusTypes(TypeRegistry& r) {
     r.Register<SoundHandler>("SoundHandler");
     r.Register<SoundManager>("SoundManager");
     r.Register<StartScreen>("StartScreen");
+    r.Register<StripWindow>("StripWindow");
     r.Register<subscribeandEarn>("subscribeandEarn");
     r.Register<Trackstweener>("Trackstweener");
 }

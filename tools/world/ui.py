@@ -40,10 +40,15 @@ def image(name, pos, size, sprite=None, color=None, raycast=False, children=None
     return o
 
 
-def text(name, pos, size, value, font=40, color=WHITE, bold=False, align="MiddleCenter", anchor=C):
+def text(name, pos, size, value, font=40, color=WHITE, bold=False, align="MiddleCenter", anchor=C, fit=False,
+         min_font=None):
     t = {"type": "Text", "text": value, "fontSize": font, "color": color, "alignment": align}
     if bold:
         t["fontStyle"] = "Bold"
+    if fit or min_font:
+        # Shrinks a long line (a level's own task words) rather than spill out of its box.
+        t["bestFit"] = True
+        t["minFontSize"] = min_font or max(10, font * 2 // 3)
     return {"name": name, "components": [rect(pos, size, anchor), t]}
 
 
@@ -56,8 +61,11 @@ def button(name, pos, size, handler, method, arg=None, icon=None, label=None, co
         s = min(size) * 0.62
         children.append(image("Icon", (0, 0 if not label else 8), (s, s), sprite=icon, color=WHITE))
     if label:
-        children.append(text("Label", (0, 0 if not icon else -size[1] * 0.36), (size[0], 40), label,
-                             font=30 if icon else 36, bold=True))
+        # A line of DejaVu needs 1.17 times its size in height.
+        font = 30 if icon else 36
+        box = (size[0] - 10, size[1] if not icon else 40)
+        children.append(text("Label", (0, 0 if not icon else -size[1] * 0.36), box, label, font=font, bold=True,
+                             fit=not icon))
     return image(name, pos, size, sprite="ui/button", color=color or [0.98, 0.7, 0.1, 1], raycast=True,
                  sliced=True, children=children, anchor=anchor,
                  extra=[{"type": "Button", "onClick": [call]}])
@@ -88,10 +96,9 @@ def page(name, title, size, content, bg_color=WHITE, extra=None):
     # Pages sit a little low, clear of the clock and the task line above them.
     for o in objs[1:]:
         o["components"][0]["anchoredPosition"][1] += PAGE_Y
-    # The words are there the moment the page opens (a page never opens empty); the
-    # buttons and pictures pop in after the panel.
-    pop = [ref(name + "/" + c["name"]) for c in objs[2:]
-           if not any(comp["type"] == "Text" for comp in c["components"])]
+    # Everything on the panel, words included, pops in once the panel is there: a title
+    # drawn before its panel would stand bare over the world.
+    pop = [ref(name + "/" + c["name"]) for c in objs[2:]]
     return {"name": name, "active": False,
             "components": [stretch(),
                            {"type": "PopUpAnimationEffects", "BG_panel": ref(name + "/BG"), "PopUpObjects": pop}]
@@ -115,7 +122,7 @@ def hud_prefab():
     ], extra=[{"type": "LevelStars", "stars": [ref("%s/Star%d" % (lc, i), "Image") for i in (1, 2, 3)],
                "earned": "icons/star", "empty": "icons/star_empty"}])
     failed = page("LevelFailedPage", "Level Failed", (900, 600), [
-        text("Reason", (0, 60), (800, 80), "Mind the clock and the traffic, and try again.", font=40),
+        text("Reason", (0, 50), (820, 130), "Mind the clock and the traffic, and try again.", font=38),
         hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
         hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1]),
         hud_button("More", (240, -170), (200, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
@@ -128,7 +135,7 @@ def hud_prefab():
         hud_button("More", (240, -140), (160, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
     ])
     instruction = page("InstructionPage", "Your Task", (1150, 620), [
-        text("Message", (0, 30), (1000, 300), "Drive the children safely.", font=40),
+        text("Message", (0, 25), (1040, 330), "Drive the children safely.", font=40, min_font=24),
         button("Close", (0, -205), (320, 120), "UI_handlerScript", "OnButtonclick", arg="Close",
                label="Let's go!", color=[0.15, 0.7, 0.3, 1]),
     ])
@@ -169,8 +176,12 @@ def hud_prefab():
                        tag="NeedleBar", active=False, anchor=TC, children=[
                            image("Needle", (0, 0), (14, 66), color=[0.9, 0.15, 0.1, 1]),
                            image("Ideal", (0, 0), (120, 30), color=[0.2, 0.8, 0.3, 0.6]),
-                           text("Near", (-380, 0), (120, 44), "Near", font=28),
-                           text("Far", (380, 0), (120, 44), "Far", font=28)])
+                           # Each word on a dark tab of its own: the village sky behind
+                           # the bar is almost white.
+                           image("NearTab", (-385, 0), (130, 48), sprite="ui/panel", color=PANEL, sliced=True,
+                                 children=[text("Near", (0, 0), (120, 44), "Near", font=28, bold=True)]),
+                           image("FarTab", (385, 0), (130, 48), sprite="ui/panel", color=PANEL, sliced=True,
+                                 children=[text("Far", (0, 0), (120, 44), "Far", font=28, bold=True)])])
     # The traffic-light warning differs in shape as well as colour, and says what it means.
     red = image("RedSignal", (-262, -85), (110, 110), sprite="ui/octagon", color=[0.9, 0.12, 0.1, 1],
                 active=False, anchor=TR, children=[
@@ -218,6 +229,7 @@ def hud_prefab():
         "go_Levelcompleted": ref(lc), "mtMyscore": ref(lc + "/Score", "Text"),
         "mtBestScore": ref(lc + "/Coins", "Text"),
         "_goStar1": ref(lc + "/Star1"), "_goStar2": ref(lc + "/Star2"), "_goStar3": ref(lc + "/Star3"),
+        "_FailReason": ref("LevelFailedPage/Reason", "Text"),
     }
     return {"name": "HUD", "components": [{"type": "Canvas"}, handler], "children": hud_children}
 
