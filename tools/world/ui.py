@@ -116,22 +116,23 @@ def hud_prefab():
         text("CoinsLabel", (-150, -100), (300, 60), "Coins", font=40),
         text("Coins", (150, -100), (300, 60), "0", font=48, color=GOLD, bold=True),
         image("CoinIcon", (330, -100), (60, 60), sprite="icons/coin", color=WHITE),
-        hud_button("Home", (-260, -230), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Retry", (0, -230), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Next", (260, -230), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1]),
+        hud_button("Home", (-260, -230), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
+        hud_button("Retry", (0, -230), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1], label="Retry"),
+        hud_button("Next", (260, -230), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1], label="Next"),
     ], extra=[{"type": "LevelStars", "stars": [ref("%s/Star%d" % (lc, i), "Image") for i in (1, 2, 3)],
                "earned": "icons/star", "empty": "icons/star_empty"}])
     failed = page("LevelFailedPage", "Level Failed", (900, 600), [
         text("Reason", (0, 50), (820, 130), "Mind the clock and the traffic, and try again.", font=38),
-        hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1]),
+        hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
+        hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1], label="Retry"),
         hud_button("More", (240, -170), (200, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
     ])
     pause = page("PausePage", "Paused", (900, 560), [
-        hud_button("Resume", (0, 50), (360, 130), "Resume", "icons/play", color=[0.15, 0.7, 0.3, 1]),
-        hud_button("Retry", (-240, -140), (160, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Home", (-80, -140), (160, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("SoundOn", (80, -140), (160, 130), "SoundOn", "icons/sound_on", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Resume", (0, 50), (360, 130), "Resume", "icons/play", color=[0.15, 0.7, 0.3, 1], label="Resume"),
+        hud_button("Retry", (-240, -140), (160, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1], label="Retry"),
+        hud_button("Home", (-80, -140), (160, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
+        hud_button("SoundOn", (80, -140), (160, 130), "SoundOn", "icons/sound_on", color=[0.2, 0.55, 0.9, 1],
+                   label="Sound"),
         hud_button("More", (240, -140), (160, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
     ])
     instruction = page("InstructionPage", "Your Task", (1150, 620), [
@@ -167,9 +168,10 @@ def hud_prefab():
                                 "_Tutorialtext": ref("TutorialPanel/HintBox/Hint", "Text")},
                                {"type": "PopUpAnimationEffects", "PopUpObjects": []}],
                 "children": arrows + [
-                    image("HintBox", (0, 120), (900, 150), sprite="ui/panel", color=PANEL, sliced=True, children=[
-                        text("Hint", (0, 0), (860, 120), " Steer to Move Around", font=44, bold=True)]),
-                    button("OK", (0, -20), (220, 110), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
+                    # The OK button sits inside the hint's box, under the words.
+                    image("HintBox", (0, 100), (900, 270), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                        text("Hint", (0, 55), (860, 120), " Steer to Move Around", font=44, bold=True, min_font=28)]),
+                    button("OK", (0, 35), (220, 100), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
                            color=[0.15, 0.7, 0.3, 1], target="TutorialPanel"),
                 ]}
     needle_bar = image("AIfollowBar", (0, -262), (640, 44), sprite="ui/bar_back", color=WHITE, sliced=True,
