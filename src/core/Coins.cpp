@@ -12,9 +12,14 @@ namespace sr {
 
 namespace {
 bool gNegativeWarned = false;
+std::function<void(int)> gPaidListener;
 }  // namespace
 
-SR_STATIC_RESET(gNegativeWarned = false)
+SR_STATIC_RESET(gNegativeWarned = false; gPaidListener = nullptr)
+
+void Coins::SetPaidListener(std::function<void(int added)> listener) {
+    gPaidListener = std::move(listener);
+}
 
 int Coins::Sum(int balance, int amount) {
     const int64_t sum = int64_t{balance < 0 ? 0 : balance} + amount;
@@ -34,12 +39,14 @@ int Coins::Balance() {
 }
 
 int Coins::Add(int amount, const std::function<void()>& alongside) {
-    int total = 0;
+    int total = 0, before = 0;
     Prefs::WriteGroup([&] {
-        total = Sum(Balance(), amount);
+        before = Balance();
+        total = Sum(before, amount);
         Prefs::SetInt(PrefKeys::TotalMoney, total);
         if (alongside) alongside();
     });
+    if (total > before && gPaidListener) gPaidListener(total - before);
     return total;
 }
 

@@ -20,6 +20,9 @@ class Coins {
     // Takes `price` coins and runs `purchase` (the unlock bought) in one write group when
     // the balance covers it; otherwise changes nothing. True when bought.
     static bool Spend(int price, const std::function<void()>& purchase = {});
+    // Told of every payment that raised the balance, with the coins it added (after the
+    // write group): the on-screen "+N coins" listens here, so no payment goes unseen.
+    static void SetPaidListener(std::function<void(int added)> listener);
 };
 
 }  // namespace sr

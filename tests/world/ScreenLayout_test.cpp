@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Coins.h"
 #include "core/GameEnums.h"
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
+#include "pages/CoinsNotice.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/LayoutCheck.h"
@@ -121,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                          "MenuCanvas/Pages/CarSelection/Next"})},
         ScreenCase{"StorePage", Menu({"MenuCanvas/Pages/MainMenu/Store"})},
         ScreenCase{"SettingsPage", Menu({"MenuCanvas/Pages/MainMenu/Settings"})},
+        ScreenCase{"CoinsAddedOverTheMenu",
+                   [](test::Harness& h) {
+                       h.world().system<CoinsNotice>();
+                       Scene(h, "Menu");
+                       Coins::Add(12500);
+                       h.StepSeconds(0.5f);
+                   }},
         ScreenCase{"StateDrivenMain", Menu({}, "MenuScene")},
         ScreenCase{"StateDrivenSettings", Menu({"MenuCanvas/MenuPage/Settings"}, "MenuScene")},
         ScreenCase{"StateDrivenLevelStrip", Menu({}, "LevelSelection")},
