@@ -120,12 +120,13 @@ def button(name, pos, size, calls, text=None, icon=None, color=ORANGE, anchor="c
     return element(name, pos, size, anchor, comps, kids, active)
 
 
-def coin_badge(name, pos, anchor, text_name="Coins", value="0", size=(300, 90), active=None, calls=None):
+def coin_badge(name, pos, anchor, text_name="Coins", value="0", size=(300, 90), active=None, calls=None,
+               color=None, text_color=GOLD, children=None):
     kids = [image("CoinIcon", (-size[0] / 2 + 50, 0), (64, 64), sprite="icons/coin"),
-            label(text_name, (30, 0), (size[0] - 110, size[1]), value, font=48, color=GOLD)]
+            label(text_name, (30, 0), (size[0] - 110, size[1]), value, font=48, color=text_color)]
     if calls is not None:
-        return button(name, pos, size, calls, color=[0.1, 0.12, 0.2, 0.9], anchor=anchor, active=active,
-                      children=kids)
+        return button(name, pos, size, calls, color=color or [0.1, 0.12, 0.2, 0.9], anchor=anchor, active=active,
+                      children=kids + (children or []))
     return image(name, pos, size, sprite="ui/panel", color=[0.05, 0.07, 0.12, 0.85], anchor=anchor,
                  sliced=True, children=kids, active=active)
 
@@ -250,8 +251,11 @@ def spec_panel(i):
 def car_page():
     p = PAGES + "/CarSelection"
     cs = "CarSelection"
+    # The price is the buy button itself: green and raised like the other buttons, with
+    # the price in white beside the coin.
     price = coin_badge("PricePatch", (0, 60), "b", text_name="Price", value="0", size=(380, 130),
-                       calls=[call(p, cs, "BuyCar")], active=False)
+                       calls=[call(p, cs, "BuyCar")], active=False, color=GREEN, text_color=WHITE,
+                       children=[label("Caption", (0, 95), (380, 50), "Buy this bus", font=34, color=GOLD)])
     return {"name": "CarSelection", "active": False,
             "components": [full_rect(), {
                 "type": cs,
@@ -266,12 +270,15 @@ def car_page():
             "children": [
                 back_button(),
                 title("Title", (0, -40), "Choose your bus"),
-                group("Specs", [spec_panel(i) for i in range(10)], anchor="l", pos=(60, 0), size=(460, 400)),
-                button("Previous", (-330, -60), (130, 160), [call(p, cs, "UpdateIndex", False)],
+                # The card hangs under the back button, so on a 4:3 screen (narrower) it
+                # stays above the arrows instead of beside them.
+                group("Specs", [spec_panel(i) for i in range(10)], anchor="tl", pos=(60, -190), size=(460, 400)),
+                button("Previous", (-360, -60), (130, 160), [call(p, cs, "UpdateIndex", False)],
                        icon="icons/arrow_left", color=BLUE, anchor="c"),
-                button("Next", (330, -60), (130, 160), [call(p, cs, "UpdateIndex", True)],
+                button("Next", (360, -60), (130, 160), [call(p, cs, "UpdateIndex", True)],
                        icon="icons/arrow_right", color=BLUE, anchor="c"),
-                image("Lock", (0, 660), (130, 130), sprite="icons/lock", color=WHITE, anchor="b", active=False),
+                # Hung from the top: clear above the bus's roof at every shape.
+                image("Lock", (0, -250), (130, 130), sprite="icons/lock", color=WHITE, anchor="t", active=False),
                 price,
                 # Kept for scenes that buy with a separate button; the badge buys here.
                 button("BuyButton", (0, 60), (300, 130), [call(p, cs, "BuyCar")], text="Buy", color=GREEN,
@@ -653,7 +660,9 @@ def car_carousel_page():
 
 # The carousel's slots slide 7 units apart; the group is scaled up so that neighbouring
 # buses stand clear of each other, and each model scaled back to its true size.
-CAROUSEL_SCALE = 2.6
+# 5 puts the neighbours (35 m away) wholly beyond even a 21:9 screen's edges, so no bus
+# on show is ever cut in half by the screen.
+CAROUSEL_SCALE = 5.0
 
 
 def carousel():

@@ -355,13 +355,18 @@ def minimap(levels):
     return {"name": "MiniMapCanvas", "components": [{"type": "Canvas", "sortingOrder": -1}], "children": [
         {"name": "MiniMap", "components": [
             rect((-(24 + MAP_SIZE / 2), -(176 + MAP_SIZE / 2)), (MAP_SIZE, MAP_SIZE), anchor=(1, 1)),
-            {"type": "MiniMap", "mf_zoomLevel": MAP_ZOOM},
+            # The frame's rim reaches 12 units in and its opening has 20-unit corners
+            # (map/frame at the canvas's scale): markers stay inside the opening.
+            {"type": "MiniMap", "mf_zoomLevel": MAP_ZOOM, "mf_frameInset": 12, "mf_frameCorner": 20},
             {"type": "MapHandler", "_TargetPrefab": ref(root + "/Template"),
              "_PlayerUI": ref(root + "/Player"), "_BaseUI": ref(root + "/Base"),
              "_parentTransform": ref(root + "/Markers"),
              "_UIObjectsIndicatingEnemies": [ref(root + "/Markers/" + m["name"]) for m in markers]}],
          "children": [
              image("Base", (0, 0), (MAP_SIZE, MAP_SIZE), sprite="map/frame", color=WHITE, sliced=True),
+             # The map's picture fills the frame's opening only: its square corners end
+             # under the rim instead of poking out past the frame's rounded corners.
+             {"name": "View", "components": [rect((0, 0), (MAP_SIZE - 24, MAP_SIZE - 24))]},
              {"name": "Markers", "components": [rect((0, 0), (0, 0))], "children": markers},
              {"name": "Player", "components": [
                  rect((0, 0), (30, 30)),
@@ -379,4 +384,4 @@ def map_camera():
         {"type": "Camera", "fieldOfView": MAP_FOV, "nearClipPlane": 1.0, "farClipPlane": MAP_HEIGHT + 20,
          "depth": 1, "clearColor": "#55606a"},
         {"type": "minimapcamara", "mfCamraHeight": MAP_HEIGHT, "_mfSpeed": 12,
-         "_viewRect": ref("MiniMapCanvas/MiniMap/Base")}]}
+         "_viewRect": ref("MiniMapCanvas/MiniMap/View")}]}
