@@ -13,11 +13,18 @@
 #include "core/PrefKeys.h"
 #include "core/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
+#include "kit/KitEnums.h"
+#include "pages/CoinsAddedPopUp.h"
 #include "pages/CoinsNotice.h"
+#include "pages/PreLFPage.h"
+#include "pages/RatePage.h"
+#include "pages/SharePage.h"
 #include "platform/core/PlayerSettings.h"
+#include "platform/core/PrefStore.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/UiDump.h"
+#include "platform/ui/UiGeometry.h"
 #include "support/Harness.h"
 #include "support/UiHarness.h"
 
@@ -79,6 +86,23 @@ void IntoPlay(test::Harness& h) {
 
 UI_handlerScript& Hud() { return *UI_handlerScript::Instance; }
 
+// The kit's pages as the game lays them out, each opened the way the kit opens it.
+std::function<void(test::Harness&)> KitPage(std::function<void()> open, bool firstRun = false) {
+    return [=](test::Harness& h) {
+        if (!firstRun) Prefs::SetString(PrefKeys::IsGotWelcomeGift, PrefKeys::True);
+        ASSERT_EQ(h.LoadScene(R"({"objects": [
+            {"name": "Kit", "components": [
+                {"type": "AdManager", "WelcomeGiftReward": 250, "RewardToWatchAnotherVideo": 40},
+                {"type": "CallbacksController"}, {"type": "KeepAcrossScenes"}]},
+            {"prefab": "KitPages"}]})",
+                              "KitFirst"),
+                  "");
+        h.Step();
+        if (open) open();
+        Settle(h);
+    };
+}
+
 class ScreenLayout : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenLayout, FitsEveryShape) {
@@ -92,8 +116,31 @@ TEST_P(ScreenLayout, FitsEveryShape) {
         GetParam().bringUp(*h);
         if (HasFatalFailure()) return;
         h->Step();
-        auto faults = ui::LayoutFaults(ui::DumpLayout(h->world()), static_cast<float>(s.w),
-                                       static_cast<float>(s.h));
+        auto layout = ui::DumpLayout(h->world());
+        // Every screen offers the player something to press: an empty one was not reached.
+        int buttons = 0;
+        for (const auto& el : layout) buttons += el.value("button", false) ? 1 : 0;
+        EXPECT_GT(buttons, 0) << "nothing to press on this screen";
+        auto faults = ui::LayoutFaults(layout, static_cast<float>(s.w), static_cast<float>(s.h));
+        // The level's clock and task line stay clear of an open page's panel.
+        auto rectOf = [&](const nlohmann::json& el) {
+            const auto& r = el["rect"];
+            return UiRect{r[0], r[1], r[2], r[3]};
+        };
+        for (const auto& page : layout) {
+            const std::string p = page.value("path", "");
+            bool panel =
+                p.starts_with("HUD/") && (p.ends_with("Page/BG") || p == "HUD/AddLifePopup/Panel");
+            if (!panel) continue;
+            for (const auto& bar : layout) {
+                const std::string b = bar.value("path", "");
+                if (b != "HUD/ClockBox" && b != "HUD/GametaskBox") continue;
+                UiRect a = rectOf(page), c = rectOf(bar);
+                bool apart = a.yMax() <= c.yMin() + 1 || c.yMax() <= a.yMin() + 1 ||
+                             a.xMax() <= c.xMin() + 1 || c.xMax() <= a.xMin() + 1;
+                if (!apart) faults.push_back(b + " runs into the page " + p);
+            }
+        }
         std::string all;
         for (const auto& f : faults) all += "\n  " + f;
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
@@ -130,6 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                        Coins::Add(12500);
                        h.StepSeconds(0.5f);
                    }},
+        ScreenCase{"WelcomeGift", KitPage({}, true)},
+        ScreenCase{"CoinsAddedPage", KitPage([] {
+                       CoinsAddedPopUp::instance->Open(40, RewardDescType::WatchVideo);
+                   })},
+        ScreenCase{"RatePrompt", KitPage([] { RatePage::instance->Open(); })},
+        ScreenCase{"SharePrompt", KitPage([] { SharePage::instance->Open(); })},
+        ScreenCase{"PreFailPage", KitPage([] { PreLFPage::instance->Open(); })},
         ScreenCase{"StateDrivenMain", Menu({}, "MenuScene")},
         ScreenCase{"StateDrivenSettings", Menu({"MenuCanvas/MenuPage/Settings"}, "MenuScene")},
         ScreenCase{"StateDrivenLevelStrip", Menu({}, "LevelSelection")},

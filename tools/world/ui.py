@@ -83,7 +83,7 @@ def gear_button(name, pos, icon, color, sprite, anchor=C):
                  extra=[{"type": "Button", "onClick": [call]}])
 
 
-PAGE_Y = -50
+PAGE_Y = -70  # 640 units of page fit under the task line of a 21:9 screen (935 high)
 
 
 def page(name, title, size, content, bg_color=WHITE, extra=None):
