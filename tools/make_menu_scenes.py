@@ -360,9 +360,13 @@ def store_page():
         title("Title", (0, -40), "Store"),
         image("Panel", (0, -20), (900, 520), sprite="ui/panel", color=PANEL, sliced=True, children=[
             image("Coin", (0, 130), (150, 150), sprite="icons/coin"),
-            label("Hint", (0, -20), (820, 120), "Win levels to earn coins,\nthen open new buses on the bus page.",
+            label("Hint", (0, -10), (820, 120), "Win levels to earn coins,\nthen open new buses on the bus page.",
                   font=40, bold=False),
-            button("ToBuses", (0, -170), (360, 120), [show_menu(1)], text="See the buses", color=GREEN, font=40),
+            button("ToBuses", (-200, -170), (360, 120), [show_menu(1)], text="See the buses", color=BLUE, font=40),
+            # The store's own offer: coins for a watched video.
+            button("FreeCoins", (200, -170), (360, 120), [call(PAGES + "/Store/Panel/FreeCoins", "RewardRequest", "Ask")],
+                   text="Free coins", icon="icons/play", color=GREEN, font=40,
+                   extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins"}]),
         ]),
     ], active=False)
 
@@ -522,7 +526,9 @@ def menu_scene_state_driven():
     canvas = {"name": SD, "components": [
         {"type": "Canvas"},
         {"type": mh, "_goMenuPage": ref(page), "_goSettings": ref(settings), "_goSoundOn": ref(settings + "/SoundOn"),
-         "Soundbuttons": ["icons/sound_off", "icons/sound_on"], "sound": 1}],
+         # Opening the page flips the icon once (to icon 0 from sound 1): icon 0 is "on",
+         # so a fresh store reads as sound on here as on the other front end.
+         "Soundbuttons": ["icons/sound_on", "icons/sound_off"], "sound": 1}],
         "children": [menu_page, settings_page_, controls_question(SD)]}
     objects = stage("#9cc7e8") + [bus_model(0, "MenuBus", heading=235), canvas, {"prefab": "SoundManager"}]
     return {"objects": objects}
