@@ -169,9 +169,10 @@ def hud_prefab():
                                {"type": "PopUpAnimationEffects", "PopUpObjects": []}],
                 "children": arrows + [
                     # The OK button sits inside the hint's box, under the words.
-                    image("HintBox", (0, 100), (900, 270), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                    # Low enough to leave the follow gauge under the clock in view at 21:9.
+                    image("HintBox", (0, 30), (900, 270), sprite="ui/panel", color=PANEL, sliced=True, children=[
                         text("Hint", (0, 55), (860, 120), " Steer to Move Around", font=44, bold=True, min_font=28)]),
-                    button("OK", (0, 35), (220, 100), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
+                    button("OK", (0, -35), (220, 100), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
                            color=[0.15, 0.7, 0.3, 1], target="TutorialPanel"),
                 ]}
     needle_bar = image("AIfollowBar", (0, -262), (640, 44), sprite="ui/bar_back", color=WHITE, sliced=True,
