@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GAmeplayScript.h"
+#include "gameplay/GAmeplayScript.h"
 #include "ingame/MiniMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"

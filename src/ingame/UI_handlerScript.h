@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameEnums.h"
-#include "core/LevelHud.h"
+#include "gameplay/GameEnums.h"
+#include "gameplay/LevelHud.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
@@ -119,6 +119,7 @@ class UI_handlerScript : public LevelHud {
     void StartPageEntry(GameObject* page, eGAME_STATE next);
     void StartPageExit(GameObject* page);
     static void SetSprite(GameObject* go, const Sprite& s);
+    bool levelWon_ = false;  // the level end has begun: the result page is the won one
 
     FailCause failCause_ = FailCause::Crash;
 };

@@ -1,6 +1,7 @@
 #include "kit/KitRewardProviders.h"
 
 #include "kit/AdManager.h"
+#include "kit/PlayServicesController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 
@@ -13,10 +14,11 @@ KitRewardProviders gProviders;
 void KitRewardProviders::Install() {
     RewardedVideo::SetProvider(&gProviders);
     Sharing::SetProvider(&gProviders);
+    KitDoor::SetProvider(&gProviders);
 }
 
-// A request that finds no video keeps its callback stored, as the scheduler does: the
-// next video that ends answers it.
+// The scheduler answers every request once: the video's end, or "not rewarded" at once
+// when none can be shown.
 void KitRewardProviders::Show(const std::string& purpose, RewardedVideo::Done done) {
     AdManager* m = AdManager::instance.get();
     if (!m) {
@@ -34,6 +36,42 @@ void KitRewardProviders::Share(const std::string& purpose, Sharing::Done done) {
     bool started = m && m->FacebookShare(0);
     Log::Info("Share for {}: {}", purpose, started ? "started" : "not possible");
     if (done) done(started);
+}
+
+void KitRewardProviders::RunPageActions(PageType page) { AdManager::RunPageActions(page); }
+
+void KitRewardProviders::ShowMoreGames() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
+}
+
+void KitRewardProviders::ShowAchievements() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowAchievements();
+}
+
+void KitRewardProviders::ShowLeaderBoards() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowLeaderBoards();
+}
+
+void KitRewardProviders::SignIn() {
+    if (PlayServicesController* g = PlayServicesController::instance.get()) g->SignIn();
+}
+
+void KitRewardProviders::ShowSocialButtons(bool show) {
+    AdManager* m = AdManager::instance.get();
+    if (!m) return;
+    if (show)
+        m->ShowSocialBtns();
+    else
+        m->HideSocialBtns();
+}
+
+void KitRewardProviders::ShowMoreGamesStrip(bool show) {
+    AdManager* m = AdManager::instance.get();
+    if (!m) return;
+    if (show)
+        m->ShowLCMoreGames();
+    else
+        m->HideLCMoreGames();
 }
 
 }  // namespace sr

@@ -4,7 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/Coins.h"
+#include "gameplay/Coins.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "PagesFixture.h"
-#include "core/Coins.h"
+#include "gameplay/Coins.h"
 #include "kit/CallbacksController.h"
 #include "kit/KitEnums.h"
 #include "platform/ui/UiDump.h"

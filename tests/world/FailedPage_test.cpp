@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "core/GameEnums.h"
-#include "core/LevelManagerScript.h"
-#include "core/LevelObjects.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/GameEnums.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/LevelObjects.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "support/Harness.h"
 #include "support/UiHarness.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Coins.h"
-#include "core/GameEnums.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/Coins.h"
+#include "gameplay/GameEnums.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "kit/KitEnums.h"
 #include "pages/CoinsAddedPopUp.h"
