@@ -9,8 +9,8 @@
 
 #include "PagesFixture.h"
 #include "gameplay/Coins.h"
+#include "gameplay/KitEnums.h"
 #include "kit/CallbacksController.h"
-#include "kit/KitEnums.h"
 #include "platform/ui/UiDump.h"
 
 namespace sr::test {

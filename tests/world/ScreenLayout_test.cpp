@@ -10,10 +10,10 @@
 
 #include "gameplay/Coins.h"
 #include "gameplay/GameEnums.h"
+#include "gameplay/KitEnums.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
-#include "kit/KitEnums.h"
 #include "pages/CoinsAddedPopUp.h"
 #include "pages/CoinsNotice.h"
 #include "pages/PreLFPage.h"
