@@ -533,9 +533,7 @@ def menu_scene_state_driven():
     canvas = {"name": SD, "components": [
         {"type": "Canvas"},
         {"type": mh, "_goMenuPage": ref(page), "_goSettings": ref(settings), "_goSoundOn": ref(settings + "/SoundOn"),
-         # Opening the page flips the icon once (to icon 0 from sound 1): icon 0 is "on",
-         # so a fresh store reads as sound on here as on the other front end.
-         "Soundbuttons": ["icons/sound_on", "icons/sound_off"], "sound": 1}],
+         "Soundbuttons": ["icons/sound_off", "icons/sound_on"], "sound": 1}],
         "children": [menu_page, settings_page_, controls_question(SD)]}
     objects = stage("#9cc7e8") + [bus_model(0, "MenuBus", heading=235), canvas, {"prefab": "SoundManager"}]
     return {"objects": objects}

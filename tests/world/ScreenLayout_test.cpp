@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"LevelPage", Menu({"MenuCanvas/Pages/MainMenu/Levels"})},
         ScreenCase{"LevelPageSecondSet",
                    [](test::Harness& h) {
+                       // The page opens on the set of the newest open level.
                        h.prefs().SetInt(PrefKeys::LevelsUnlocked, 12);
-                       Menu({"MenuCanvas/Pages/MainMenu/Levels",
-                             "MenuCanvas/Pages/LevelSelection/NextSet"})(h);
+                       Menu({"MenuCanvas/Pages/MainMenu/Levels"})(h);
                    }},
         ScreenCase{"BusPage", Menu({"MenuCanvas/Pages/MainMenu/Play"})},
         ScreenCase{"BusPageLockedBus",
