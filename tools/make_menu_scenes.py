@@ -373,7 +373,8 @@ def store_page():
             # The store's own offer: coins for a watched video.
             button("FreeCoins", (200, -170), (360, 120), [call(PAGES + "/Store/Panel/FreeCoins", "RewardRequest", "Ask")],
                    text="Free coins", icon="icons/play", color=GREEN, font=40,
-                   extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins"}]),
+                   extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins",
+                           "onSuccess": [call(PAGES + "/MainMenu/Subscribe", "subscribeandEarn", "addVideoCoins")]}]),
         ]),
     ], active=False)
 
