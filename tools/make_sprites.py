@@ -195,10 +195,11 @@ def interface_pieces(borders):
     c.paint(rbox(64, 64, 58, 58, 23), None, shade=vgrad((0.16, 0.22, 0.34, 0.94), (0.09, 0.12, 0.2, 0.94), 6, 122))
     c.save("ui/panel")
     borders["ui/panel"] = [40, 40, 40, 40]
-    # Page: the panel's look, see-through enough that the bus shows behind a page.
+    # Page: the panel's look, near enough opaque that white and gold words read over
+    # any sky, road or bus behind the page.
     c = Canvas(128, 128)
-    c.paint(rbox(64, 64, 62, 62, 26), (0.95, 0.95, 1, 0.9))
-    c.paint(rbox(64, 64, 58, 58, 23), None, shade=vgrad((0.16, 0.22, 0.34, 0.5), (0.09, 0.12, 0.2, 0.5), 6, 122))
+    c.paint(rbox(64, 64, 62, 62, 26), (0.95, 0.95, 1, 0.95))
+    c.paint(rbox(64, 64, 58, 58, 23), None, shade=vgrad((0.15, 0.21, 0.34, 0.97), (0.08, 0.11, 0.19, 0.97), 6, 122))
     c.save("ui/page")
     borders["ui/page"] = [40, 40, 40, 40]
     # Octagon (a stop sign's shape) for the red-light warning.
@@ -228,6 +229,11 @@ def interface_pieces(borders):
     c = Canvas(8, 8)
     c.paint(lambda x, y: -1, WHITE)
     c.save("ui/white")
+    # A full-screen backdrop for menu pages that stand alone: an evening-blue wash,
+    # lighter at the top, that any title or tile reads on.
+    c = Canvas(8, 64)
+    c.paint(lambda x, y: -1, None, shade=vgrad((0.2, 0.33, 0.55, 1), (0.05, 0.09, 0.2, 1), 0, 64))
+    c.save("ui/backdrop")
 
 
 def icons():

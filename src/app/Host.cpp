@@ -10,6 +10,7 @@
 #include "app/MenuAutopilot.h"
 #include "app/Registration.h"
 #include "kit/KitSettings.h"
+#include "pages/CoinsNotice.h"
 #include "platform/backends/Backends.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
@@ -237,6 +238,7 @@ int RunHost(const HostOptions& o) {
         if (o.headless) HttpClient::SetRunner(HttpClient::RunInline);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
+        world.system<CoinsNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
         const std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;

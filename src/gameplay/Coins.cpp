@@ -13,9 +13,14 @@ namespace sr {
 
 namespace {
 bool gNegativeWarned = false;
+std::function<void(int)> gPaidListener;
 }  // namespace
 
-SR_STATIC_RESET(gNegativeWarned = false)
+SR_STATIC_RESET(gNegativeWarned = false; gPaidListener = nullptr)
+
+void Coins::SetPaidListener(std::function<void(int added)> listener) {
+    gPaidListener = std::move(listener);
+}
 
 int Coins::Sum(int balance, int amount) {
     const int64_t sum = int64_t{balance < 0 ? 0 : balance} + amount;
@@ -35,11 +40,16 @@ int Coins::Balance() {
 }
 
 int Coins::Add(int amount, std::function<void()> alongside) {
+    const int before = Balance();
     Prefs::WriteGroup([amount, alongside = std::move(alongside)] {
         Prefs::SetInt(PrefKeys::TotalMoney, Sum(Balance(), amount));
         if (alongside) alongside();
     });
-    return Balance();
+    // The group has run (on the file, or on the values in memory while the file waits);
+    // a later run that saves it changes nothing the player has not seen already.
+    const int total = Balance();
+    if (total > before && gPaidListener) gPaidListener(total - before);
+    return total;
 }
 
 bool Coins::Spend(int price, std::function<void()> purchase, std::function<bool()> owned) {

@@ -25,6 +25,9 @@ class Coins {
     // changes nothing. True when bought.
     static bool Spend(int price, std::function<void()> purchase = {},
                       std::function<bool()> owned = {});
+    // Told of every payment that raised the balance, with the coins it added (after the
+    // write group): the on-screen "+N coins" listens here, so no payment goes unseen.
+    static void SetPaidListener(std::function<void(int added)> listener);
 };
 
 }  // namespace sr

@@ -146,6 +146,14 @@ void GAmeplayScript::OnTriggerExit(Collider* other) {
 
 void GAmeplayScript::SignalZone(Collider* zone) {
     auto* light = zone->gameObject()->GetComponentInParent<TrafficSignalController>();
+    // A zone belongs to the traffic driving along its light's forward axis. A bus crossing
+    // it the other way (leaving a junction past the oncoming lane's stop line) is not
+    // facing that light, and its phase says nothing about the bus's own.
+    if (light) {
+        Vector3 lightForward = light->transform()->rotation() * Vector3(0, 0, 1);
+        Vector3 busForward = transform()->rotation() * Vector3(0, 0, 1);
+        if (lightForward.x * busForward.x + lightForward.z * busForward.z < 0.0f) return;
+    }
     // Mypos 1 is the red phase; anything else lets the bus through.
     mbSignal = !(light && light->Mypos == 1);
     if (auto* hud = LevelHud::Current.get()) hud->SetuiSignal(mbSignal);

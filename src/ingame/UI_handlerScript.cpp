@@ -110,6 +110,7 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
         .field("_goStar1", &UI_handlerScript::_goStar1)
         .field("_goStar2", &UI_handlerScript::_goStar2)
         .field("_goStar3", &UI_handlerScript::_goStar3)
+        .field("_FailReason", &UI_handlerScript::_FailReason)
         .method("OnButtonclick", &UI_handlerScript::OnButtonclick,
                 {"Instruction", "Close", "Pause", "Drive", "Reverse", "Retry", "Home", "More",
                  "Next", "Resume", "SoundOn"})
@@ -178,6 +179,8 @@ void UI_handlerScript::Update() {
     HoldUnderExitPrompt();
     float timer = LevelManagerScript::GamePlayTimer;
     if (!(timer > 0.0f)) return;
+    // A time-out's 00:00 stays until a bought respawn puts the level back in play.
+    if (failCause_ == FailCause::TimeUp && State() != GS::GamePlay) return;
     // A runaway timer value must not overflow the minutes.
     double whole = std::ceil(static_cast<double>(timer));
     if (whole > 1e9) whole = 1e9;
@@ -447,6 +450,8 @@ void UI_handlerScript::Call_AddLife() {
     // pending stop, or time would freeze again right after "Continue".
     bool popupUp = mg_LifeObj && mg_LifeObj->activeSelf();
     if (popupUp || IsInvoking(&UI_handlerScript::StopTime) || LevelOver()) return;
+    // Only the tailing gauge asks for a life this way: the followed car got away.
+    failCause_ = FailCause::LostCar;
     Show(mg_LifeObj, true);
     Invoke(&UI_handlerScript::StopTime, 0.5f);
 }
@@ -462,6 +467,14 @@ void UI_handlerScript::StopTime() {
 
 void UI_handlerScript::ShowLevelFailed() {
     if (LevelOver()) return;
+    // The level manager gives up with a second still on the clock (it shows whole
+    // seconds, rounded up); once the time is up the clock says so.
+    if (LevelManagerScript::GamePlayTimer <= 1.0f) {
+        failCause_ = FailCause::TimeUp;
+        if (GameplayTimer) GameplayTimer->setText("00:00");
+    } else {
+        failCause_ = FailCause::Crash;
+    }
     LevelManagerScript* lm = LevelManager();
     if (lm && lm->RespawnRef) {
         Show(mg_LifeObj, true);
@@ -473,7 +486,25 @@ void UI_handlerScript::ShowLevelFailed() {
     LevelFailedSequence();
 }
 
+void UI_handlerScript::ShowFailCause() {
+    if (!_FailReason) return;
+    switch (failCause_) {
+        case FailCause::TimeUp:
+            _FailReason->setText(
+                "Time ran out before the job was done.\nWatch the clock and try again.");
+            break;
+        case FailCause::LostCar:
+            _FailReason->setText(
+                "The car you were following got away.\nKeep it in sight and try again.");
+            break;
+        case FailCause::Crash:
+            _FailReason->setText("You bumped into another car.\nMind the traffic and try again.");
+            break;
+    }
+}
+
 void UI_handlerScript::LevelFailedSequence() {
+    ShowFailCause();
     Invoke(&UI_handlerScript::CallAdd, 0.2f);
     TrafficFollowsState();
     SetState(GS::None);

@@ -61,6 +61,7 @@ class UI_handlerScript : public LevelHud {
     ObjPtr<GameObject> _goStar1;
     ObjPtr<GameObject> _goStar2;
     ObjPtr<GameObject> _goStar3;
+    ObjPtr<Text> _FailReason;  // the level-failed page's line saying what went wrong
 
     void Awake() override;
     void Start() override;
@@ -109,10 +110,13 @@ class UI_handlerScript : public LevelHud {
     void OnMenuClick();
 
   private:
+    // What ended the level, for the failed page's words.
+    enum class FailCause { Crash, TimeUp, LostCar };
     // the page, the counter, the sound and the page actions of a failed level
     void LevelFailedSequence();
     void HoldUnderExitPrompt();
     void HideAddLife();
+    void ShowFailCause();
     VehicleController* PlayerCarController() const;
     void SetCarControl(bool on);
     void StartPageEntry(GameObject* page, eGAME_STATE next);
@@ -121,6 +125,8 @@ class UI_handlerScript : public LevelHud {
 
     bool heldForExitPrompt_ = false;  // play stands under the back key's exit prompt
     bool levelWon_ = false;  // the level end has begun: the result page is the won one
+
+    FailCause failCause_ = FailCause::Crash;
 };
 
 }  // namespace sr

@@ -11,6 +11,7 @@
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/OnScreenDriveControls.h"
 
@@ -21,6 +22,8 @@ void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
         .field("Arrows", &ControlSettings::Arrows)
         .field("UiScaleText", &ControlSettings::UiScaleText)
         .field("firstRunOnly", &ControlSettings::firstRunOnly)
+        .field("chosenColor", &ControlSettings::chosenColor)
+        .field("idleColor", &ControlSettings::idleColor)
         .field("Panel", &ControlSettings::Panel)
         .field("ShadowsNone", &ControlSettings::ShadowsNone)
         .field("ShadowsHard", &ControlSettings::ShadowsHard)
@@ -104,10 +107,12 @@ void ControlSettings::Hide() { (Panel ? Panel.get() : gameObject())->SetActive(f
 void ControlSettings::Show() {
     const PlayerSettings& s = PlayerSettings::Current();
     const bool arrows = s.onScreenControls == "arrows";
-    auto mark = [](const ObjPtr<GameObject>& button, bool chosen) {
+    auto mark = [this](const ObjPtr<GameObject>& button, bool chosen) {
         if (!button) return;
         if (Transform* tick = button->transform()->Find("Chosen"))
             tick->gameObject()->SetActive(chosen);
+        if (auto* img = button->GetComponent<Image>())
+            img->setColor(chosen ? chosenColor : idleColor);
     };
     // The first run's question has no answer yet to mark.
     mark(Wheel, !firstRunOnly && !arrows);

@@ -10,6 +10,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
+#include "platform/math/Math.h"
 
 namespace sr {
 
@@ -29,6 +30,10 @@ class ControlSettings : public Behaviour {
     ObjPtr<GameObject> ShadowsNone, ShadowsHard, ShadowsSoft;
     // Optional, ticked the same way: how far out the world is drawn.
     ObjPtr<GameObject> DrawNear, DrawMiddle, DrawFar;
+    // The chosen option's button stands out in this colour, the others in the idle one,
+    // so the choice reads at a glance and not only by its small tick.
+    Color chosenColor{0.15f, 0.7f, 0.3f, 1.0f};
+    Color idleColor{0.2f, 0.35f, 0.6f, 1.0f};
     bool firstRunOnly = false;
     ObjPtr<GameObject> Panel;  // what the question hides once answered (else its own object)
     // The first run's question while it waits for an answer.

@@ -1,5 +1,7 @@
 #include "pages/WelcomeGiftPage.h"
 
+#include <fmt/format.h>
+
 #include "kit/AdManager.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"
@@ -42,6 +44,11 @@ void WelcomeGiftPage::OnDestroy() {
 
 void WelcomeGiftPage::Open() {
     gameObject()->SetActive(true);
+    // The page says what the gift is worth before the player claims it.
+    if (AdManager* m = Kit(); m && Desc)
+        Desc->setText(
+            fmt::format("The children are waiting at the stop.\nHere are {} coins for the road.",
+                        m->WelcomeGiftReward));
     PageMotion::SlideIn(PopUp.get());
 }
 

@@ -410,5 +410,21 @@ TEST_F(PageListMenu, FreeCoinsPaysForEachVideoWatchedToTheEnd) {
     RewardedVideo::SetProvider(nullptr);
 }
 
+// The store's own offer pays like the main page's free coins.
+TEST_F(PageListMenu, TheStoresFreeCoinsPayForAWatchedVideo) {
+    prefs().SetInt("TotalMoney", 10);
+    MenuManager::DefaultMenu = Menu::Store;
+    Open();
+    VideoAnswers kit({false, true});
+    RewardedVideo::SetProvider(&kit);
+    const std::string button = std::string(kPages) + "Store/Panel/FreeCoins";
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 10);
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 60);
+    EXPECT_EQ(Coins(), "60");
+    RewardedVideo::SetProvider(nullptr);
+}
+
 }  // namespace
 }  // namespace sr::test
