@@ -35,6 +35,10 @@ class GameObject;
 
 class PhysicsWorld : public WorldSystem {
   public:
+    // Contact manifolds and pair algorithms Bullet keeps pooled; a busy level uses a few
+    // hundred, past the pool Bullet takes more from the heap with the same results.
+    static constexpr int kContactPool = 512;
+
     PhysicsWorld();
     ~PhysicsWorld() override;
 
