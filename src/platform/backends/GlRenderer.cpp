@@ -373,8 +373,8 @@ void GlRenderer::TrackMotion() {
             owner = it.renderer;
             mo = &motion_
                       .try_emplace(it.renderer,
-                                   Motion{it.model, m.color, m.emissive, m.texture, frame_, false,
-                                          false, vanished_.count(it.renderer) > 0})
+                                   Motion{it.model, m.color, m.emissive, m.texture, frame_, frame_,
+                                          false, false, vanished_.count(it.renderer) > 0})
                       .first->second;
         }
         if (!mo->moves && mo->model != it.model) mo->moves = true;
@@ -539,46 +539,55 @@ bool GlRenderer::IsMapView(const Camera& cam) {
 
 bool GlRenderer::PrepareMapLayer(const CameraView& view) {
     const Camera& cam = *view.camera;
-    inMapLayer_.assign(items_.size(), 0);
-    mapItems_.clear();
     // Keyed by which objects it holds: one that moves, changes its look or comes and goes
-    // is drawn live from then on, so only a set that loses one draws the layer again.
-    uint64_t key = 1469598103934665603ull;
-    auto mix = [&key](uint64_t w) {
-        key = (key ^ w) * 0x9e3779b97f4a7c15ull;
-        key ^= key >> 29;
+    // is drawn live from then on, and so is one new since the layer was drawn, so only a
+    // set that loses one draws the layer again (taking in the new ones then).
+    uint64_t key = 0;
+    float ground = 0, top = 0, bottom = 0;
+    auto gather = [&](uint64_t newerLive) {
+        inMapLayer_.assign(items_.size(), 0);
+        mapItems_.clear();
+        key = 1469598103934665603ull;
+        auto mix = [&key](uint64_t w) {
+            key = (key ^ w) * 0x9e3779b97f4a7c15ull;
+            key ^= key >> 29;
+        };
+        mix(static_cast<uint32_t>(cam.cullingMask));
+        // What it looks like depends on the camera's height only through the fog.
+        mix(static_cast<uint64_t>(std::llround(view.position.y * 2.0f)));
+        ground = bottom = std::numeric_limits<float>::max();
+        top = -ground;
+        for (uint32_t i = 0; i < items_.size(); ++i) {
+            const RenderItem& it = items_[i];
+            if (!cam.SeesLayer(it.layer) || it.renderer->material.color.a < 0.999f) continue;
+            const Motion& mo = *motionAt_[i].second;
+            if (mo.moves || mo.restyled || mo.cameBack || mo.firstSeen > newerLive) continue;
+            // What the camera would leave out wherever it stood over it: beyond its far
+            // plane or its layer's distance, above it, or a speck.
+            const float depth = glm::dot(it.center - view.position, view.forward);
+            if (depth - it.radius > cam.farClipPlane || depth + it.radius < cam.nearClipPlane ||
+                depth > cam.CullDistanceFor(it.layer) ||
+                view.PixelRadius(it.center, it.radius) < kMinPixelRadius)
+                continue;
+            inMapLayer_[i] = 1;
+            mapItems_.push_back(i);
+            mix(reinterpret_cast<uintptr_t>(it.renderer));
+            mix(static_cast<uint64_t>(it.renderer->mesh));
+            ground = std::min(ground, it.center.y);
+            top = std::max(top, it.center.y + it.radius);
+            bottom = std::min(bottom, it.center.y - it.radius);
+        }
+        key |= 1;
     };
-    mix(static_cast<uint32_t>(cam.cullingMask));
-    // What it looks like depends on the camera's height only through the fog.
-    mix(static_cast<uint64_t>(std::llround(view.position.y * 2.0f)));
+    gather(map_.key && map_.tex ? map_.drawnAt : frame_);
+    if (key == map_.key && map_.tex && !mapItems_.empty()) return !mapLayerFailed_;
+    // Drawn again: with everything that may be in it now.
+    gather(frame_);
     constexpr float kFar = std::numeric_limits<float>::max();
-    float ground = kFar, top = -kFar, bottom = kFar;
-    for (uint32_t i = 0; i < items_.size(); ++i) {
-        const RenderItem& it = items_[i];
-        if (!cam.SeesLayer(it.layer) || it.renderer->material.color.a < 0.999f) continue;
-        const Motion& mo = *motionAt_[i].second;
-        if (mo.moves || mo.restyled || mo.cameBack) continue;
-        // What the camera would leave out wherever it stood over it: beyond its far
-        // plane or its layer's distance, above it, or a speck.
-        const float depth = glm::dot(it.center - view.position, view.forward);
-        if (depth - it.radius > cam.farClipPlane || depth + it.radius < cam.nearClipPlane ||
-            depth > cam.CullDistanceFor(it.layer) ||
-            view.PixelRadius(it.center, it.radius) < kMinPixelRadius)
-            continue;
-        inMapLayer_[i] = 1;
-        mapItems_.push_back(i);
-        mix(reinterpret_cast<uintptr_t>(it.renderer));
-        mix(static_cast<uint64_t>(it.renderer->mesh));
-        ground = std::min(ground, it.center.y);
-        top = std::max(top, it.center.y + it.radius);
-        bottom = std::min(bottom, it.center.y - it.radius);
-    }
     if (mapItems_.empty()) {
         map_.key = 0;
         return false;
     }
-    key |= 1;
-    if (key == map_.key && map_.tex) return !mapLayerFailed_;
     // What the inset shows of the ground around its centre, corner to corner.
     const float height = std::max(view.position.y - ground, cam.nearClipPlane);
     const float reach =
@@ -602,6 +611,7 @@ bool GlRenderer::PrepareMapLayer(const CameraView& view) {
     // stays sharp, and the whole level's fits in a few megabytes.
     BakeMapLayer(view, view.pixelsPerUnit / height * 1.5f);
     map_.key = mapLayerFailed_ ? 0 : key;
+    map_.drawnAt = frame_;
     return map_.tex != 0 && !mapLayerFailed_;
 }
 

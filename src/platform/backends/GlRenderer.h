@@ -204,6 +204,7 @@ class GlRenderer : public RenderBackend {
         Color color, emissive;
         std::string texture;
         uint64_t seen;
+        uint64_t firstSeen;
         bool moves;
         bool restyled = false;  // its colour or picture changed (a traffic light)
         bool cameBack = false;  // it was gone a while (a blinking arrow)
@@ -219,6 +220,7 @@ class GlRenderer : public RenderBackend {
         Vector2 min{0}, max{0};     // the world x and z it covers
         float ground = 0;           // the height it is laid at: its objects' lowest centre
         float top = 0, bottom = 0;  // the heights it was drawn between
+        uint64_t drawnAt = 0;       // the frame it was last drawn
         uint64_t key = 0;           // what it holds (0: nothing yet)
     } map_;
     std::vector<uint8_t> inMapLayer_;  // per item: drawn into the map's still layer

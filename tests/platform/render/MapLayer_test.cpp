@@ -143,5 +143,21 @@ TEST_F(MapLayer, ABlockSwitchedOffOrRecolouredShowsAsItIsNow) {
     EXPECT_FALSE(Stats().mapLayerDrawn);
 }
 
+// A block made after the layer was drawn is drawn over it, and costs no new layer until
+// one is drawn for another reason.
+TEST_F(MapLayer, ANewBlockShowsWithoutDrawingTheLayerAgain) {
+    Frames(2);
+    GameObject* added = world_->CreateGameObject("Added");
+    added->transform()->setPosition({8, 0.5f, -8});
+    added->transform()->setLocalScale({4, 1, 4});
+    added->AddComponent<MeshRenderer>()->material.color = Color(1, 0, 0, 1);
+    Pixels p = Frames(1);
+    EXPECT_FALSE(Stats().mapLayerDrawn);
+    EXPECT_TRUE(IsRed(Seen(p, {8, 1, -8}))) << RgbText(Seen(p, {8, 1, -8}));
+    p = Frames(3);
+    EXPECT_FALSE(Stats().mapLayerDrawn);
+    EXPECT_TRUE(IsRed(Seen(p, {8, 1, -8}))) << RgbText(Seen(p, {8, 1, -8}));
+}
+
 }  // namespace
 }  // namespace sr::test
