@@ -142,6 +142,8 @@ void UI_handlerScript::Awake() {
 void UI_handlerScript::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
     if (Current.get() == this) Current.reset();
+    // The more-games strip shown with the level-complete page leaves with the level.
+    if (levelWon_) KitDoor::ShowMoreGamesStrip(false);
 }
 
 // Calling Call_AddLife every frame would queue one time stop per frame; the ones still
@@ -490,10 +492,12 @@ void UI_handlerScript::ResetAfterVidoe() {
     if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
 }
 
-// Both the level-failed and the level-complete page run the failed page's actions.
-void UI_handlerScript::CallAdd() { KitDoor::Run(PageType::LF); }
+// Each result page runs its own page actions: the won level's are the ones that open
+// the rate and share prompts, report achievements and show the level-complete ad.
+void UI_handlerScript::CallAdd() { KitDoor::Run(levelWon_ ? PageType::LC : PageType::LF); }
 
 void UI_handlerScript::EnanbleLEvelCompleted() {
+    levelWon_ = true;
     SetState(GS::None);
     SetCarControl(false);
     Invoke("ShowLevelcompleted", 0.6f);
@@ -508,6 +512,8 @@ void UI_handlerScript::ShowLevelcompleted() {
     ShowStarAndScore();
     TrafficFollowsState();
     if (SoundManager* snd = SoundManager::staticscript_soundMgr.get()) snd->LevelWin();
+    // A won level is where the kit shows one of the makers' other games.
+    KitDoor::ShowMoreGamesStrip(true);
 }
 
 void UI_handlerScript::ShowScore() {

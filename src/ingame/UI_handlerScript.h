@@ -115,6 +115,7 @@ class UI_handlerScript : public LevelHud {
     void StartPageEntry(GameObject* page, eGAME_STATE next);
     void StartPageExit(GameObject* page);
     static void SetSprite(GameObject* go, const Sprite& s);
+    bool levelWon_ = false;  // the level end has begun: the result page is the won one
 };
 
 }  // namespace sr

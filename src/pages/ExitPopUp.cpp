@@ -7,6 +7,7 @@
 #include "pages/WebViewController.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/tween/Tween.h"
@@ -51,8 +52,9 @@ void ExitPopUp::BackPressed() {
     bool pageUp = web && (web->showWebView || web->showExitView);
     bool exitLink = kit && !kit->ExitLink.empty();
     if (web && (online || pageUp) && !isNativeExtiOpened && exitLink) {
-        web->BackPressedAction();
-        return;
+        // Where the web page cannot be shown, the player still gets a way out.
+        if (web->BackPressedAction()) return;
+        Log::Info("The exit page cannot be shown; asking in the game instead");
     }
     if (isNativeExtiOpened) {
         NoClick();
