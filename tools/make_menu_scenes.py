@@ -408,16 +408,19 @@ def control_choices(path, pos=(0, 0), sizes=True):
 
         # The picture-versus-speed choices, each a labelled row of three ticked buttons
         # so both fit under the size on the shortest panel.
+        # A row of four narrows its buttons to end where a row of three does.
         def row(name, caption, method, y, kinds):
             kids.append(label(name + "Label", (-275, y), (290, 80), caption, font=32, align="MiddleRight"))
+            width, step = (160, 175) if len(kinds) == 3 else (120, 130)
             for i, (kind, text) in enumerate(kinds):
-                kids.append(button(name + kind, (-40 + 175 * i, y), (160, 84), [call(path, cs, method, kind)],
-                                   text=text, color=BLUE, font=32, children=[
-                                       image("Chosen", (66, 28), (48, 48), sprite="icons/check", color=GOLD,
-                                             active=False)]))
+                kids.append(button(name + kind, (-120 + width // 2 + step * i, y), (width, 84),
+                                   [call(path, cs, method, kind)], text=text, color=BLUE, font=32, children=[
+                                       image("Chosen", (width // 2 - 14, 28), (48, 48), sprite="icons/check",
+                                             color=GOLD, active=False)]))
                 comp[name + kind] = ref(path + "/" + name + kind)
 
-        row("Shadows", "Shadows", "ChooseShadows", -300, [("None", "Off"), ("Hard", "Hard"), ("Soft", "Soft")])
+        row("Shadows", "Shadows", "ChooseShadows", -300,
+            [("Auto", "Auto"), ("None", "Off"), ("Hard", "Hard"), ("Soft", "Soft")])
         row("Draw", "Draw distance", "ChooseDrawDistance", -400,
             [("Near", "Near"), ("Middle", "Middle"), ("Far", "Far")])
     else:

@@ -25,6 +25,7 @@ void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
         .field("chosenColor", &ControlSettings::chosenColor)
         .field("idleColor", &ControlSettings::idleColor)
         .field("Panel", &ControlSettings::Panel)
+        .field("ShadowsAuto", &ControlSettings::ShadowsAuto)
         .field("ShadowsNone", &ControlSettings::ShadowsNone)
         .field("ShadowsHard", &ControlSettings::ShadowsHard)
         .field("ShadowsSoft", &ControlSettings::ShadowsSoft)
@@ -93,8 +94,8 @@ void ControlSettings::Choose(std::string& field, const std::string& which,
 }
 
 void ControlSettings::ChooseShadows(const std::string& which) {
-    Choose(PlayerSettings::Current().shadows, which, {"None", "Hard", "Soft"}, "shadows",
-           "None, Hard or Soft");
+    Choose(PlayerSettings::Current().shadows, which, {"Auto", "None", "Hard", "Soft"}, "shadows",
+           "Auto, None, Hard or Soft");
 }
 
 void ControlSettings::ChooseDrawDistance(const std::string& which) {
@@ -117,6 +118,7 @@ void ControlSettings::Show() {
     // The first run's question has no answer yet to mark.
     mark(Wheel, !firstRunOnly && !arrows);
     mark(Arrows, !firstRunOnly && arrows);
+    mark(ShadowsAuto, s.shadows == "Auto");
     mark(ShadowsNone, s.shadows == "None");
     mark(ShadowsHard, s.shadows == "Hard");
     mark(ShadowsSoft, s.shadows == "Soft");

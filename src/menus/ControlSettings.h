@@ -26,8 +26,9 @@ class ControlSettings : public Behaviour {
     // The two choices; each has a child "Chosen" (a tick) shown while it is the choice.
     ObjPtr<GameObject> Wheel, Arrows;
     ObjPtr<Text> UiScaleText;  // optional: "100%"
-    // Optional, each with a "Chosen" tick like the controls: no shadows, hard, soft.
-    ObjPtr<GameObject> ShadowsNone, ShadowsHard, ShadowsSoft;
+    // Optional, each with a "Chosen" tick like the controls: what the machine draws well,
+    // no shadows, hard, soft.
+    ObjPtr<GameObject> ShadowsAuto, ShadowsNone, ShadowsHard, ShadowsSoft;
     // Optional, ticked the same way: how far out the world is drawn.
     ObjPtr<GameObject> DrawNear, DrawMiddle, DrawFar;
     // The chosen option's button stands out in this colour, the others in the idle one,
@@ -48,7 +49,8 @@ class ControlSettings : public Behaviour {
     void ChooseControls(const std::string& which);
     // +1 one size larger, -1 one smaller.
     void ChangeUiScale(int step);
-    // "None", "Hard" or "Soft"; the window's renderer takes it up from its next frame.
+    // "Auto", "None", "Hard" or "Soft"; the window's renderer takes it up from its next
+    // frame.
     void ChooseShadows(const std::string& which);
     // "Near", "Middle" or "Far"; taken up from the next frame like the shadows.
     void ChooseDrawDistance(const std::string& which);

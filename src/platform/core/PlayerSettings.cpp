@@ -168,7 +168,7 @@ PlayerSettings PlayerSettings::Load(const std::string& path) {
     }
     bool clean = true;
     clean &= ReadChoice(doc, "onScreenControls", {"wheel", "arrows"}, s.onScreenControls, path);
-    clean &= ReadChoice(doc, "shadows", {"None", "Hard", "Soft"}, s.shadows, path);
+    clean &= ReadChoice(doc, "shadows", {"Auto", "None", "Hard", "Soft"}, s.shadows, path);
     clean &= ReadChoice(doc, "drawDistance", {"Near", "Middle", "Far"}, s.drawDistance, path);
     // A file from before the choice was asked for, or the first run's defaults, asks once.
     s.controlsChosen = false;

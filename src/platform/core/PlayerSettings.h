@@ -32,9 +32,10 @@ class PlayerSettings {
     // 0.75 to 2, on top of the window's own scale; above what the window has room for it
     // counts as the largest that fits (Canvas::EffectiveUiScale).
     float uiScale = 1.0f;
-    // The sun's shadows: "None", "Hard" or "Soft". The game's own graphics setting caps
-    // it, so a player on a slow machine turns them down and never above what ships.
-    std::string shadows = "Soft";
+    // The sun's shadows: "Auto" (what this machine draws well, see AutoShadows), "None",
+    // "Hard" or "Soft". The game's own graphics setting caps it, so a player on a slow
+    // machine turns them down and never above what ships.
+    std::string shadows = "Auto";
     // How far out the world is drawn: "Near", "Middle" or "Far" (as far as the game
     // draws). Under the game's own draw distance too; nearer is fewer objects a frame.
     std::string drawDistance = "Far";

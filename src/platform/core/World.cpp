@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -45,10 +46,16 @@ World::World(WorldOptions opts)
     if (!current_) current_ = this;
 }
 
+size_t World::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 World::~World() {
     for (auto& s : scenes_) UnloadSceneObjects(*s);
     UnloadSceneObjects(persistent_);
     systems_.clear();
+    bySlot_.clear();
     if (current_ == this) current_ = nullptr;
 }
 

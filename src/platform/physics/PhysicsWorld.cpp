@@ -21,8 +21,6 @@ using namespace physics_detail;
 
 namespace {
 
-constexpr int kContactPool = 512;
-
 // Pairs of objects the broadphase keeps: layers that collide, never two parts of one
 // body, never two static objects, and between two non-dynamic objects only when a
 // trigger is involved (a kinematic car driving into a trigger zone).
@@ -119,8 +117,7 @@ struct PoseMotionState : btMotionState {
 
 PhysicsWorld::PhysicsWorld() {
     // Bullet's default pools hold 4096 contact manifolds and pair algorithms, written
-    // through when they are made (4 MB of a headless run's memory); a busy level uses a
-    // few hundred. Past the pool Bullet takes more from the heap, with the same results.
+    // through when they are made (4 MB of a headless run's memory).
     btDefaultCollisionConstructionInfo pools;
     pools.m_defaultMaxPersistentManifoldPoolSize = kContactPool;
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;

@@ -41,6 +41,8 @@ void GraphicsSettings::ReadJson(const nlohmann::json& j) {
                 drawDistance = d;
         } else if (it.key() == "occlusionCulling") {
             ReadField(it.value(), "occlusionCulling", occlusionCulling);
+        } else if (it.key() == "mapStillLayer") {
+            ReadField(it.value(), "mapStillLayer", mapStillLayer);
         } else {
             Log::Warning("graphics settings: unknown field \"{}\"", it.key());
         }

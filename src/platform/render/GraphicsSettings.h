@@ -17,6 +17,9 @@ struct GraphicsSettings {
     // Objects wholly hidden behind big boxes (houses along a street) are not sent to the
     // driver at all; off sends everything in view, for comparing pictures and costs.
     bool occlusionCulling = true;
+    // The map inset's objects that stay put are drawn once into a picture of the level
+    // from above; off draws them all every frame, for comparing pictures and costs.
+    bool mapStillLayer = true;
 
     // Reads the fields present in `j`; a bad one is logged and keeps its default.
     void ReadJson(const nlohmann::json& j);

@@ -49,6 +49,8 @@ TEST_F(PlayerSettingsFile, AFirstRunWritesTheDefaultsForThePlayerToFind) {
     std::string text = Read();
     EXPECT_NE(text.find("\"steeringSensitivity\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"LeftArrow\""), std::string::npos) << text;
+    // A first run lets the machine choose its shadows.
+    EXPECT_NE(text.find("\"shadows\": \"Auto\""), std::string::npos) << text;
     EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
 }
 
@@ -91,7 +93,7 @@ TEST_P(BadPlayerSettings, OneWarningDefaultsAndTheFileIsLeftAlone) {
     PlayerSettings s = PlayerSettings::Load(path_);
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
     EXPECT_FLOAT_EQ(s.steeringSensitivity, 1.0f);
-    EXPECT_EQ(s.shadows, "Soft");
+    EXPECT_EQ(s.shadows, "Auto");
     EXPECT_EQ(s.drawDistance, "Far");
     EXPECT_EQ(s.Keys(DriveAction::Left), (std::vector<KeyCode>{KeyCode::LeftArrow, KeyCode::A}));
     EXPECT_FALSE(s.writable());
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"ControlsUnknown", "{\"onScreenControls\": \"joystick\"}"},
                       BadCase{"ShadowsUnknown", "{\"shadows\": \"Ultra\"}"},
                       BadCase{"ShadowsLowerCase", "{\"shadows\": \"soft\"}"},
+                      BadCase{"ShadowsAutoLowerCase", "{\"shadows\": \"auto\"}"},
                       BadCase{"DrawDistanceUnknown", "{\"drawDistance\": \"Horizon\"}"},
                       BadCase{"DrawDistanceLowerCase", "{\"drawDistance\": \"near\"}"},
                       BadCase{"DrawDistanceMetres", "{\"drawDistance\": 80}"},
