@@ -99,8 +99,12 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     add(shape("Box", "Eave", (0, (win_top + eave) / 2, zc), (W, eave - win_top, box_len), body))
     add(shape("Cylinder", "Roof", (0, eave, zc), (W - 0.04, box_len - 0.06, 2 * (H - eave)), body, rot=(90, 0, 0)))
     add(shape("Box", "RoofHatch", (0, H + 0.02, zc - 0.6), (0.8, 0.08, 0.9), "#d0d0d0", shadows=False))
-    add(shape("Box", "Skirt", (0, floor, (half - 0.05 + zr - 0.2) / 2), (W + 0.02, 0.28, half - 0.05 - zr + 0.2),
-              BLACK))
+    # The black skirt runs between the wheel wells: over a tyre its side would lie in the
+    # tyre's own plane.
+    well = wheel_r + 0.15
+    cuts = [zr - 0.2, rear_axle - well, rear_axle + well, front_axle - well, front_axle + well, half - 0.05]
+    for k, (z0, z1) in enumerate(zip(cuts[0::2], cuts[1::2])):
+        add(shape("Box", "Skirt%d" % k, (0, floor, (z0 + z1) / 2), (W + 0.02, 0.28, z1 - z0), BLACK))
     # The bonnet in front of the windscreen, its grille, lamps and bumper.
     bonnet_top = belt - 0.06
     add(shape("Box", "Hood", (0, (floor - 0.1 + bonnet_top) / 2, (zf + half) / 2),
@@ -147,7 +151,7 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     add(shape("Box", "Door", (W / 2 + 0.02, (door_low + win_top) / 2, door_z),
               (0.03, win_top - door_low, 0.9), GLASS, shadows=False))
     add(shape("Box", "DoorSplit", (W / 2 + 0.04, (door_low + win_top) / 2, door_z),
-              (0.02, win_top - door_low, 0.05), TRIM, shadows=False))
+              (0.02, win_top - door_low - 0.02, 0.05), TRIM, shadows=False))
     # The rear: emergency door with its window, lamps, sign.
     add(shape("Box", "RearDoor", (0, (floor + win_top) / 2, zr - 0.02), (1.0, win_top - floor - 0.1, 0.03),
               "#e0a000", shadows=False))
