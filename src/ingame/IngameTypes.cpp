@@ -17,6 +17,7 @@
 #include "ingame/Results.h"
 #include "ingame/SmooothFollowCamera.h"
 #include "ingame/Speedometer.h"
+#include "ingame/TailingChaseView.h"
 #include "ingame/TutorialScript.h"
 #include "ingame/UI_handlerScript.h"
 #include "ingame/minimapcamara.h"
@@ -33,6 +34,7 @@ void RegisterIngameTypes(TypeRegistry& r) {
     r.Register<CameraRotate>("CameraRotate");
     r.Register<CameraTouchMovementControl>("CameraTouchMovementControl");
     r.Register<CockpitSeat>("CockpitSeat");
+    r.Register<TailingChaseView>("TailingChaseView");
     r.Register<FPS_count>("FPS_count");
     r.Register<LevelStars>("LevelStars");
     r.Register<Loading>("Loading");

@@ -18,6 +18,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/Harness.h"
+#include "support/ModelRay.h"
 
 namespace sr {
 namespace {
@@ -139,34 +140,6 @@ bool SharedPartShows(const Face& f, const Face& g, const std::vector<MeshRendere
     return false;
 }
 
-// The nearest distance along the ray at which it enters an opaque box of the model
-// from outside; a box holding the eye shows the eye only its back faces, which the
-// renderer does not draw, so it is seen through.
-float FirstOpaqueHit(const std::vector<MeshRenderer*>& boxes, Vector3 eye, Vector3 dir) {
-    float best = std::numeric_limits<float>::infinity();
-    for (const MeshRenderer* r : boxes) {
-        if (r->mesh != MeshKind::Box || r->material.color.a < 1.0f) continue;
-        const Transform* t = r->transform();
-        const Vector3 o = t->InverseTransformPoint(eye);
-        const Vector3 d = t->InverseTransformPoint(eye + dir) - o;
-        float t0 = 0.0f, t1 = std::numeric_limits<float>::infinity();
-        bool inside = true;
-        for (int i = 0; i < 3; ++i) {
-            if (std::fabs(o[i]) > 0.5f) inside = false;
-            if (std::fabs(d[i]) < 1e-9f) {
-                if (std::fabs(o[i]) > 0.5f) t0 = t1 + 1.0f;
-                continue;
-            }
-            float a = (-0.5f - o[i]) / d[i], b = (0.5f - o[i]) / d[i];
-            if (a > b) std::swap(a, b);
-            t0 = std::max(t0, a);
-            t1 = std::min(t1, b);
-        }
-        if (!inside && t0 <= t1) best = std::min(best, t0);
-    }
-    return best;
-}
-
 class BusModel : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
@@ -176,12 +149,7 @@ class BusModel : public ::testing::TestWithParam<int> {
         bus = h->Get(name);
         ASSERT_NE(bus, nullptr);
         // The body and the wheels; the children waiting by the door are figures of their own.
-        for (const char* part : {"Model", "Wheels"}) {
-            Transform* t = bus->transform()->Find(part);
-            ASSERT_NE(t, nullptr) << part;
-            for (MeshRenderer* r : t->gameObject()->GetComponentsInChildren<MeshRenderer>())
-                if (r->enabled()) renderers.push_back(r);
-        }
+        renderers = test::ModelRenderers(bus, {"Model", "Wheels"});
         ASSERT_GT(renderers.size(), 40u);
     }
     std::unique_ptr<test::Harness> h;
@@ -217,7 +185,7 @@ TEST_P(BusModel, DriverSeesTheRoadAheadAndACabClosedBelowTheWindows) {
     auto look = [&](float azimuth, float elevation) {
         const float az = glm::radians(azimuth), el = glm::radians(elevation);
         const Vector3 local(std::sin(az) * std::cos(el), std::sin(el), std::cos(az) * std::cos(el));
-        return FirstOpaqueHit(renderers, eye, bt->TransformDirection(local));
+        return test::FirstOpaqueHit(renderers, eye, bt->TransformDirection(local));
     };
     // Through the windscreen, level and a little down: nothing of the bus in the way
     // (its nose ends a few metres ahead), so the middle of the view is the road.

@@ -228,7 +228,10 @@ def camera_rig(clear):
             "components": [{"type": "CamaraSettings", "gPivot": ref("CamaraParent/Pivot"),
                             "gParentCAm": ref("CamaraParent"), "CockpitView": ref("CockpitCanvas/CockpitView", "Image"),
                             "go_Mirror": ref("CockpitCanvas/Mirror")},
-                           {"type": "FollowCameraRig", "positionDamping": 12, "headingDamping": 5}],
+                           {"type": "FollowCameraRig", "positionDamping": 12, "headingDamping": 5},
+                           # Following a car: a higher chase view sees it over the roof.
+                           {"type": "TailingChaseView", "chase": ref("CamaraParent/gTPS"),
+                            "position": [0, 8.0, -15.5], "eulerAngles": [19, 0, 0]}],
             "children": [
                 obj("Pivot", (0, 5.5, -15), rot=(14, 0, 0), comps=[
                     # Looking round from the driver's seat: only the cockpit view turns it on.
