@@ -5,29 +5,52 @@ CHILD_ANIMATOR = {"type": "Animator", "controller": "Child"}
 SIGN = "sprites/bus/school_bus_sign.png"
 
 
+HAIR = ["#3b2a1a", "#1a1a1a", "#b8883a", "#6b3a1a", "#2a1a10"]
+SHOE = "#262626"
+
+
 def child_figure(name, pos, look, comps=None, active=None, rot=None):
-    """A child about 1.3 m tall. Limbs hang from their joints along -Y so the animator's
-    poses swing them; `look` picks skin and clothes from the palette."""
+    """A child about 1.3 m tall with a school bag, facing +Z. Limbs hang from their joints
+    along -Y so the animator's poses swing them; `look` picks skin, hair, clothes and bag
+    from the palette. Rounded parts are capsules and spheres, which the renderer draws
+    coarser when the child is small on screen."""
     skin = SKIN[look % len(SKIN)]
     shirt = CLOTHES[look % len(CLOTHES)]
-    trousers = CLOTHES[(look + 3) % len(CLOTHES)]
+    trousers = ["#2c3e70", "#4a4a4a", "#6d4c2f", "#1f2f4f"][look % 4]
+    bag = CLOTHES[(look + 2) % len(CLOTHES)]
+    hair = HAIR[look % len(HAIR)]
+
+    def arm(side, x):
+        return obj(side + "Arm", (x, 0.44, 0), children=[
+            shape("Capsule", "Sleeve", (0, -0.12, 0), (0.1, 0.13, 0.1), shirt),
+            shape("Capsule", "Forearm", (0, -0.31, 0), (0.08, 0.12, 0.08), skin),
+            shape("Sphere", "Hand", (0, -0.44, 0.01), (0.09, 0.09, 0.09), skin, shadows=False)])
+
+    def leg(side, x):
+        return obj(side + "Leg", (x, 0, 0), children=[
+            shape("Capsule", "Leg", (0, -0.28, 0), (0.13, 0.28, 0.13), trousers),
+            shape("Box", "Shoe", (0, -0.58, 0.04), (0.13, 0.07, 0.22), SHOE, shadows=False)])
+
     parts = [
         obj("Hips", (0, 0.62, 0), children=[
+            shape("Box", "Shorts", (0, 0.0, 0), (0.32, 0.16, 0.2), trousers),
             obj("Body", (0, 0.0, 0), children=[
-                shape("Box", "Shirt", (0, 0.25, 0), (0.36, 0.46, 0.22), shirt),
-                shape("Box", "Bag", (0, 0.28, -0.16), (0.3, 0.34, 0.12), CLOTHES[(look + 1) % 6]),
+                shape("Capsule", "Shirt", (0, 0.25, 0), (0.34, 0.25, 0.22), shirt),
+                # The bag on the back, its pocket, and the straps over the shoulders.
+                shape("Box", "Bag", (0, 0.27, -0.17), (0.28, 0.32, 0.13), bag),
+                shape("Box", "Pocket", (0, 0.19, -0.245), (0.2, 0.12, 0.04), bag, shadows=False),
+                shape("Box", "StrapL", (-0.08, 0.32, 0.105), (0.035, 0.24, 0.02), bag, shadows=False),
+                shape("Box", "StrapR", (0.08, 0.32, 0.105), (0.035, 0.24, 0.02), bag, shadows=False),
                 obj("Head", (0, 0.5, 0), children=[
-                    shape("Sphere", "Face", (0, 0.13, 0), (0.26, 0.28, 0.26), skin),
-                    shape("Sphere", "Hair", (0, 0.2, -0.03), (0.27, 0.18, 0.26), "#3b2a1a")]),
-                obj("LeftArm", (-0.23, 0.45, 0), children=[
-                    shape("Box", "Sleeve", (0, -0.2, 0), (0.1, 0.42, 0.1), shirt)]),
-                obj("RightArm", (0.23, 0.45, 0), children=[
-                    shape("Box", "Sleeve", (0, -0.2, 0), (0.1, 0.42, 0.1), shirt)]),
+                    shape("Sphere", "Face", (0, 0.14, 0), (0.26, 0.28, 0.26), skin),
+                    shape("Sphere", "Hair", (0, 0.2, -0.025), (0.28, 0.2, 0.27), hair),
+                    shape("Box", "EyeL", (-0.055, 0.16, 0.12), (0.035, 0.045, 0.01), "#1a1a1a", shadows=False),
+                    shape("Box", "EyeR", (0.055, 0.16, 0.12), (0.035, 0.045, 0.01), "#1a1a1a", shadows=False)]),
+                arm("Left", -0.22),
+                arm("Right", 0.22),
             ]),
-            obj("LeftLeg", (-0.09, 0, 0), children=[
-                shape("Box", "Leg", (0, -0.3, 0), (0.13, 0.6, 0.13), trousers)]),
-            obj("RightLeg", (0.09, 0, 0), children=[
-                shape("Box", "Leg", (0, -0.3, 0), (0.13, 0.6, 0.13), trousers)]),
+            leg("Left", -0.085),
+            leg("Right", 0.085),
         ]),
     ]
     return obj(name, pos, rot=rot, comps=[dict(CHILD_ANIMATOR)] + (comps or []), children=parts,
