@@ -59,8 +59,12 @@ def school(cx, cz, wall, yard, roof, village):
             box("Block", (0, 5, 0), (70, 10, 18), wall, solid=True),
             box("Roof", (0, 10.3, 0), (72, 0.6, 20), roof),
             box("Entrance", (0, 2.2, -9.05), (6, 4.4, 0.2), "#5d4037"),
-            box("Sign", (0, 8.0, -9.1), (16, 1.6, 0.2), "#1f3a93"),
-            box("SignText", (0, 8.0, -9.22), (13, 0.6, 0.05), "#f7e26b"),
+            box("Sign", (0, 8.3, -9.15), (14, 2.6, 0.2), "#ffffff", texture="sprites/world/school_sign.png"),
+            # Double doors with glass, a canopy and steps up to them.
+            box("DoorL", (-1.45, 1.6, -9.2), (2.7, 3.2, 0.1), "#2c3e50"),
+            box("DoorR", (1.45, 1.6, -9.2), (2.7, 3.2, 0.1), "#2c3e50"),
+            box("Canopy", (0, 4.6, -10.2), (8, 0.3, 2.4), "#7f8c8d"),
+            box("Step", (0, 0.12, -9.8), (8, 0.24, 1.4), "#bdc3c7"),
             obj("Clock", (0, 12.0, -8), children=[box("Tower", (0, 0, 0), (5, 5, 5), wall),
                                                   shape("Cylinder", "Face", (0, 0.6, -2.55), (3, 0.1, 3), WHITE,
                                                         rot=(90, 0, 0))]),
@@ -110,6 +114,7 @@ def city(rng):
                 for f in range(floors):
                     kids.append(box("Glass%d" % f, (0, -h / 2 + 4.4 + f * 3, 0),
                                     (sc[0] + 0.08, 1.1, sc[2] + 0.08), "#5b7690"))
+                kids += street_front(side, sc, color)
                 objs.append(obj("Building%d" % n, p, children=kids))
                 n += 1
                 pos += w
@@ -123,6 +128,31 @@ def city(rng):
     objs.append(obj("Lights", children=junction_lights([(1, 1), (1, 2), (2, 1), (2, 2)], "Themes/City/Lights/")))
     objs.append(street_lamps(rng))
     return obj("City", active=False, children=objs)
+
+
+def street_front(side, sc, color):
+    """The side of a city building that faces its street: piers that cut the bands of
+    glass into windows, and on the ground floor a door under a canopy between two shop
+    windows. `side` is the block edge the building stands on (0: -Z, 1: +X, 2: +Z, 3: -X)."""
+    w, h, d = (sc[0], sc[1], sc[2]) if side in (0, 2) else (sc[2], sc[1], sc[0])
+    out_dir = (-1, 1, 1, -1)[side]
+    along_x = side in (0, 2)
+
+    def part(name, t, y, st, sy, sn, n_off, colour):
+        off = out_dir * (d / 2 + n_off)
+        pos, scale = ((t, y, off), (st, sy, sn)) if along_x else ((off, y, t), (sn, sy, st))
+        return box(name, pos, scale, colour, shadows=False)
+
+    parts = []
+    k, t = 0, -w / 2 + 1.6
+    while t < w / 2 - 1.0:
+        parts.append(part("Pier%d" % k, t, 1.7, 0.45, h - 4.0, 0.2, 0.0, color))
+        k, t = k + 1, t + 3.2
+    parts.append(part("Door", 0.0, -h / 2 + 1.25, 1.6, 2.5, 0.16, 0.0, "#4a3628"))
+    parts.append(part("Canopy", 0.0, -h / 2 + 2.85, 2.6, 0.12, 1.2, 0.6, "#5d6d7e"))
+    for sx in (-1, 1):
+        parts.append(part("Shop%+d" % sx, sx * 2.8, -h / 2 + 1.5, 2.6, 1.7, 0.12, 0.0, "#5b7690"))
+    return parts
 
 
 def tree(name, pos, rng, small=False):
@@ -146,6 +176,11 @@ def house(name, pos, rng, facing):
         box("WinL", (-2.6, 2.6, -3.52), (1.4, 1.2, 0.06), WINDOW),
         box("WinR", (2.6, 2.6, -3.52), (1.4, 1.2, 0.06), WINDOW),
         box("Chimney", (2.8, 6.0, 1.0), (0.7, 1.8, 0.7), "#8d6e63"),
+        # The gable ends under the two roof slopes, each half a ramp rising to the ridge.
+        obj("GableFront", (0, 5.325, -1.32), scale=(8.9, 1.85, 2.64), comps=[
+            {"type": "MeshRenderer", "mesh": "Wedge", "material": {"color": wall}}]),
+        obj("GableBack", (0, 5.325, 1.32), rot=(0, 180, 0), scale=(8.9, 1.85, 2.64), comps=[
+            {"type": "MeshRenderer", "mesh": "Wedge", "material": {"color": wall}}]),
     ])
 
 

@@ -409,9 +409,17 @@ def line_gate(name, pos, heading, width, tag, color):
 
 
 def bus_stop_sign(pos, heading):
+    """A bus stop on the kerb: the flag on its pole, turned to face the buses coming along
+    the road, and an open-fronted shelter with a bench, its back to the pavement."""
+    glass = "#aed6f1"
     return obj("Sign", pos, rot=(0, heading, 0), children=[
-        shape("Cylinder", "Pole", (0, 1.4, 0), (0.12, 2.8, 0.12), "#555555"),
-        shape("Box", "Plate", (0, 2.9, 0), (0.06, 0.7, 0.7), "#2e86c1"),
-        shape("Box", "Shelter", (1.0, 1.2, 2.0), (1.2, 2.4, 3.0), "#aed6f1"),
-        shape("Box", "ShelterRoof", (1.0, 2.45, 2.0), (1.5, 0.1, 3.4), "#5d6d7e"),
+        shape("Cylinder", "Pole", (0, 1.5, 0), (0.1, 3.0, 0.1), "#555555"),
+        shape("Box", "Plate", (0, 3.1, 0), (0.62, 0.62, 0.05), "#ffffff", texture="sprites/world/bus_stop.png"),
+        shape("Box", "Back", (1.6, 1.2, 2.0), (0.06, 2.2, 3.0), glass),
+        shape("Box", "SideNear", (1.0, 1.2, 0.53), (1.2, 2.2, 0.06), glass),
+        shape("Box", "SideFar", (1.0, 1.2, 3.47), (1.2, 2.2, 0.06), glass),
+        shape("Box", "ShelterRoof", (1.0, 2.35, 2.0), (1.5, 0.1, 3.4), "#5d6d7e"),
+        shape("Box", "Bench", (1.3, 0.5, 2.0), (0.45, 0.08, 2.4), "#8d6e63", shadows=False),
+        shape("Box", "BenchLegNear", (1.3, 0.25, 1.0), (0.4, 0.42, 0.06), "#555555", shadows=False),
+        shape("Box", "BenchLegFar", (1.3, 0.25, 3.0), (0.4, 0.42, 0.06), "#555555", shadows=False),
     ])
