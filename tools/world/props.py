@@ -163,8 +163,9 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     add(shape("Box", "Windshield", (0, (belt + win_top) / 2, zf + 0.02), (W - 0.2, win_top - belt, 0.04),
               GLASS + "60", shadows=False))
     for side, sx in (("L", -1), ("R", 1)):
-        add(shape("Box", "Pillar" + side, (sx * (W / 2 - 0.06), (belt + win_top) / 2, zf - 0.1),
-                  (0.12, win_top - belt, 0.2), TRIM))
+        # Slim, so from the seat the corner pillar hides a few degrees of the street.
+        add(shape("Box", "Pillar" + side, (sx * (W / 2 - 0.05), (belt + win_top) / 2, zf - 0.04),
+                  (0.1, win_top - belt, 0.08), TRIM))
     add(shape("Box", "MidBar", (0, (belt + win_top) / 2, zf + 0.05), (0.06, win_top - belt, 0.02), TRIM,
               shadows=False))
     add(shape("Box", "Header", (0, win_top - 0.04, zf - 0.08), (W - 0.24, 0.08, 0.12), TRIM, shadows=False))
@@ -192,19 +193,19 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
                   "#e74c3c", emissive="#902020", shadows=False))
         add(shape("Box", "RearWarning" + side, (sx * 0.85, (win_top + eave) / 2, zr - 0.03), (0.26, 0.2, 0.06),
                   "#e74c3c", emissive="#902020", shadows=False))
-        # Mirrors on arms ahead of the front corners, where the driver glances, not in
-        # the middle of the side window.
-        add(shape("Box", "MirrorArm" + side, (sx * (W / 2 + 0.155), win_top - 0.1, zf + 0.02), (0.35, 0.04, 0.04),
+        # Mirrors on arms ahead of the front corners at the driver's eye height: seen at
+        # the edge of a wide screen above the on-screen wheel, never behind it.
+        mirror_top = eye + 0.19
+        add(shape("Box", "MirrorArm" + side, (sx * (W / 2 + 0.155), win_top - 0.1, zf + 0.07), (0.35, 0.04, 0.14),
                   TRIM, shadows=False))
-        add(shape("Box", "Mirror" + side, (sx * (W / 2 + 0.33), belt + 0.25, zf + 0.1), (0.06, 0.42, 0.24), BLACK))
-        add(shape("Box", "MirrorStem" + side, (sx * (W / 2 + 0.33), (belt + 0.46 + win_top - 0.12) / 2, zf + 0.1),
-                  (0.03, win_top - belt - 0.58, 0.03), TRIM, shadows=False))
-    # The cab as the driver sees it: dashboard under the windscreen with the gauges in
-    # front of the seat, side panels up to the sills, a floor and a ceiling, so the cab
+        add(shape("Box", "Mirror" + side, (sx * (W / 2 + 0.33), mirror_top - 0.17, zf + 0.2), (0.06, 0.34, 0.2),
+                  BLACK))
+        add(shape("Box", "MirrorStem" + side, (sx * (W / 2 + 0.33), (mirror_top + win_top - 0.12) / 2, zf + 0.12),
+                  (0.03, win_top - 0.12 - mirror_top, 0.03), TRIM, shadows=False))
+    # The cab as the driver sees it: dashboard under the windscreen (the speed shows on
+    # the screen over it), side panels up to the sills, a floor and a ceiling, so the cab
     # is closed and only the glass shows the street.
     add(shape("Box", "Dashboard", (0, belt - 0.03, zf - 0.3), (W - 0.2, 0.3, 0.5), "#3c3c40", shadows=False))
-    add(shape("Box", "Gauges", (-0.55, belt + 0.12, zf - 0.25), (0.62, 0.14, 0.16), "#101010", emissive="#203040",
-              shadows=False))
     for side, sx in (("L", -1), ("R", 1)):
         add(shape("Box", "CabSide" + side, (sx * (W / 2 - 0.08), (floor + belt + 0.06) / 2, zf - 1.4),
                   (0.06, belt + 0.06 - floor, 2.7), INTERIOR, shadows=False))
