@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./deps/install.sh deps/debian-packages.txt
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_WERROR=ON -DSR_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_WERROR=ON -DSR_BUILD_BENCH=ON \
+  -DSR_SHARED_LIBS=ON >/dev/null
 cmake --build build-test -j "$jobs"
 # Rendering tests need a display: start a private Xvfb when none is there.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then

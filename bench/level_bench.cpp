@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/Autopilot.h"
-#include "core/LevelManagerScript.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"

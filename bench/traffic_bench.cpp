@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/AI_behaviourCar.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/AI_behaviourCar.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"

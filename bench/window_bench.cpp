@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "core/LevelManagerScript.h"
+#include "gameplay/LevelManagerScript.h"
 #include "platform/backends/GlRenderer.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/core/Log.h"

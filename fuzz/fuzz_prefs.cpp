@@ -13,9 +13,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/Coins.h"
-#include "core/LevelChoice.h"
-#include "core/PrefKeys.h"
+#include "gameplay/Coins.h"
+#include "gameplay/LevelChoice.h"
+#include "gameplay/PrefKeys.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/AI_Followrscript.h"
-#include "core/AutopilotRoute.h"
-#include "core/LevelManagerScript.h"
-#include "core/PassengerScript.h"
-#include "core/StaticVAriables.h"
-#include "core/TrafficSignalController.h"
+#include "gameplay/AI_Followrscript.h"
+#include "gameplay/AutopilotRoute.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PassengerScript.h"
+#include "gameplay/StaticVAriables.h"
+#include "gameplay/TrafficSignalController.h"
 #include "ingame/UI_handlerScript.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"

@@ -9,7 +9,6 @@
 #include "app/MenuAutopilot.h"
 #include "app/Registration.h"
 #include "kit/KitSettings.h"
-#include "menus/FrontEnd.h"
 #include "platform/backends/Backends.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
@@ -30,6 +29,7 @@
 #include "platform/net/UrlOpener.h"
 #include "platform/services/ServiceKnobs.h"
 #include "platform/ui/SaveNotice.h"
+#include "shared/FrontEnd.h"
 
 namespace sr {
 

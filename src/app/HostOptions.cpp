@@ -9,10 +9,10 @@
 #include <limits>
 #include <regex>
 
-#include "menus/FrontEnd.h"
 #include "platform/backends/Window.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceKnobs.h"
+#include "shared/FrontEnd.h"
 
 namespace sr {
 

@@ -7,7 +7,7 @@
 // presses only buttons a player sees, through the level autopilot's presses.
 #include <optional>
 
-#include "core/LevelManagerScript.h"
+#include "gameplay/LevelManagerScript.h"
 #include "platform/core/Object.h"
 #include "platform/core/WorldSystem.h"
 

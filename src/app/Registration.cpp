@@ -1,16 +1,19 @@
 #include "app/Registration.h"
 
-#include "core/CoreTypes.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/IngameTypes.h"
 #include "ingame/LevelViewDump.h"
 #include "kit/KitTypes.h"
 #include "menus/MenusTypes.h"
+#include "menus/pagelist/PageListTypes.h"
+#include "menus/statedriven/StateDrivenTypes.h"
 #include "pages/PagesTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiDump.h"
+#include "shared/SharedTypes.h"
 
 namespace sr {
 
@@ -20,9 +23,12 @@ void RegisterGame() {
     done = true;
     TypeRegistry& r = TypeRegistry::Get();
     RegisterPlatformTypes(r);
-    RegisterCoreTypes(r);
+    RegisterGameplayTypes(r);
+    RegisterSharedTypes(r);
     RegisterIngameTypes(r);
     RegisterMenusTypes(r);
+    RegisterPageListTypes(r);
+    RegisterStateDrivenTypes(r);
     RegisterKitTypes(r);
     RegisterPagesTypes(r);
     StaticVAriables::RegisterDump();

@@ -1,6 +1,6 @@
 #include "ingame/Blip.h"
 
-#include "core/GAmeplayScript.h"
+#include "gameplay/GAmeplayScript.h"
 #include "ingame/MiniMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"

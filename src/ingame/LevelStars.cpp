@@ -1,6 +1,6 @@
 #include "ingame/LevelStars.h"
 
-#include "core/StaticVAriables.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 

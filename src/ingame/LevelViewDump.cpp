@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/StaticVAriables.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/Blip.h"
-#include "ingame/CamaraSettings.h"
 #include "ingame/MapHandler.h"
 #include "ingame/MiniMap.h"
+#include "ingame/camera/CamaraSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/StateDump.h"
 #include "platform/core/World.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/StaticVAriables.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/StaticVAriables.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/Blip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/GAmeplayScript.h"
-#include "core/LevelManagerScript.h"
+#include "gameplay/GAmeplayScript.h"
+#include "gameplay/LevelManagerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/TypeRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/LevelManagerScript.h"
+#include "gameplay/LevelManagerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"

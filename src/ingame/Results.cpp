@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/Coins.h"
-#include "core/StaticVAriables.h"
-#include "kit/AdManager.h"
-#include "menus/FrontEnd.h"
-#include "menus/MenuManager.h"
+#include "gameplay/Coins.h"
+#include "gameplay/KitDoor.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -14,6 +12,8 @@
 #include "platform/core/World.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/ui/Text.h"
+#include "shared/FrontEnd.h"
+#include "shared/MenuPage.h"
 
 namespace sr {
 
@@ -48,7 +48,7 @@ void Results::Start() {
     if (TotalText) TotalText->setText(std::to_string(Coins::Balance()));
 }
 
-void Results::showAd() { AdManager::RunPageActions(PageType::LC); }
+void Results::showAd() { KitDoor::Run(PageType::LC); }
 
 // The build has no timed-loading scene and no scene "Game": the level on show is played
 // again through the loading scene, as the HUD's own retry does.
@@ -58,13 +58,13 @@ void Results::Retry() {
 }
 
 void Results::Next() {
-    MenuManager::DefaultMenu = Menu::LevelSelection;
+    MenuPage::DefaultMenu = Menu::LevelSelection;
     StaticVAriables::_SceneToLoad = FrontEnd::LevelPageScene();
     Load(gameObject(), "LoadingScene");
 }
 
 void Results::Home() {
-    MenuManager::DefaultMenu = Menu::MainMenu;
+    MenuPage::DefaultMenu = Menu::MainMenu;
     StaticVAriables::_SceneToLoad = FrontEnd::HomeScene();
     Load(gameObject(), "LoadingScene");
 }

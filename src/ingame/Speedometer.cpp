@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/LevelManagerScript.h"
+#include "gameplay/LevelManagerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"

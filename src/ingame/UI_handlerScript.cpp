@@ -4,18 +4,15 @@
 
 #include <cmath>
 
-#include "core/AI_Followrscript.h"
-#include "core/Coins.h"
-#include "core/LevelChoice.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
-#include "ingame/CamaraSettings.h"
-#include "kit/AdManager.h"
-#include "menus/AudioManager.h"
-#include "menus/FrontEnd.h"
-#include "menus/PopUpAnimationEffects.h"
-#include "menus/SoundManager.h"
+#include "gameplay/AI_Followrscript.h"
+#include "gameplay/Coins.h"
+#include "gameplay/KitDoor.h"
+#include "gameplay/LevelChoice.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/RewardedVideo.h"
+#include "gameplay/StaticVAriables.h"
+#include "ingame/camera/CamaraSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -29,6 +26,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
+#include "shared/AudioManager.h"
+#include "shared/FrontEnd.h"
+#include "shared/PopUpAnimationEffects.h"
+#include "shared/SoundManager.h"
 
 namespace sr {
 
@@ -452,18 +453,14 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     if (BtnName == "Continue") {
         // The video plays while the level's clock stands still; only a video watched to
         // the end brings the bus back. Without the kit the popup stays and "Close" works.
-        if (AdManager* m = AdManager::instance.get()) {
-            ObjPtr<UI_handlerScript> self(this);
-            m->ShowRewardVideoWithCallback([self](bool rewarded) {
-                if (rewarded && self) self->Respawn();
-            });
-        }
+        ObjPtr<UI_handlerScript> self(this);
+        RewardedVideo::Request("AddLife", [self](bool rewarded) {
+            if (rewarded && self) self->Respawn();
+        });
     }
 }
 
-void UI_handlerScript::MoreGames() {
-    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
-}
+void UI_handlerScript::MoreGames() { KitDoor::ShowMoreGames(); }
 
 void UI_handlerScript::Respawn() {
     LevelManagerScript* lm = LevelManager();
@@ -494,7 +491,7 @@ void UI_handlerScript::ResetAfterVidoe() {
 }
 
 // Both the level-failed and the level-complete page run the failed page's actions.
-void UI_handlerScript::CallAdd() { AdManager::RunPageActions(PageType::LF); }
+void UI_handlerScript::CallAdd() { KitDoor::Run(PageType::LF); }
 
 void UI_handlerScript::EnanbleLEvelCompleted() {
     SetState(GS::None);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameEnums.h"
-#include "core/LevelHud.h"
+#include "gameplay/GameEnums.h"
+#include "gameplay/LevelHud.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"

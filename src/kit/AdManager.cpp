@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/AdController.h"
 #include "kit/CallbacksController.h"
 #include "kit/KitPages.h"

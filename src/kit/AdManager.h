@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/KitEnums.h"
+#include "gameplay/KitEnums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

@@ -1,6 +1,6 @@
 #include "kit/CallbacksController.h"
 
-#include "core/Coins.h"
+#include "gameplay/Coins.h"
 #include "kit/AdManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"

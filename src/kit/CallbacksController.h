@@ -1,6 +1,6 @@
 #pragma once
 // Where the kit's coins are paid: every reward goes into the one coin balance here.
-#include "kit/KitEnums.h"
+#include "gameplay/KitEnums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 

@@ -13,6 +13,7 @@ KitRewardProviders gProviders;
 void KitRewardProviders::Install() {
     RewardedVideo::SetProvider(&gProviders);
     Sharing::SetProvider(&gProviders);
+    KitDoor::SetProvider(&gProviders);
 }
 
 // A request that finds no video keeps its callback stored, as the scheduler does: the
@@ -34,6 +35,20 @@ void KitRewardProviders::Share(const std::string& purpose, Sharing::Done done) {
     bool started = m && m->FacebookShare(0);
     Log::Info("Share for {}: {}", purpose, started ? "started" : "not possible");
     if (done) done(started);
+}
+
+void KitRewardProviders::RunPageActions(PageType page) { AdManager::RunPageActions(page); }
+
+void KitRewardProviders::ShowMoreGames() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowMoreGames();
+}
+
+void KitRewardProviders::ShowAchievements() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowAchievements();
+}
+
+void KitRewardProviders::ShowLeaderBoards() {
+    if (AdManager* m = AdManager::instance.get()) m->ShowLeaderBoards();
 }
 
 }  // namespace sr

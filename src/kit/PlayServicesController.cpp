@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/KitSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"

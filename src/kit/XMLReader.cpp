@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
 #include "kit/KitPages.h"
 #include "platform/core/Application.h"

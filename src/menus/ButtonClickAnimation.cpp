@@ -1,12 +1,12 @@
 #include "menus/ButtonClickAnimation.h"
 
-#include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "shared/SoundManager.h"
 
 namespace sr {
 

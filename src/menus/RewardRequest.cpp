@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "menus/RewardedVideo.h"
-#include "menus/Sharing.h"
+#include "gameplay/RewardedVideo.h"
+#include "gameplay/Sharing.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"

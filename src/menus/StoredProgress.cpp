@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "gameplay/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
@@ -31,6 +32,11 @@ int StoredProgress::Read(const std::string& key, int lo, int hi, int absent) {
 int StoredProgress::ReadOrStore(const std::string& key, int lo, int hi, int value) {
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, value);
     return Read(key, lo, hi, value);
+}
+
+int StoredProgress::LevelsUnlocked() {
+    constexpr int kLevelCount = 25;
+    return ReadOrStore(PrefKeys::LevelsUnlocked, 1, kLevelCount + 1, 1);
 }
 
 }  // namespace sr

@@ -13,6 +13,10 @@ class StoredProgress {
     static int Read(const std::string& key, int lo, int hi, int absent);
     // Stores `value` under `key` when the key is absent; then reads it as above.
     static int ReadOrStore(const std::string& key, int lo, int hi, int value);
+
+    // The page-list level page's open count ("LevelsUnlocked": 1 to one past the last
+    // level, stored as 1 when absent). The state-driven page opens what it counts too.
+    static int LevelsUnlocked();
 };
 
 }  // namespace sr

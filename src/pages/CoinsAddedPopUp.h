@@ -1,6 +1,6 @@
 #pragma once
 // Tells the player how many coins a reward brought and offers one more video for more.
-#include "kit/KitEnums.h"
+#include "gameplay/KitEnums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 

@@ -1,6 +1,6 @@
 #include "pages/FullScreenController.h"
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Screen.h"
 #include "platform/core/TypeRegistry.h"

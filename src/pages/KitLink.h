@@ -1,7 +1,7 @@
 #pragma once
 // How the pages reach the kit they sit on. The kit may be missing (a test scene, a
 // build without it): then the step that needs it is skipped.
-#include "kit/KitEnums.h"
+#include "gameplay/KitEnums.h"
 
 namespace sr {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"

@@ -1,6 +1,6 @@
 #include "pages/RateBtnHandler.h"
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
 #include "pages/KitLink.h"
 #include "pages/RatePage.h"

@@ -1,6 +1,6 @@
 #include "pages/SharePage.h"
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"

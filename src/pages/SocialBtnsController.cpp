@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/FixtureScenes.h"
-#include "core/LevelManagerScript.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/FixtureScenes.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/vehicle/DriverInputHub.h"

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Coins.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/Coins.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
-#include "menus/LevelSelectionHandler.h"
-#include "menus/MenuHAndler.h"
+#include "menus/statedriven/LevelSelectionHandler.h"
+#include "menus/statedriven/MenuHAndler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"

@@ -2,7 +2,7 @@
 // misspelt name in scene data is one load error naming the file, the button and the name.
 #include <gtest/gtest.h>
 
-#include "core/FixtureScenes.h"
+#include "gameplay/FixtureScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"

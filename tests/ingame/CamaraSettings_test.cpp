@@ -1,11 +1,11 @@
 // The camera views: the toggle between third person and cockpit, the three-view cycle,
 // the reverse view and the passenger view, each with its marker pose and companions.
-#include "ingame/CamaraSettings.h"
+#include "ingame/camera/CamaraSettings.h"
 
 #include <gtest/gtest.h>
 
-#include "core/FixtureScenes.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/FixtureScenes.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Canvas.h"

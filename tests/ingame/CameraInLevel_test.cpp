@@ -4,12 +4,12 @@
 // come back.
 #include <gtest/gtest.h>
 
-#include "core/FixtureScenes.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
-#include "ingame/CamaraSettings.h"
+#include "gameplay/FixtureScenes.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
+#include "ingame/camera/CamaraSettings.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vehicle/VehicleController.h"

@@ -1,10 +1,10 @@
 // The main camera's per-layer culling distances, and the smoothed look-at camera.
-#include "ingame/CameraRenderingScript.h"
+#include "ingame/camera/CameraRenderingScript.h"
 
 #include <gtest/gtest.h>
 
-#include "core/FixtureScenes.h"
-#include "ingame/SmooothFollowCamera.h"
+#include "gameplay/FixtureScenes.h"
+#include "ingame/camera/SmooothFollowCamera.h"
 #include "platform/render/Camera.h"
 
 namespace sr::test {

@@ -2,9 +2,9 @@
 // middle half of the screen, with momentum), the mouse-look and the orbit camera.
 #include <gtest/gtest.h>
 
-#include "ingame/CamaraControlScript.h"
-#include "ingame/CameraRotate.h"
-#include "ingame/CameraTouchMovementControl.h"
+#include "ingame/camera/CamaraControlScript.h"
+#include "ingame/camera/CameraRotate.h"
+#include "ingame/camera/CameraTouchMovementControl.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"

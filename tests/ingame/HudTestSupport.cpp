@@ -1,9 +1,9 @@
 #include "HudTestSupport.h"
 
-#include "core/FixtureScenes.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/FixtureScenes.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameEnums.h"
+#include "gameplay/GameEnums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeRegistry.h"
 #include "support/Harness.h"

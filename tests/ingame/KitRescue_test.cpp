@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "core/FixtureScenes.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/FixtureScenes.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "kit/AdController.h"
 #include "kit/AdManager.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "core/FixtureScenes.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/FixtureScenes.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"

@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "core/StaticVAriables.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/FPS_count.h"
 #include "ingame/Loading.h"
 #include "ingame/LoadingPage.h"
 #include "ingame/Results.h"
-#include "menus/FrontEnd.h"
-#include "menus/MenuManager.h"
+#include "menus/pagelist/MenuManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shared/FrontEnd.h"
 #include "support/Harness.h"
 
 namespace sr::test {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/StaticVAriables.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/Blip.h"
 #include "ingame/MapHandler.h"
-#include "ingame/minimapcamara.h"
+#include "ingame/camera/minimapcamara.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"

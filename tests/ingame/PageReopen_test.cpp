@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "HudTestSupport.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/StaticVAriables.h"
 
 namespace sr::test {
 namespace {

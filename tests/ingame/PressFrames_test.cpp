@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "HudTestSupport.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/backends/SdlInput.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
 #include "platform/ui/Text.h"
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
-#include "core/FixtureScenes.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/FixtureScenes.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"

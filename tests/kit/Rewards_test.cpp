@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "KitFixture.h"
+#include "gameplay/RewardedVideo.h"
+#include "gameplay/Sharing.h"
 #include "kit/CallbacksController.h"
 #include "kit/PlayServicesController.h"
-#include "menus/RewardedVideo.h"
-#include "menus/Sharing.h"
 #include "platform/core/Time.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/services/AndroidBridge.h"

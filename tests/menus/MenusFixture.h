@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/FixtureScenes.h"
+#include "gameplay/FixtureScenes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/GameObject.h"

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "core/StaticVAriables.h"
-#include "menus/CarSelection.h"
-#include "menus/LevelSelection.h"
-#include "menus/MenuManager.h"
-#include "menus/RewardedVideo.h"
-#include "menus/Sharing.h"
+#include "gameplay/RewardedVideo.h"
+#include "gameplay/Sharing.h"
+#include "gameplay/StaticVAriables.h"
+#include "menus/pagelist/CarSelection.h"
+#include "menus/pagelist/LevelSelection.h"
+#include "menus/pagelist/MenuManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Scene.h"

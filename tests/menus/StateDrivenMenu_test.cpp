@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "core/StaticVAriables.h"
-#include "menus/CarSelectionHandler.h"
-#include "menus/LevelSelectionHandler.h"
-#include "menus/LevelUnlockSystem.h"
-#include "menus/MenuHAndler.h"
-#include "menus/RewardedVideo.h"
-#include "menus/Sharing.h"
+#include "gameplay/RewardedVideo.h"
+#include "gameplay/Sharing.h"
+#include "gameplay/StaticVAriables.h"
+#include "menus/statedriven/CarSelectionHandler.h"
+#include "menus/statedriven/LevelSelectionHandler.h"
+#include "menus/statedriven/LevelUnlockSystem.h"
+#include "menus/statedriven/MenuHAndler.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Scene.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"

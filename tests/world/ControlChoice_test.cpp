@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/GameEnums.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/GameEnums.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/EventSystem.h"

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/GameEnums.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/GameEnums.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/backends/GlRenderer.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/core/PlayerSettings.h"

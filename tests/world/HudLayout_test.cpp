@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/PrefKeys.h"
+#include "gameplay/PrefKeys.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Graphic.h"

@@ -3,13 +3,13 @@
 // with the free look on, the mirror shown and the speed on the dashboard.
 #include <gtest/gtest.h>
 
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
-#include "ingame/CamaraSettings.h"
-#include "ingame/CockpitSeat.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/ParkingBayPaint.h"
 #include "ingame/Speedometer.h"
+#include "ingame/camera/CamaraSettings.h"
+#include "ingame/camera/CockpitSeat.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"

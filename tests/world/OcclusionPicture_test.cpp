@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
 #include "platform/backends/GlRenderer.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/render/RenderFixture.h"

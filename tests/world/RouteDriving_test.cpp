@@ -10,10 +10,10 @@
 #include <ostream>
 #include <string>
 
-#include "core/AutopilotRoute.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/AutopilotRoute.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/vehicle/DriverInputHub.h"

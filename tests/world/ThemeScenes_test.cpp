@@ -9,13 +9,13 @@
 #include <set>
 #include <string>
 
-#include "core/AutopilotRoute.h"
-#include "core/GAmeplayScript.h"
-#include "core/LevelData.h"
-#include "core/LevelManagerScript.h"
-#include "core/LevelSetup.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/AutopilotRoute.h"
+#include "gameplay/GAmeplayScript.h"
+#include "gameplay/LevelData.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/LevelSetup.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "ingame/Blip.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/vehicle/VehicleController.h"

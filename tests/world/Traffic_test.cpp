@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
-#include "core/AI_behaviourCar.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
+#include "gameplay/AI_behaviourCar.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/Transform.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/Harness.h"

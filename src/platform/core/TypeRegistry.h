@@ -6,7 +6,7 @@
 //       t.field("period", &Blinker::period).method("Toggle", &Blinker::Toggle);
 //   }
 //
-// and is listed in its folder's registration list (src/core/CoreTypes.cpp for
+// and is listed in its folder's registration list (src/gameplay/GameplayTypes.cpp for
 // src/core/, ...), which RegisterGame() walks once at start-up. Nothing registers
 // itself from a static initialiser: the libraries link as plain archives.
 //

@@ -1,9 +1,0 @@
-#include "core/CheckpointEffect.h"
-
-#include "platform/core/TypeRegistry.h"
-
-namespace sr {
-
-void CheckpointEffect::Describe(TypeInfo<CheckpointEffect>&) {}
-
-}  // namespace sr

@@ -1,9 +1,0 @@
-#include "core/walkingcharacter.h"
-
-#include "platform/core/TypeRegistry.h"
-
-namespace sr {
-
-void walkingcharacter::Describe(TypeInfo<walkingcharacter>&) {}
-
-}  // namespace sr

@@ -1,0 +1,11 @@
+#include "gameplay/Crossline.h"
+
+#include "platform/core/TypeRegistry.h"
+
+namespace sr {
+
+void Crossline::Describe(TypeInfo<Crossline>& t) {
+    t.field("mbREd", &Crossline::mbREd).field("mbGreen", &Crossline::mbGreen);
+}
+
+}  // namespace sr

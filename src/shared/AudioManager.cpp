@@ -1,0 +1,53 @@
+#include "shared/AudioManager.h"
+
+#include "gameplay/StaticVAriables.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Statics.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Text.h"
+
+namespace sr {
+
+SR_STATIC_RESET(AudioManager::staticscript_audio.reset())
+
+namespace {
+// The caption names what a press will do, not the current state.
+constexpr const char* kTurnOff = "SOUND OFF";
+constexpr const char* kTurnOn = "SOUND ON";
+}  // namespace
+
+void AudioManager::Describe(TypeInfo<AudioManager>& t) {
+    t.field("mText_sound", &AudioManager::mText_sound)
+        .method("SoundClick", &AudioManager::SoundClick);
+}
+
+void AudioManager::SetCaption(const char* text) {
+    if (mText_sound) mText_sound->setText(text);
+}
+
+void AudioManager::OnEnable() {
+    if (!staticscript_audio) staticscript_audio = this;
+    SetCaption(StaticVAriables::sv_bsound ? kTurnOff : kTurnOn);
+}
+
+void AudioManager::OnDisable() { staticscript_audio.reset(); }
+
+void AudioManager::Start() {
+    if (StaticVAriables::sv_bsound) {
+        SetCaption(kTurnOff);
+        AudioListener::setVolume(1.0f);
+    } else {
+        SetCaption(kTurnOn);
+        AudioListener::setVolume(0.0f);
+    }
+}
+
+void AudioManager::SoundClick() { SetSound(!StaticVAriables::sv_bsound); }
+
+void AudioManager::SetSound(bool on) {
+    StaticVAriables::sv_bsound = on;
+    AudioListener::setVolume(on ? 1.0f : 0.0f);
+    if (AudioManager* live = staticscript_audio.get()) live->SetCaption(on ? kTurnOff : kTurnOn);
+}
+
+}  // namespace sr
