@@ -10,7 +10,6 @@
 #include "ingame/ParkingBayPaint.h"
 #include "ingame/Results.h"
 #include "ingame/Speedometer.h"
-#include "ingame/TailingChaseView.h"
 #include "ingame/TutorialScript.h"
 #include "ingame/UI_handlerScript.h"
 #include "ingame/camera/CamaraControlScript.h"
@@ -20,6 +19,7 @@
 #include "ingame/camera/CameraTouchMovementControl.h"
 #include "ingame/camera/CockpitSeat.h"
 #include "ingame/camera/SmooothFollowCamera.h"
+#include "ingame/camera/TailingChaseView.h"
 #include "ingame/camera/minimapcamara.h"
 #include "platform/core/TypeRegistry.h"
 

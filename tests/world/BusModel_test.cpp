@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ingame/CockpitSeat.h"
+#include "ingame/camera/CockpitSeat.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"

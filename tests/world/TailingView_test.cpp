@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "core/AutopilotRoute.h"
-#include "core/LevelManagerScript.h"
-#include "core/PrefKeys.h"
-#include "core/StaticVAriables.h"
-#include "ingame/TailingChaseView.h"
+#include "gameplay/AutopilotRoute.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
+#include "ingame/camera/TailingChaseView.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"

@@ -1,7 +1,7 @@
-#include "ingame/TailingChaseView.h"
+#include "ingame/camera/TailingChaseView.h"
 
-#include "core/LevelManagerScript.h"
-#include "core/LevelObjects.h"
+#include "gameplay/LevelManagerScript.h"
+#include "gameplay/LevelObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
