@@ -16,7 +16,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "support/Harness.h"
-#include "support/ModelRay.h"
+#include "support/ModelFaces.h"
 
 namespace sr {
 namespace {

@@ -27,7 +27,8 @@ def roads(dashes=True, edge="#e6d36b", surface=ASPHALT):
                     n += 1
                 s += 8
         # Edge lines stop where a crossing road begins and start again after it.
-        cuts = [-EXTENT] + [e for c in LINES for e in (c - ROAD_W / 2, c + ROAD_W / 2)] + [EXTENT]
+        # They also stop short of the road's far ends, whose end faces they would share.
+        cuts = [-EXTENT + 0.1] + [e for c in LINES for e in (c - ROAD_W / 2, c + ROAD_W / 2)] + [EXTENT - 0.1]
         spans = [(a, b) for a, b in zip(cuts[0::2], cuts[1::2]) if b - a > 0.5]
         for v in LINES:
             for side in (-1, 1):
@@ -198,10 +199,17 @@ def village(rng):
             w = size / strips
             objs.append(box("Field%d_%d" % (n, k), (cx - size / 2 + w * (k + 0.5), 0.03, cz), (w - 0.6, 0.04, size - 8),
                             FIELD[(k + bi + bj) % len(FIELD)], shadows=False))
+        placed = []
         for h in range(rng.choice([1, 2, 2, 3])):
             hx = cx + rng.uniform(-size / 2 + 12, size / 2 - 12)
             hz = cz + rng.choice([-1, 1]) * (size / 2 - 10)
-            objs.append(house("House%d_%d" % (n, h), (hx, 0, hz), rng, 0 if hz < cz else 180))
+            home = house("House%d_%d" % (n, h), (hx, 0, hz), rng, 0 if hz < cz else 180)
+            # Two farmhouses drawn on one spot would show each other's walls through
+            # their own; the second is left out (after its draws, so the rest of the
+            # village stays where it was).
+            if all(abs(hx - px) > 10 or hz != pz for px, pz in placed):
+                objs.append(home)
+                placed.append((hx, hz))
         for k in range(9):
             t = -size / 2 + 4 + k * (size - 8) / 8
             for (tx, tz) in ((cx + t, cz - size / 2 + 1.5), (cx - size / 2 + 1.5, cz + t)):
@@ -280,6 +288,9 @@ def outskirts_city(rng):
         d = EXTENT + rng.uniform(20, 45)
         w, h = rng.uniform(16, 26), rng.choice([20, 30, 40, 55])
         x, z = [(t, -d), (d, t), (t, d), (-d, t)][side]
+        # A little taller than any border block, and each a little taller than the
+        # next, so no two roofs share a height.
+        h += 0.4 + 0.05 * (k % 5)
         objs.append(box("Tower%d" % k, (x, h / 2, z), (w, h, w), rng.choice(BUILDING)))
     return obj("Skyline", children=objs)
 
@@ -297,15 +308,19 @@ def border_ring(rng, village):
         while t < d:
             w = min(step, d - t)
             mid = t + w / 2
+            # Neighbours overlap a little so no gap shows; every other one is a few
+            # centimetres deeper and taller, so where they overlap their faces are not in
+            # one plane.
+            grow = 0.06 * (k % 2)
             if village:
                 h = 1.4
                 parts = [box("Wall", (0, h / 2, 0), (w + 0.5, h, 1.2), "#8d8a80", solid=True),
-                         box("Hedge", (0, 2.6, 2.2), (w + 0.5, 5.2, 3.0), rng.choice(LEAF))]
+                         box("Hedge", (0, 2.6 + grow / 2, 2.2), (w + 0.5, 5.2 + grow, 3.0 + grow), rng.choice(LEAF))]
                 depth = 0
             else:
-                h = rng.choice([16, 20, 26, 32])
-                parts = [box("Block", (0, h / 2, 0), (w + 0.5, h, 12), rng.choice(BUILDING), solid=True),
-                         box("Glass", (0, h / 2, 0), (w + 0.6, 1.2, 12.1), "#5b7690")]
+                h = rng.choice([16, 20, 26, 32]) + grow
+                parts = [box("Block", (0, h / 2, 0), (w + 0.5, h, 12 + grow), rng.choice(BUILDING), solid=True),
+                         box("Glass", (0, h / 2, 0), (w + 0.6, 1.2, 12.1 + grow), "#5b7690")]
                 depth = 6
             pos, rot = [((mid, 0, -d - depth), 0), ((d + depth, 0, mid), 90), ((mid, 0, d + depth), 180),
                         ((-d - depth, 0, mid), 270)][side]

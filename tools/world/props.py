@@ -207,7 +207,7 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     # is closed and only the glass shows the street.
     add(shape("Box", "Dashboard", (0, belt - 0.03, zf - 0.3), (W - 0.2, 0.3, 0.5), "#3c3c40", shadows=False))
     for side, sx in (("L", -1), ("R", 1)):
-        add(shape("Box", "CabSide" + side, (sx * (W / 2 - 0.08), (floor + belt + 0.06) / 2, zf - 1.4),
+        add(shape("Box", "CabSide" + side, (sx * (W / 2 - 0.08), (floor + belt + 0.06) / 2, zf - 1.42),
                   (0.06, belt + 0.06 - floor, 2.7), INTERIOR, shadows=False))
     add(shape("Box", "CabFloor", (0, belt + 0.01, zf - 1.6), (W - 0.2, 0.02, 2.2), "#2e3238", shadows=False))
     add(shape("Box", "Ceiling", (0, win_top - 0.02, zf - 1.5), (W - 0.2, 0.02, 2.98), "#c8c4b8", shadows=False))
@@ -340,7 +340,8 @@ def traffic_light(name, pos, heading, mypos, timer, yellow=False, lane_width=7.0
                 {"type": "BoxCollider", "size": [lane_width - 0.4, 1.2, 0.3]}, {"type": "Crossline"}],
                 children=[shape("Box", "Paint", (0, -0.58, 0), (lane_width - 0.4, 0.02, 0.5), "#e03030",
                                 shadows=False)]),
-            shape("Box", "StopPaint", (0, 0.025, -0.5), (lane_width - 0.4, 0.02, 0.4), WHITE, shadows=False),
+            # Over the lane's edge line (its top is at 0.034), not a millimetre from it.
+            shape("Box", "StopPaint", (0, 0.03, -0.5), (lane_width - 0.4, 0.02, 0.4), WHITE, shadows=False),
             trigger("Zone", (0, 1.0, -7.0), (lane_width - 0.4, 2.0, 12.0), tag="SignalTrigger"),
         ])
 
@@ -352,7 +353,8 @@ def checkpoint(name, pos, heading, width, base=""):
         shape("Cylinder", "PostL", (-half, 2.5, 0), (0.35, 5.0, 0.35), "#f39c12", emissive="#603000"),
         shape("Cylinder", "PostR", (half, 2.5, 0), (0.35, 5.0, 0.35), "#f39c12", emissive="#603000"),
         shape("Box", "Banner", (0, 5.2, 0), (width + 0.4, 0.9, 0.25), "#27ae60", emissive="#0c4020"),
-        shape("Box", "Strip", (0, 0.025, 0), (width, 0.02, 1.2), "#2ecc71", emissive="#105020", shadows=False),
+        # Above the lane dashes (their tops are at 0.035), not in their plane.
+        shape("Box", "Strip", (0, 0.032, 0), (width, 0.02, 1.2), "#2ecc71", emissive="#105020", shadows=False),
         obj("Arrow", (0, 6.8, 0), comps=[{"type": "ArrowMArk", "go_arrow": ref(base + name + "/Arrow/Cone"),
                                           "Delay": 0.4}],
             children=[shape("Cone", "Cone", (0, 0, 0), (1.0, 1.4, 1.0), "#2ecc71", rot=(180, 0, 0),
