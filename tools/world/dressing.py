@@ -133,8 +133,9 @@ def city(rng):
 
 def street_front(side, sc, color):
     """The side of a city building that faces its street: piers that cut the bands of
-    glass into windows, and on the ground floor a door under a canopy between two shop
-    windows. `side` is the block edge the building stands on (0: -Z, 1: +X, 2: +Z, 3: -X)."""
+    glass into windows, and on the ground floor a door under a canopy. `side` is the
+    block edge the building stands on (0: -Z, 1: +X, 2: +Z, 3: -X). Few pieces: a city
+    has over a hundred buildings, and each piece is an object to cull and draw."""
     w, h, d = (sc[0], sc[1], sc[2]) if side in (0, 2) else (sc[2], sc[1], sc[0])
     out_dir = (-1, 1, 1, -1)[side]
     along_x = side in (0, 2)
@@ -145,14 +146,12 @@ def street_front(side, sc, color):
         return box(name, pos, scale, colour, shadows=False)
 
     parts = []
-    k, t = 0, -w / 2 + 1.6
-    while t < w / 2 - 1.0:
-        parts.append(part("Pier%d" % k, t, 1.7, 0.45, h - 4.0, 0.2, 0.0, color))
-        k, t = k + 1, t + 3.2
+    k, t = 0, -w / 2 + 2.2
+    while t < w / 2 - 1.5:
+        parts.append(part("Pier%d" % k, t, 1.7, 0.5, h - 4.0, 0.2, 0.0, color))
+        k, t = k + 1, t + 4.4
     parts.append(part("Door", 0.0, -h / 2 + 1.25, 1.6, 2.5, 0.16, 0.0, "#4a3628"))
     parts.append(part("Canopy", 0.0, -h / 2 + 2.85, 2.6, 0.12, 1.2, 0.6, "#5d6d7e"))
-    for sx in (-1, 1):
-        parts.append(part("Shop%+d" % sx, sx * 2.8, -h / 2 + 1.5, 2.6, 1.7, 0.12, 0.0, "#5b7690"))
     return parts
 
 

@@ -23,8 +23,7 @@ def child_figure(name, pos, look, comps=None, active=None, rot=None):
     def arm(side, x):
         return obj(side + "Arm", (x, 0.44, 0), children=[
             shape("Capsule", "Sleeve", (0, -0.12, 0), (0.1, 0.13, 0.1), shirt),
-            shape("Capsule", "Forearm", (0, -0.31, 0), (0.08, 0.12, 0.08), skin),
-            shape("Sphere", "Hand", (0, -0.44, 0.01), (0.09, 0.09, 0.09), skin, shadows=False)])
+            shape("Capsule", "Forearm", (0, -0.33, 0), (0.085, 0.13, 0.085), skin)])
 
     def leg(side, x):
         return obj(side + "Leg", (x, 0, 0), children=[
@@ -36,11 +35,7 @@ def child_figure(name, pos, look, comps=None, active=None, rot=None):
             shape("Box", "Shorts", (0, 0.0, 0), (0.32, 0.16, 0.2), trousers),
             obj("Body", (0, 0.0, 0), children=[
                 shape("Capsule", "Shirt", (0, 0.25, 0), (0.34, 0.25, 0.22), shirt),
-                # The bag on the back, its pocket, and the straps over the shoulders.
                 shape("Box", "Bag", (0, 0.27, -0.17), (0.28, 0.32, 0.13), bag),
-                shape("Box", "Pocket", (0, 0.19, -0.245), (0.2, 0.12, 0.04), bag, shadows=False),
-                shape("Box", "StrapL", (-0.08, 0.32, 0.105), (0.035, 0.24, 0.02), bag, shadows=False),
-                shape("Box", "StrapR", (0.08, 0.32, 0.105), (0.035, 0.24, 0.02), bag, shadows=False),
                 obj("Head", (0, 0.5, 0), children=[
                     shape("Sphere", "Face", (0, 0.14, 0), (0.26, 0.28, 0.26), skin),
                     shape("Sphere", "Hair", (0, 0.2, -0.025), (0.28, 0.2, 0.27), hair),
@@ -127,7 +122,7 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     well = wheel_r + 0.15
     cuts = [zr - 0.2, rear_axle - well, rear_axle + well, front_axle - well, front_axle + well, half - 0.05]
     for k, (z0, z1) in enumerate(zip(cuts[0::2], cuts[1::2])):
-        add(shape("Box", "Skirt%d" % k, (0, floor, (z0 + z1) / 2), (W + 0.02, 0.28, z1 - z0), BLACK))
+        add(shape("Box", "Skirt%d" % k, (0, floor, (z0 + z1) / 2), (W + 0.02, 0.28, z1 - z0), BLACK, shadows=False))
     # The bonnet in front of the windscreen, its grille, lamps and bumper.
     bonnet_top = belt - 0.06
     add(shape("Box", "Hood", (0, (floor - 0.1 + bonnet_top) / 2, (zf + half) / 2),
@@ -145,10 +140,11 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     # Side windows: the pillars between panes, on each side; rub rails, the name.
     n_win = max(4, int((box_len - 1.8) / 1.2))
     pitch = (box_len - 1.6) / n_win
+    # Each rub rail is one piece through the body, showing on both sides (under the
+    # cab's floor, so the driver never sees it cross the cab).
+    add(shape("Box", "RailLow", (0, floor + 0.2, zc), (W + 0.03, 0.1, box_len - 0.02), stripe, shadows=False))
+    add(shape("Box", "Rail", (0, belt - 0.1, zc), (W + 0.03, 0.08, box_len - 0.02), stripe, shadows=False))
     for side, sx in (("L", -1), ("R", 1)):
-        x_out = sx * (W / 2 + 0.015)
-        add(shape("Box", "RailLow" + side, (x_out, floor + 0.2, zc), (0.03, 0.1, box_len), stripe, shadows=False))
-        add(shape("Box", "Rail" + side, (x_out, belt - 0.1, zc), (0.03, 0.08, box_len), stripe, shadows=False))
         for i in range(n_win + 1):
             z = zr + 0.3 + i * pitch
             if sx > 0 and z > zf - 1.9:
@@ -165,7 +161,7 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     for side, sx in (("L", -1), ("R", 1)):
         # Slim, so from the seat the corner pillar hides a few degrees of the street.
         add(shape("Box", "Pillar" + side, (sx * (W / 2 - 0.05), (belt + win_top) / 2, zf - 0.04),
-                  (0.1, win_top - belt, 0.08), TRIM))
+                  (0.1, win_top - belt, 0.08), TRIM, shadows=False))
     add(shape("Box", "MidBar", (0, (belt + win_top) / 2, zf + 0.05), (0.06, win_top - belt, 0.02), TRIM,
               shadows=False))
     add(shape("Box", "Header", (0, win_top - 0.04, zf - 0.08), (W - 0.24, 0.08, 0.12), TRIM, shadows=False))
@@ -182,8 +178,9 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     add(shape("Box", "RearDoorPane", (0, (belt + win_top) / 2, zr - 0.04), (0.8, win_top - belt - 0.15, 0.02),
               GLASS, shadows=False))
     add(shape("Box", "RearStripe", (0, floor + 0.2, zr - 0.03), (W, 0.1, 0.04), stripe, shadows=False))
-    add(shape("Box", "RearSign", (0, H + 0.06, zr + 0.15), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN))
-    add(shape("Box", "SchoolSign", (0, H + 0.06, zf - 0.15), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN))
+    add(shape("Box", "RearSign", (0, H + 0.06, zr + 0.15), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN, shadows=False))
+    add(shape("Box", "SchoolSign", (0, H + 0.06, zf - 0.15), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN,
+              shadows=False))
     for side, sx in (("L", -1), ("R", 1)):
         add(shape("Box", "Headlight" + side, (sx * 0.8, floor + 0.45, half + 0.02), (0.32, 0.24, 0.04),
                   "#fffbe0", emissive="#c8c090", shadows=False))
@@ -199,7 +196,7 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
         add(shape("Box", "MirrorArm" + side, (sx * (W / 2 + 0.155), win_top - 0.1, zf + 0.07), (0.35, 0.04, 0.14),
                   TRIM, shadows=False))
         add(shape("Box", "Mirror" + side, (sx * (W / 2 + 0.33), mirror_top - 0.17, zf + 0.2), (0.06, 0.34, 0.2),
-                  BLACK))
+                  BLACK, shadows=False))
         add(shape("Box", "MirrorStem" + side, (sx * (W / 2 + 0.33), (mirror_top + win_top - 0.12) / 2, zf + 0.12),
                   (0.03, win_top - 0.12 - mirror_top, 0.03), TRIM, shadows=False))
     # The cab as the driver sees it: dashboard under the windscreen (the speed shows on
@@ -236,12 +233,10 @@ def bus_prefab(spec, index):
         for side, x in (("Left", -W / 2 + 0.2), ("Right", W / 2 - 0.2)):
             wheels.append(obj(tag + side, (x, wheel_r, z), children=[
                 # Turned a quarter about Z, the tyre's local +Y points to world -X: the hub
-                # and its cap stand out on the side facing away from the bus.
+                # stands out on the side facing away from the bus.
                 obj("Tyre", rot=(0, 0, 90), scale=(wheel_r * 2, 0.42, wheel_r * 2),
                     comps=[mesh("Cylinder", "#141414")], children=[
                         shape("Cylinder", "Hub", (0, -0.04 if x > 0 else 0.04, 0), (0.62, 1.0, 0.62), "#b4b9be",
-                              shadows=False),
-                        shape("Cylinder", "Cap", (0, -0.09 if x > 0 else 0.09, 0), (0.22, 1.0, 0.22), "#e8e8e8",
                               shadows=False)])]))
     # Boarding children come from the kerb (+X) side to the door; leaving ones walk to
     # the kerb. Odd and even levels use their own groups with different faces.
