@@ -159,9 +159,10 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     add(shape("Box", "Windshield", (0, (belt + win_top) / 2, zf + 0.02), (W - 0.2, win_top - belt, 0.04),
               GLASS + "60", shadows=False))
     for side, sx in (("L", -1), ("R", 1)):
-        # Slim, so from the seat the corner pillar hides a few degrees of the street.
-        add(shape("Box", "Pillar" + side, (sx * (W / 2 - 0.05), (belt + win_top) / 2, zf - 0.04),
-                  (0.1, win_top - belt, 0.08), TRIM, shadows=False))
+        # Slim: from the seat the corner pillar is a thin frame two degrees wide, not a
+        # column behind the on-screen wheel.
+        add(shape("Box", "Pillar" + side, (sx * (W / 2 - 0.025), (belt + win_top) / 2, zf - 0.025),
+                  (0.05, win_top - belt, 0.05), TRIM, shadows=False))
     add(shape("Box", "MidBar", (0, (belt + win_top) / 2, zf + 0.05), (0.06, win_top - belt, 0.02), TRIM,
               shadows=False))
     add(shape("Box", "Header", (0, win_top - 0.04, zf - 0.08), (W - 0.24, 0.08, 0.12), TRIM, shadows=False))
@@ -202,7 +203,8 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     # The cab as the driver sees it: dashboard under the windscreen (the speed shows on
     # the screen over it), side panels up to the sills, a floor and a ceiling, so the cab
     # is closed and only the glass shows the street.
-    add(shape("Box", "Dashboard", (0, belt - 0.03, zf - 0.3), (W - 0.2, 0.3, 0.5), "#3c3c40", shadows=False))
+    # Wall to wall, so no end of a side panel shows beside it.
+    add(shape("Box", "Dashboard", (0, belt - 0.03, zf - 0.3), (W - 0.06, 0.3, 0.5), "#3c3c40", shadows=False))
     for side, sx in (("L", -1), ("R", 1)):
         add(shape("Box", "CabSide" + side, (sx * (W / 2 - 0.08), (floor + belt + 0.06) / 2, zf - 1.42),
                   (0.06, belt + 0.06 - floor, 2.7), INTERIOR, shadows=False))
