@@ -3,7 +3,10 @@
 "{BASE}" in a served document becomes this server's own address, so the pictures the
 documents name come from here too.
 
-  tools/config_server.py [--port 8765] [--dir data/config] [--mode normal]
+  tools/config_server.py [--port 8765] [--dir data/config] [--mode normal] [--delay S]
+
+--port 0 takes a free port; the first line printed names the address either way.
+--delay holds every answer that long first, as a slow network would.
 
 --mode stall answers every request with a first byte and then nothing; flood sends an
 endless body; redirect-file redirects every request to a file:// address. The game must
@@ -18,12 +21,14 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 
-def make_handler(directory, mode, base):
+def make_handler(directory, mode, base, delay=0.0):
     class Handler(http.server.BaseHTTPRequestHandler):
         def log_message(self, fmt, *args):  # quiet: the game's terminal stays readable
             pass
 
         def do_GET(self):
+            if delay > 0:
+                time.sleep(delay)
             if mode == "redirect-file":
                 self.send_response(302)
                 self.send_header("Location", "file:///etc/passwd")
@@ -72,11 +77,12 @@ def main():
     p.add_argument("--dir", default=str(ROOT / "data" / "config"))
     p.add_argument("--mode", choices=["normal", "stall", "flood", "redirect-file"],
                    default="normal")
+    p.add_argument("--delay", type=float, default=0.0)
     a = p.parse_args()
     directory = pathlib.Path(a.dir).resolve()
-    base = f"http://127.0.0.1:{a.port}"
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", a.port),
-                                             make_handler(directory, a.mode, base))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", a.port), None)
+    base = f"http://127.0.0.1:{server.server_address[1]}"
+    server.RequestHandlerClass = make_handler(directory, a.mode, base, a.delay)
     server.daemon_threads = True
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     print(f"config server: {base} serving {directory} ({a.mode})", flush=True)

@@ -221,19 +221,20 @@ def more_games_strip():
     for i in range(MORE_GAMES_TILES):
         tiles.append({"name": f"Tile{i}",
                       "components": [
-                          rect((0, -20), (520, 300)),
+                          rect((0, -25), (360, 220)),
                           {"type": "Image", "sprite": None, "color": WHITE,
                            "preserveAspect": True, "raycastTarget": True},
                           {"type": "Button", "onClick": [call("LCMoreGames", "MGBtnClick", i)]}]})
     return {"name": "LCMoreGames",
-            "components": [rect((0, 40), (640, 460), (0.5, 0)),
+            # Beside the level-complete page, clear of its buttons.
+            "components": [rect((-230, 20), (400, 380), (1, 0.5)),
                            {"type": "Image", "sprite": "ui/button", "imageType": "Sliced",
                             "color": NAVY, "raycastTarget": True},
                            {"type": "LCMoreGames",
                             "MGList": [ref(f"LCMoreGames/Tile{i}") for i in range(MORE_GAMES_TILES)]}],
-            "children": [text("Title", (0, 180), (600, 70), "MORE GAMES", 48, YELLOW, True),
+            "children": [text("Title", (0, 135), (300, 60), "MORE GAMES", 40, YELLOW, True),
                          *tiles,
-                         close_button("LCMoreGames", pos=(290, 200))]}
+                         close_button("LCMoreGames", pos=(180, 170))]}
 
 
 def social_strip():
@@ -256,7 +257,8 @@ def social_strip():
         fields[f"{short}RewardCoins"] = SOCIAL_REWARD
     # Shown only when the kit asks for it, so the strip waits switched off.
     strip = {"name": "SocialBtns",
-             "components": [rect((300, 110), (540, 130), (0, 0)),
+             # Left of the main menus' middle, where neither menu has a button.
+             "components": [rect((300, -40), (540, 130), (0, 0.5)),
                             {"type": "SocialBtnsController", "enabled": False, **fields}],
              "children": buttons}
     return strip

@@ -212,11 +212,15 @@ def main_page():
     ])
 
 
+# Coins one watched free-coins video pays (the kit pays the same for a plain video).
+FREE_COINS = 50
+
+
 def subscribe_panel(path):
     """Subscribe once for 500 coins; afterwards a free-coins video sits in its place."""
     comps = [{"type": "Image", "sprite": "ui/panel", "color": PANEL, "raycastTarget": False, "imageType": "Sliced"},
              {"type": "subscribeandEarn", "YouTubeBtn": ref(path + "/YouTubeBtn"),
-              "watchVideoBtn": ref(path + "/watchVideoBtn"),
+              "watchVideoBtn": ref(path + "/watchVideoBtn"), "videoCoins": FREE_COINS,
               "TotalCoins": ref(MENU + "/TopBar/CoinBox/Coins", "Text")}]
     return element("Subscribe", (60, -260), (420, 200), "tl", comps, [
         label("Caption", (0, 55), (400, 60), "Subscribe & earn", font=38, color=GOLD),
@@ -226,7 +230,8 @@ def subscribe_panel(path):
                        "onSuccess": [call(path, "subscribeandEarn", "addCoins")]}]),
         button("watchVideoBtn", (0, -35), (340, 100), [call(path + "/watchVideoBtn", "RewardRequest", "Ask")],
                text="Free coins", icon="icons/play", color=GREEN, active=False,
-               extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins"}]),
+               extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins",
+                       "onSuccess": [call(path, "subscribeandEarn", "addVideoCoins")]}]),
     ])
 
 
@@ -262,7 +267,8 @@ def car_page():
                 "PriceText": ref(p + "/PricePatch/Price", "Text"),
                 "Lock": ref(p + "/Lock"), "BuyButton": ref(p + "/BuyButton"),
                 "PlayButton": ref(p + "/PlayButton"), "PricePatch": ref(p + "/PricePatch"),
-                "Fshare": ref(p + "/Fshare")}],
+                "Fshare": ref(p + "/Fshare"), "PreviousButton": ref(p + "/Previous"),
+                "NextButton": ref(p + "/Next")}],
             "children": [
                 back_button(),
                 title("Title", (0, -40), "Choose your bus"),
@@ -333,7 +339,8 @@ def level_page():
     locks = [ref("%s/%s/Level%d/Lock" % (p, "Set1" if n < 10 else "Set2", n)) for n in range(1, 26)]
     return {"name": "LevelSelection", "active": False,
             "components": [full_rect(), {"type": ls, "Levels": levels, "Lock": locks, "Set1": ref(p + "/Set1"),
-                                         "Set2": ref(p + "/Set2")}],
+                                         "Set2": ref(p + "/Set2"), "PreviousSet": ref(p + "/PreviousSet"),
+                                         "NextSet": ref(p + "/NextSet")}],
             "children": children}
 
 
@@ -482,11 +489,11 @@ def menu_scene_state_driven():
                anchor="bl"),
         button("More", (-60, 70), (170, 120), on_click(h, mh, "More"), text="More", color=PURPLE, anchor="br",
                font=40),
-        button("LeaderBoard", (-240, 70), (170, 120), on_click(h, mh, "LeaderBoard", [call(h, mh, "OnLeaderBoardClick")]),
+        button("LeaderBoard", (-240, 70), (170, 120), on_click(h, mh, "LeaderBoard"),
                icon="icons/check", color=PURPLE, anchor="br"),
-        button("Achivement", (-420, 70), (170, 120), on_click(h, mh, "Achivement", [call(h, mh, "OnAchivementClick")]),
+        button("Achivement", (-420, 70), (170, 120), on_click(h, mh, "Achivement"),
                icon="icons/star", color=PURPLE, anchor="br"),
-        button("SignIn", (60, -60), (220, 100), on_click(h, mh, "SignIn", [call(h, mh, "OnsignInClick")]),
+        button("SignIn", (60, -60), (220, 100), on_click(h, mh, "SignIn"),
                text="Sign in", color=BLUE, anchor="tl", font=36),
     ])
     settings_page_ = popup_page("SettingsPage", settings, [

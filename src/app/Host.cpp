@@ -29,6 +29,7 @@
 #include "platform/net/UrlOpener.h"
 #include "platform/services/ServiceKnobs.h"
 #include "platform/ui/SaveNotice.h"
+#include "shared/AudioManager.h"
 #include "shared/FrontEnd.h"
 
 namespace sr {
@@ -208,6 +209,8 @@ int RunHost(const HostOptions& o) {
         PrefStore::Open(o.prefsFile.empty() ? PrefStore::DefaultPath() : o.prefsFile);
     Prefs::SetStore(store.get());
     ApplyPrefs(*store, o.setPrefs);
+    // The sound as the player left it, in every front end and every level.
+    AudioManager::RestoreStoredSound();
 
     WorldOptions wo;
     wo.dataDir = o.dataDir;
@@ -227,6 +230,10 @@ int RunHost(const HostOptions& o) {
         // allows, so the same run could play differently (or time out on the loading
         // page) from one machine to the next. It is read at once instead.
         if (o.headless) world.sceneManager().SetParseRunner(SceneManager::RunInline);
+        // For the same reason a headless frame that starts a download waits for it (the
+        // transfer keeps its own real-time limits): a run with a configuration server
+        // then takes the path a window run takes, and takes it the same way every time.
+        if (o.headless) HttpClient::SetRunner(HttpClient::RunInline);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
         std::unique_ptr<RenderHost> window;
@@ -262,6 +269,7 @@ int RunHost(const HostOptions& o) {
                 // From the first scene the autopilot plays the menus too, level after
                 // level; a headless run opened on a level has nothing left to show once
                 // that level is decided.
+                if (o.autopilot) world.system<Autopilot>().setTakeExtraTime(o.autopilotExtraTime);
                 if (o.autopilot && o.scene.empty()) {
                     world.system<Autopilot>();  // joins before the menu autopilot asks for it
                     auto& menus = world.system<MenuAutopilot>();

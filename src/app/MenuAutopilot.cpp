@@ -8,6 +8,7 @@
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
+#include "kit/AdManager.h"
 #include "menus/ControlSettings.h"
 #include "menus/pagelist/CarSelection.h"
 #include "menus/pagelist/LevelSelection.h"
@@ -15,6 +16,11 @@
 #include "menus/statedriven/CarSelectionHandler.h"
 #include "menus/statedriven/LevelSelectionHandler.h"
 #include "menus/statedriven/MenuHAndler.h"
+#include "pages/LCMoreGames.h"
+#include "pages/MenuAdPage.h"
+#include "pages/RatePage.h"
+#include "pages/SharePage.h"
+#include "pages/SocialBtnsController.h"
 #include "pages/WelcomeGiftPage.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -34,6 +40,23 @@ constexpr float kResultPause = 1.0f;
 constexpr float kQuitDelay = 0.5f;
 // A level failed this often in a row ends the run: the route needs a look.
 constexpr int kMaxRetries = 3;
+
+bool Up(GameObject* page) { return page && page->activeInHierarchy(); }
+
+GameObject* Named(GameObject* root, const char* name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    Transform* t = root->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* found = Named(t->GetChild(i)->gameObject(), name)) return found;
+    return nullptr;
+}
+
+// A close button that grows in is pressed once it has grown, as a finger would.
+bool Grown(GameObject* page, const char* name) {
+    GameObject* b = Named(page, name);
+    return b && b->activeInHierarchy() && b->transform()->localScale().x >= 0.99f;
+}
 
 GameObject* ActivePage(MenuManager* mm, Menu m) {
     const size_t i = static_cast<size_t>(m);
@@ -59,6 +82,7 @@ void MenuAutopilot::OnFrameStart() {
     }
     // An ad, a video or a prompt covers the pages; the level's autopilot answers it.
     if (!ServiceOverlay::Showing().empty()) return;
+    if (AnswerKitPages(world_->system<Autopilot>())) return;
     // A first run greets the player with a gift before the menu: take it, as a player would.
     if (WelcomeGiftPage* gift = WelcomeGiftPage::instance.get();
         gift && gift->gameObject()->activeInHierarchy()) {
@@ -80,6 +104,48 @@ void MenuAutopilot::OnFrameStart() {
     OnStateDrivenMenu();
 }
 
+// The first rate prompt is put off ("later"), the next one rated with five stars, so
+// the run shows both; every share prompt is shared; the menu ad and the more-games strip
+// are closed; each follow the social strip offers is taken (each pays once).
+bool MenuAutopilot::AnswerKitPages(Autopilot& pilot) {
+    if (RatePage* r = RatePage::instance.get(); r && Up(r->gameObject())) {
+        GameObject* page = r->gameObject();
+        if (!ratedLater_) {
+            if (Grown(page, "CloseBtn") && pilot.PressOn(page, "CloseBtn")) {
+                ratedLater_ = true;
+                Log::Info("Autopilot: rating later");
+            }
+        } else if (Up(r->RateBtn.get())) {
+            pilot.PressOn(page, "RateBtn");
+        } else {
+            pilot.PressOn(page, "Star5");
+        }
+        return true;
+    }
+    if (SharePage* sp = SharePage::instance.get(); sp && Up(sp->gameObject())) {
+        pilot.PressOn(sp->gameObject(), "ShareBtn");
+        return true;
+    }
+    if (MenuAdPage* ad = MenuAdPage::instance.get(); ad && Up(ad->gameObject())) {
+        if (Grown(ad->gameObject(), "CloseBtn")) pilot.PressOn(ad->gameObject(), "CloseBtn");
+        return true;
+    }
+    if (LCMoreGames* mg = LCMoreGames::instance.get(); mg && Up(mg->gameObject())) {
+        pilot.PressOn(mg->gameObject(), "CloseBtn");
+        return true;
+    }
+    if (SocialBtnsController* so = SocialBtnsController::instance.get();
+        so && Up(so->gameObject())) {
+        for (GameObject* b : {so->FacebookBtn.get(), so->YoutubeBtn.get(), so->TwitterBtn.get(),
+                              so->InstagramBtn.get()})
+            if (Up(b)) {
+                pilot.PressOn(so->gameObject(), b->name());
+                return true;
+            }
+    }
+    return false;
+}
+
 void MenuAutopilot::OnResultPage(Autopilot& pilot, LevelManagerScript* lm) {
     if (!pilot.finished() || pilot.level() != lm) {
         resultTime_ = 0.0f;
@@ -97,6 +163,10 @@ void MenuAutopilot::OnResultPage(Autopilot& pilot, LevelManagerScript* lm) {
     }
     resultTime_ += Time::unscaledDeltaTime();
     if (resultTime_ < kResultPause) return;
+    // A prompt the level's end asked for is on its way: it is answered before going on.
+    if (AdManager* kit = AdManager::instance.get();
+        kit && (kit->IsInvoking("ShowRatePopUp") || kit->IsInvoking("ShowSharePopUp")))
+        return;
     UI_handlerScript* hud = UI_handlerScript::Instance.get();
     if (!hud) return;
     if (!pilot.won()) {

@@ -30,6 +30,8 @@ class MenuAutopilot : public WorldSystem {
     bool done() const { return done_; }
 
   private:
+    // The kit's pages, answered as a player would; true while one needs the pilot.
+    bool AnswerKitPages(Autopilot& pilot);
     void OnResultPage(Autopilot& pilot, LevelManagerScript* lm);
     void OnPageListMenu();
     void OnStateDrivenMenu();
@@ -40,6 +42,7 @@ class MenuAutopilot : public WorldSystem {
     int won_ = 0;
     int retries_ = 0;
     bool done_ = false;
+    bool ratedLater_ = false;  // the first rate prompt was put off
     float doneTime_ = 0.0f;
     float resultTime_ = 0.0f;
     // The level whose result was counted last.

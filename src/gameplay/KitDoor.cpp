@@ -30,4 +30,16 @@ void KitDoor::ShowLeaderBoards() {
     if (gProvider) gProvider->ShowLeaderBoards();
 }
 
+void KitDoor::SignIn() {
+    if (gProvider) gProvider->SignIn();
+}
+
+void KitDoor::ShowSocialButtons(bool show) {
+    if (gProvider) gProvider->ShowSocialButtons(show);
+}
+
+void KitDoor::ShowMoreGamesStrip(bool show) {
+    if (gProvider) gProvider->ShowMoreGamesStrip(show);
+}
+
 }  // namespace sr

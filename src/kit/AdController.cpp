@@ -243,12 +243,17 @@ void AdController::VideoAdCallbackhandler(AdNetwork3Result result) {
             ReportVideoEnd(false);
             break;
         case AdNetwork3Result::Failed:
-            if (IsNetwork1RewardVideoAvailable())
-                AdNetwork1::ShowRewardedVideo();
-            else if (Network2VideoLoaded())
-                Network2RewardVideo->Show();
-            else if (AdManager* m = AdManager::instance.get())
-                m->ShowToast("Video not ready to display");
+            // The fallback video is marked like any other, so nothing else starts over
+            // it; with none at all the requester hears "not rewarded" now, not never.
+            if (IsNetwork1RewardVideoAvailable()) {
+                ShowNetwork1Video();
+            } else if (Network2VideoLoaded()) {
+                ShowNetwork2Video();
+            } else {
+                if (AdManager* m = AdManager::instance.get())
+                    m->ShowToast("Video not ready to display");
+                ReportVideoEnd(false);
+            }
             break;
     }
 }

@@ -1,10 +1,14 @@
 #include "kit/AdManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "gameplay/LevelChoice.h"
 #include "gameplay/PrefKeys.h"
 #include "kit/AdController.h"
 #include "kit/CallbacksController.h"
+#include "kit/KitHistory.h"
 #include "kit/KitPages.h"
 #include "kit/KitRewardProviders.h"
 #include "kit/KitSettings.h"
@@ -21,6 +25,9 @@
 #include "platform/core/World.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/UrlOpener.h"
+#include "platform/services/AdNetwork1.h"
+#include "platform/services/AdNetwork2.h"
+#include "platform/services/AdNetwork3.h"
 #include "platform/services/AndroidBridge.h"
 
 namespace sr {
@@ -186,6 +193,7 @@ void AdManager::OnSceneLoaded(Scene& scene) {
     if (scene.buildIndex() != kMenuSceneIndex) return;
     if (Loading) Loading->SetActive(false);
     if (At(AdInPages, 0, 1) && !menuAdImg.empty() && !IsMenuAdOpened) {
+        KitHistory::Note("menuAd");
         if (auto& open = KitPages::Get().openMenuAd) open();
         IsMenuAdOpened = true;
     }
@@ -242,9 +250,10 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
     }
 }
 
+// The level the player is on, as the level start settled it: a first run's absent
+// "SelectedLevel" is level 1 here too, so its prompts and achievements are level 1's.
 void AdManager::RunPageActions(PageType page) {
-    if (AdManager* m = instance.get())
-        m->RunActions(page, Prefs::GetInt(PrefKeys::SelectedLevel), 0);
+    if (AdManager* m = instance.get()) m->RunActions(page, LevelChoice::Level(), 0);
 }
 
 bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
@@ -300,7 +309,17 @@ void AdManager::ShowAd() {
         Log::Error("------- Wait for addelay or Ads Not Activated");
         return;
     }
-    ShowInterstitialAt(RotationAdsList[static_cast<size_t>(AdIndexAtRAdsList)]);
+    const int asked = RotationAdsList[static_cast<size_t>(AdIndexAtRAdsList)];
+    const int before[3] = {AdNetwork1::interstitialsShown(), AdNetwork2Interstitial::shownCount(),
+                           AdNetwork3::shownCount()};
+    ShowInterstitialAt(asked);
+    const int after[3] = {AdNetwork1::interstitialsShown(), AdNetwork2Interstitial::shownCount(),
+                          AdNetwork3::shownCount()};
+    int shownBy = 0;
+    for (int n = 0; n < 3; ++n)
+        if (after[n] > before[n]) shownBy = n + 1;
+    KitHistory::Note("interstitial", fmt::format("asked network {}, shown by {}", asked,
+                                                 shownBy ? std::to_string(shownBy) : "none"));
     LastAdShownTime = Time::time();
     RotationAdCheckCount = 0;
     setNextInterstitialAdIndex();
@@ -347,14 +366,36 @@ void AdManager::ShowRewardVideo(int coins, RewardType type) {
     ShowVideoAtCurrentPosition();
 }
 
+// Every request is answered once: by the end of the video it put on screen, or at once
+// with "not rewarded" when no video could be shown. A callback is never left waiting
+// for some later video, which would pay the wrong page (or a page long gone).
 void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
+    AdController* ad = Adapter();
+    if (videoOnScreen_ || (ad && ad->IsRewardVideoRequested)) {
+        // The video on screen answers whoever asked for it, not this request.
+        Log::Info("Rewarded video not available: another video is playing");
+        if (SuccessCallback) SuccessCallback(false);
+        return;
+    }
+    AnswerStoredVideoRequest();
     RewardSuccessEvent = std::move(SuccessCallback);
-    ShowVideoAtCurrentPosition();
+    if (!ShowVideoAtCurrentPosition()) {
+        Log::Info("Rewarded video not available");
+        AnswerStoredVideoRequest();
+    }
 }
 
-void AdManager::ShowVideoAtCurrentPosition() {
+void AdManager::AnswerStoredVideoRequest() {
+    if (!RewardSuccessEvent) return;
+    RewardVideoCallback cb = std::move(RewardSuccessEvent);
+    RewardSuccessEvent = nullptr;
+    cb(false);
+}
+
+bool AdManager::ShowVideoAtCurrentPosition() {
     int i = AdIndexAtVideoRAdsList;
-    if (i < 0 || i >= static_cast<int>(RotationVideoAdsList.size())) return;
+    if (i < 0 || i >= static_cast<int>(RotationVideoAdsList.size())) return false;
+    bool shown = false;
     if (AdController* ad = Adapter()) {
         switch (RotationVideoAdsList[static_cast<size_t>(i)]) {
             case 1:
@@ -369,12 +410,18 @@ void AdManager::ShowVideoAtCurrentPosition() {
             default:
                 break;
         }
+        // Each network marks the video it put on screen. The mark of some networks
+        // drops at the reward, before the video closes; ours stays up to the end.
+        shown = ad->IsRewardVideoRequested;
     }
+    videoOnScreen_ = shown;
     RotationVideoAdCheckCount = 0;
     setNextVideoAdIndex();
+    return shown;
 }
 
 void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
+    videoOnScreen_ = false;
     if (RewardSuccessEvent) {
         // Cleared before the call, so a callback that asks for another video keeps its own.
         RewardVideoCallback cb = std::move(RewardSuccessEvent);
@@ -387,10 +434,12 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 }
 
 void AdManager::ShowRatePopUp() {
+    KitHistory::Note("ratePrompt");
     if (auto& open = KitPages::Get().openRate) open();
 }
 
 void AdManager::ShowSharePopUp() {
+    KitHistory::Note("sharePrompt");
     if (auto& open = KitPages::Get().openShare) open();
 }
 
@@ -413,6 +462,7 @@ bool AdManager::ShareIT() {
 }
 
 void AdManager::Follow(const std::string& url, const char* key, int rewardCoins) {
+    KitHistory::Note("follow", fmt::format("{} for {} coins", key, rewardCoins));
     UrlOpener::Open(url);
     Prefs::SetString(key, PrefKeys::True);
     if (rewardCoins > 0)

@@ -94,8 +94,8 @@ class AdManager : public Behaviour {
 
     // ---- scheduler
     void RunActions(PageType CurrentPage, int LvlNo, int score);
-    // What the game's pages do: the page actions for the stored "SelectedLevel" and
-    // score 0, when the kit is there.
+    // What the game's pages do: the page actions for the level being played
+    // (LevelChoice) and score 0, when the kit is there.
     static void RunPageActions(PageType page);
     bool CheckAndDisplayPopUp(int LvlNo);
     void RequestAd();
@@ -137,9 +137,13 @@ class AdManager : public Behaviour {
 
   private:
     void ShowInterstitialAt(int code);
-    void ShowVideoAtCurrentPosition();
+    // False when no network put a video on screen.
+    bool ShowVideoAtCurrentPosition();
+    // Tells a waiting requester "not rewarded" and forgets it.
+    void AnswerStoredVideoRequest();
     void Follow(const std::string& url, const char* key, int rewardCoins);
     Connection sceneLoaded_;
+    bool videoOnScreen_ = false;  // a rewarded video is up and its end not yet reported
 };
 
 }  // namespace sr

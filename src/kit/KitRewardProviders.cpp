@@ -1,6 +1,7 @@
 #include "kit/KitRewardProviders.h"
 
 #include "kit/AdManager.h"
+#include "kit/PlayServicesController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 
@@ -16,8 +17,8 @@ void KitRewardProviders::Install() {
     KitDoor::SetProvider(&gProviders);
 }
 
-// A request that finds no video keeps its callback stored, as the scheduler does: the
-// next video that ends answers it.
+// The scheduler answers every request once: the video's end, or "not rewarded" at once
+// when none can be shown.
 void KitRewardProviders::Show(const std::string& purpose, RewardedVideo::Done done) {
     AdManager* m = AdManager::instance.get();
     if (!m) {
@@ -49,6 +50,28 @@ void KitRewardProviders::ShowAchievements() {
 
 void KitRewardProviders::ShowLeaderBoards() {
     if (AdManager* m = AdManager::instance.get()) m->ShowLeaderBoards();
+}
+
+void KitRewardProviders::SignIn() {
+    if (PlayServicesController* g = PlayServicesController::instance.get()) g->SignIn();
+}
+
+void KitRewardProviders::ShowSocialButtons(bool show) {
+    AdManager* m = AdManager::instance.get();
+    if (!m) return;
+    if (show)
+        m->ShowSocialBtns();
+    else
+        m->HideSocialBtns();
+}
+
+void KitRewardProviders::ShowMoreGamesStrip(bool show) {
+    AdManager* m = AdManager::instance.get();
+    if (!m) return;
+    if (show)
+        m->ShowLCMoreGames();
+    else
+        m->HideLCMoreGames();
 }
 
 }  // namespace sr

@@ -22,6 +22,9 @@ class KitRewardProviders : public RewardedVideo::Provider,
     void ShowMoreGames() override;
     void ShowAchievements() override;
     void ShowLeaderBoards() override;
+    void SignIn() override;
+    void ShowSocialButtons(bool show) override;
+    void ShowMoreGamesStrip(bool show) override;
 };
 
 }  // namespace sr

@@ -11,6 +11,7 @@
 #include "kit/FacebookController.h"
 #include "kit/InstagramFollowHandler.h"
 #include "kit/KeepAcrossScenes.h"
+#include "kit/KitHistory.h"
 #include "kit/PlayServicesController.h"
 #include "kit/ShowAchHandler.h"
 #include "kit/ShowLBHandler.h"
@@ -71,6 +72,7 @@ void RegisterKitDump() {
         nlohmann::json up = nlohmann::json::array();
         for (ServiceOverlay* o : ServiceOverlay::Showing()) up.push_back(o->gameObject()->name());
         j["screens"] = up;
+        j["history"] = KitHistory::Entries();
         return j;
     });
 }

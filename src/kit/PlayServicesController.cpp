@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/PrefKeys.h"
+#include "kit/KitHistory.h"
 #include "kit/KitSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -101,6 +102,7 @@ void PlayServicesController::Check_UnlockAchievement(int LvlNo) {
     if (!GamesServiceClient::IsAuthenticated()) return;
     // A level listed beyond the tenth position has no achievement to unlock.
     if (i >= AchievementIds.size()) return;
+    KitHistory::Note("achievement", AchievementIds[i]);
     GamesServiceClient::ReportProgress(AchievementIds[i], 100.0, [](bool ok) {
         Log::Info("Achievement report {}", ok ? "succeeded" : "failed");
     });

@@ -1,5 +1,6 @@
 #include "pages/ExitPopUp.h"
 
+#include "gameplay/ExitPrompt.h"
 #include "kit/AdManager.h"
 #include "pages/BackKey.h"
 #include "pages/KitLink.h"
@@ -7,6 +8,7 @@
 #include "pages/WebViewController.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/tween/Tween.h"
@@ -34,10 +36,18 @@ void ExitPopUp::Describe(TypeInfo<ExitPopUp>& t) {
 void ExitPopUp::Awake() {
     instance = this;
     if (ExitInNoNet) ExitInNoNet->SetActive(false);
+    // The level holds its play while the player is asked whether to quit.
+    ExitPrompt::SetQuery([] {
+        const ExitPopUp* prompt = instance.get();
+        const WebViewController* web = WebViewController::instance.get();
+        return (prompt && prompt->isNativeExtiOpened) || (web && web->showExitView);
+    });
 }
 
 void ExitPopUp::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (instance.get() != this) return;
+    instance.reset();
+    ExitPrompt::SetQuery(nullptr);
 }
 
 void ExitPopUp::Update() {
@@ -51,8 +61,9 @@ void ExitPopUp::BackPressed() {
     bool pageUp = web && (web->showWebView || web->showExitView);
     bool exitLink = kit && !kit->ExitLink.empty();
     if (web && (online || pageUp) && !isNativeExtiOpened && exitLink) {
-        web->BackPressedAction();
-        return;
+        // Where the web page cannot be shown, the player still gets a way out.
+        if (web->BackPressedAction()) return;
+        Log::Info("The exit page cannot be shown; asking in the game instead");
     }
     if (isNativeExtiOpened) {
         NoClick();

@@ -4,6 +4,7 @@
 
 #include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
+#include "kit/KitHistory.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"
 #include "platform/core/GameObject.h"
@@ -97,6 +98,7 @@ void LCMoreGames::SetMGList() {
     int next = last < PrefKeys::LastShownMGIndexAbsent || last >= tiles - 1 ? 0 : last + 1;
     if (GameObject* tile = MGList[static_cast<size_t>(next)].get()) tile->SetActive(true);
     Prefs::SetInt(PrefKeys::LastShownMGIndex, next);
+    KitHistory::Note("moreGames", "tile " + std::to_string(next));
 }
 
 // A tile past the configured links (a short list in the document) opens nothing.

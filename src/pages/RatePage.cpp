@@ -2,6 +2,7 @@
 
 #include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
+#include "kit/KitHistory.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"
 #include "pages/PageMotion.h"
@@ -75,12 +76,14 @@ void RatePage::StarClick(int StarCount) {
 }
 
 void RatePage::ThankYouClick() {
+    KitHistory::Note("thanked");
     Prefs::SetString(PrefKeys::IsRated, PrefKeys::True);
     RateSuccessCallBack();
     Close();
 }
 
 void RatePage::RateClick() {
+    KitHistory::Note("rated");
     Prefs::SetString(PrefKeys::IsRated, PrefKeys::True);
     UrlOpener::Open("market://details?id=" + Application::identifier());
     if (AdManager* m = Kit(); m && m->RateCoins > 0)

@@ -2,6 +2,7 @@
 
 #include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
+#include "kit/KitHistory.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"
 #include "pages/PageMotion.h"
@@ -60,6 +61,7 @@ void SharePage::Close() { gameObject()->SetActive(false); }
 // The reward is paid when the share is asked for, whether or not it is completed; a
 // share that could not even be started pays nothing and leaves the page up.
 void SharePage::ShareClick() {
+    KitHistory::Note("shared");
     Prefs::SetString(PrefKeys::IsFBShared, PrefKeys::True);
     AdManager* m = Kit();
     if (m && !m->FacebookShare(0)) return;

@@ -4,6 +4,7 @@
 
 #include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
+#include "kit/KitHistory.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"
 #include "platform/core/GameObject.h"
@@ -108,6 +109,8 @@ void SocialBtnsController::GetBtnDisplay() {
         Prefs::SetInt(PrefKeys::ScocialBtnType, BtnType);
     }
     if (buttons[BtnType]) buttons[BtnType]->SetActive(true);
+    static const char* const kNames[kPlatforms] = {"Facebook", "YouTube", "Twitter", "Instagram"};
+    KitHistory::Note("socialStrip", kNames[BtnType]);
     IsFoundPossibility = true;
     Prefs::SetInt(PrefKeys::ScocialBtnType, BtnType + 1);
 }

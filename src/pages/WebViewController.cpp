@@ -70,11 +70,12 @@ bool WebViewController::ShowToastMsg(const std::string& msg) {
     return Call("ShowToastMessage", {msg});
 }
 
-// The flag goes up before the call, so the back key closes the page even if the
-// Android side only half answered.
+// The flag goes up only once the page is there: after a failed call the back key must
+// still reach the exit prompt, not try to close a page that never opened.
 bool WebViewController::ShowMoreGames() {
+    if (!Call("showMoreGamesView", {MgLink(), Application::identifier()})) return false;
     showWebView = true;
-    return Call("showMoreGamesView", {MgLink(), Application::identifier()});
+    return true;
 }
 
 bool WebViewController::BackPressedAction() {

@@ -1,7 +1,9 @@
 #include "shared/AudioManager.h"
 
+#include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"
@@ -48,6 +50,14 @@ void AudioManager::SetSound(bool on) {
     StaticVAriables::sv_bsound = on;
     AudioListener::setVolume(on ? 1.0f : 0.0f);
     if (AudioManager* live = staticscript_audio.get()) live->SetCaption(on ? kTurnOff : kTurnOn);
+    if (Prefs::GetInt(PrefKeys::GameSound, 1) != (on ? 1 : 0))
+        Prefs::SetInt(PrefKeys::GameSound, on ? 1 : 0);
+}
+
+void AudioManager::RestoreStoredSound() {
+    const bool on = Prefs::GetInt(PrefKeys::GameSound, 1) != 0;
+    StaticVAriables::sv_bsound = on;
+    AudioListener::setVolume(on ? 1.0f : 0.0f);
 }
 
 }  // namespace sr

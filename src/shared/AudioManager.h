@@ -1,6 +1,7 @@
 #pragma once
-// The text sound button: switches all game audio on and off for this run (the switch is
-// not stored), through sv_bsound and the master volume.
+// The text sound button, and the game's one sound setting behind every sound button (both
+// front ends' settings pages, the level's pause page): all game audio on or off through
+// sv_bsound and the master volume, kept in "GameSound" for the next start.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
@@ -24,9 +25,11 @@ class AudioManager : public Behaviour {
     void Start() override;
 
     void SoundClick();
-    // The game's one sound switch: the flag, the master volume and the live button's
-    // caption. The level's pause page uses it too.
+    // The game's one sound switch: the flag, the master volume, the stored setting and
+    // the live button's caption.
     static void SetSound(bool on);
+    // At app start: the setting the player left ("GameSound"; absent: on).
+    static void RestoreStoredSound();
 
   private:
     void SetCaption(const char* text);

@@ -1,12 +1,14 @@
 #include "shared/SoundHandler.h"
 
 #include "gameplay/PrefKeys.h"
+#include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+#include "shared/AudioManager.h"
 
 namespace sr {
 
@@ -24,13 +26,20 @@ void SoundHandler::Awake() {
     if (!Prefs::HasKey(PrefKeys::GameSound)) Prefs::SetInt(PrefKeys::GameSound, 1);
 }
 
-// Only the stored flag and the icons change; no volume follows this switch.
+void SoundHandler::Start() { ShowIcons(); }
+
+// The stored flag is the game's one sound setting: this button switches the sound too.
+// Its icons name what a press will do, as the text button's caption does.
 void SoundHandler::SoundButtonFunction() {
     Log::Info("Sound Function");
-    const bool on = Prefs::GetInt(PrefKeys::GameSound) != 0;
-    Prefs::SetInt(PrefKeys::GameSound, on ? 0 : 1);
-    if (_goSoundOn) _goSoundOn->SetActive(on);
-    if (_goSoundOff) _goSoundOff->SetActive(!on);
+    AudioManager::SetSound(!StaticVAriables::sv_bsound);
+    ShowIcons();
+}
+
+void SoundHandler::ShowIcons() {
+    const bool on = StaticVAriables::sv_bsound;
+    if (_goSoundOn) _goSoundOn->SetActive(!on);
+    if (_goSoundOff) _goSoundOff->SetActive(on);
 }
 
 }  // namespace sr

@@ -1,5 +1,6 @@
 #pragma once
-// Survives scene loads; its button flips the stored "GameSound" flag and its two icons.
+// Survives scene loads; its button switches the game's one sound setting (kept in
+// "GameSound") and shows one of its two icons.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
@@ -19,8 +20,12 @@ class SoundHandler : public Behaviour {
     ObjPtr<GameObject> _goSoundOff;
 
     void Awake() override;
+    void Start() override;
 
     void SoundButtonFunction();
+
+  private:
+    void ShowIcons();
 };
 
 }  // namespace sr

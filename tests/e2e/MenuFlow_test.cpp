@@ -4,7 +4,7 @@
 //
 // A fresh store goes through the start scene and the menu front end into level 1 and,
 // pressing "Next" on every level-complete page, on to level 25; the coins at the end are
-// exactly the rewards of the levels played. (The whole game in one run:
+// exactly the rewards of the levels played and of the kit's follows. (The whole game in one run:
 //   schoolrun --headless --autopilot --dt 0.0333 --seconds 20000 --prefs NEW.db --dump -)
 #include <gtest/gtest.h>
 
@@ -32,6 +32,26 @@ int WelcomeGift() {
     const std::string key = "\"WelcomeGiftReward\": ";
     const size_t at = text.find(key);
     return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + key.size());
+}
+
+// The coins the kit's social strip pays for one follow of each network: the autopilot
+// takes every follow the main menu offers, once per store.
+int FollowRewards() {
+    std::ifstream in(std::string(SR_DATA_DIR) + "/prefabs/KitPages.json");
+    const json doc = json::parse(in, nullptr, false);
+    int sum = 0;
+    std::vector<const json*> todo{&doc};
+    while (!todo.empty()) {
+        const json* j = todo.back();
+        todo.pop_back();
+        if (j->is_object() && j->value("type", "") == "SocialBtnsController")
+            for (const char* f : {"FBRewardCoins", "YoutubeRewardCoins", "TwitterRewardCoins",
+                                  "InstagramRewardCoins"})
+                sum += j->value(f, 0);
+        if (j->is_structured())
+            for (const json& c : *j) todo.push_back(&c);
+    }
+    return sum;
 }
 
 // Runs the game headless from build index 0 with the autopilot; `extra` adds flags.
@@ -62,6 +82,8 @@ TEST_P(WholeGame, EveryLevelIsCompletedThroughTheMenusAndPaysItsReward) {
     after += before;
     // A fresh store is a first run: the autopilot claims the welcome gift before the menu.
     if (s.first == 1) after += WelcomeGift();
+    // Each stretch starts on a store whose player has followed nobody yet.
+    after += FollowRewards();
 
     std::string flags =
         "--front-end " + s.frontEnd + " --autopilot-levels " + std::to_string(kStretch);

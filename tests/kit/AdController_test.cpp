@@ -116,14 +116,19 @@ TEST_F(AdControllerTest, NetworkThreeVideoSkippedReportsFalseAndFailedFallsBack)
     a.ShowNetwork3RewardVideo();
     h->Step(3);
     EXPECT_TRUE(h->Logged("Video not ready to display"));
-    EXPECT_EQ(ends.size(), 1u);  // nothing reported: the callback stays stored
+    // Nothing could be shown: the requester hears "not rewarded" now.
+    EXPECT_EQ(ends, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(a.IsRewardVideoRequested);
     ServiceKnobs::Get().network[0].videoFill = true;
     AdNetwork1::Init("k", AdNetwork1Unit::RewardedVideo);  // network 1 fetches a video
     h->StepSeconds(0.3f);
+    KeepCallback();
     a.ShowNetwork3RewardVideo();
+    h->Step(3);
+    EXPECT_TRUE(a.IsRewardVideoRequested) << "the fallback video is marked as on screen";
     h->StepSeconds(2.5f);
     EXPECT_EQ(AdNetwork1::videosShown(), 1);
-    EXPECT_EQ(ends, (std::vector<bool>{false, true}));
+    EXPECT_EQ(ends, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(AdControllerTest, ASecondVideoWhileOneIsOnScreenIsIgnored) {

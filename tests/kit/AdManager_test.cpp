@@ -154,9 +154,9 @@ TEST_F(AdManagerTest, OutOfRangePageTypeDoesNothing) {
     EXPECT_EQ(h->world().pendingInvokeCount(), 0u);
 }
 
-// A stored callback gets the next video's result and is then gone; without one the
-// reward goes by kind.
-TEST_F(AdManagerTest, RewardedVideoCallbacksAreStoredReplacedAndPaidByKind) {
+// Every request hears once: one that finds no video hears "not rewarded" at once, and a
+// later video never answers it; a video that ends with no requester pays by kind.
+TEST_F(AdManagerTest, RewardedVideoRequestsAreAnsweredOnceAndPaidByKind) {
     AdManager& m = Kit();
     std::vector<std::string> calls;
     m.RotationVideoAdsList = {1};
@@ -164,10 +164,11 @@ TEST_F(AdManagerTest, RewardedVideoCallbacksAreStoredReplacedAndPaidByKind) {
     ServiceKnobs::Get().network[0].videoFill = false;  // nothing to show: the toast
     m.ShowRewardVideoWithCallback([&](bool ok) { calls.push_back(ok ? "first+" : "first-"); });
     EXPECT_TRUE(h->Logged("Video not ready to display"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first-"}));
     m.ShowRewardVideoWithCallback([&](bool ok) { calls.push_back(ok ? "second+" : "second-"); });
-    m.VideoWatchedSuccessfully(true);
-    m.VideoWatchedSuccessfully(true);  // no callback left: pays by kind (WelcomeGift: none)
-    EXPECT_EQ(calls, (std::vector<std::string>{"second+"}));
+    m.VideoWatchedSuccessfully(true);  // no requester waits: pays by kind (WelcomeGift: none)
+    EXPECT_EQ(calls, (std::vector<std::string>{"first-", "second-"}));
+    EXPECT_FALSE(m.RewardSuccessEvent);
     EXPECT_EQ(h->prefs().GetInt("TotalMoney", 0), 0);
 
     struct Kind {
@@ -192,6 +193,26 @@ TEST_F(AdManagerTest, AWatchedVideoReachesTheCallbackThroughTheAdapter) {
     h->StepSeconds(2.5f);
     EXPECT_EQ(got, (std::vector<bool>{true}));
     EXPECT_EQ(m.AdIndexAtVideoRAdsList, 1);  // the rotation moved on
+}
+
+// A request made while a video plays is turned away at once; the video on screen answers
+// only the page that asked for it.
+TEST_F(AdManagerTest, ARequestDuringAVideoIsTurnedAwayAndNeverAnsweredByIt) {
+    AdManager& m = Kit();
+    h->StepSeconds(0.5f);  // network 1 has its video
+    std::vector<std::string> got;
+    m.ShowRewardVideoWithCallback([&](bool ok) { got.push_back(ok ? "first+" : "first-"); });
+    ASSERT_EQ(ServiceOverlay::Showing().size(), 1u);
+    m.ShowRewardVideoWithCallback([&](bool ok) { got.push_back(ok ? "second+" : "second-"); });
+    EXPECT_EQ(got, (std::vector<std::string>{"second-"}));
+    h->StepSeconds(2.5f);
+    EXPECT_EQ(got, (std::vector<std::string>{"second-", "first+"}));
+    // The next request after the end is served again.
+    h->StepSeconds(0.5f);
+    m.ShowRewardVideoWithCallback([&](bool ok) { got.push_back(ok ? "third+" : "third-"); });
+    h->StepSeconds(2.5f);
+    EXPECT_EQ(got.back(), "third+");
+    EXPECT_EQ(got.size(), 3u);
 }
 
 }  // namespace

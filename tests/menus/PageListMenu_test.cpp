@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gameplay/RewardedVideo.h"
 #include "gameplay/Sharing.h"
@@ -34,6 +35,19 @@ class SharesAlways : public Sharing::Provider {
         done(true);
     }
     std::string last;
+};
+
+// Answers each video request with the next answer of its list, as the kit would.
+class VideoAnswers : public RewardedVideo::Provider {
+  public:
+    explicit VideoAnswers(std::vector<bool> a) : answers(std::move(a)) {}
+    void Show(const std::string&, RewardedVideo::Done done) override {
+        bool watched = next < answers.size() && answers[next];
+        ++next;
+        done(watched);
+    }
+    std::vector<bool> answers;
+    size_t next = 0;
 };
 
 class PageListMenu : public EngineTest {
@@ -224,8 +238,14 @@ TEST_F(PageListMenu, TheSecondBusShowsItsShareButtonAndEveryLockedBusItsLock) {
     ASSERT_TRUE(PagePress(std::string(kCars) + "Previous"));
     EXPECT_EQ(cars()->CurIndex, 1);
     EXPECT_FALSE(Shown(std::string(kCars) + "Lock"));
-    ASSERT_TRUE(PagePress(std::string(kCars) + "Previous"));  // bus 1 is the first
-    EXPECT_EQ(cars()->CurIndex, 1);
+    // Bus 1 is the first: no arrow leads further back; the last has none onward.
+    EXPECT_FALSE(Shown(std::string(kCars) + "Previous"));
+    EXPECT_TRUE(Shown(std::string(kCars) + "Next"));
+    for (int i = 1; i < CarSelection::kBusCount; ++i)
+        ASSERT_TRUE(PagePress(std::string(kCars) + "Next"));
+    EXPECT_EQ(cars()->CurIndex, CarSelection::kBusCount);
+    EXPECT_FALSE(Shown(std::string(kCars) + "Next"));
+    EXPECT_TRUE(Shown(std::string(kCars) + "Previous"));
 }
 
 TEST_F(PageListMenu, WithoutTheKitAShareFailsWithOneLineAndOpensNothing) {
@@ -309,6 +329,27 @@ TEST_F(PageListMenu, TheSubscribeRewardIsPaidOnlyForASubscriptionAndEachTime) {
     Open();
     EXPECT_FALSE(Shown(std::string(kPages) + "MainMenu/Subscribe/YouTubeBtn"));
     EXPECT_TRUE(Shown(std::string(kPages) + "MainMenu/Subscribe/watchVideoBtn"));
+}
+
+// The free-coins button pays for every video watched to end, and only for those; a video
+// not shown or skipped leaves the button ready for the next try.
+TEST_F(PageListMenu, FreeCoinsPaysForEachVideoWatchedToTheEnd) {
+    prefs().SetInt("subscribed", 1);
+    prefs().SetInt("TotalMoney", 10);
+    Open();
+    const std::string button = std::string(kPages) + "MainMenu/Subscribe/watchVideoBtn";
+    ASSERT_TRUE(Shown(button));
+    VideoAnswers kit({false, true, true});
+    RewardedVideo::SetProvider(&kit);
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 10);
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 60);
+    EXPECT_EQ(Coins(), "60");
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 110);
+    EXPECT_EQ(kit.next, 3u);
+    RewardedVideo::SetProvider(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "menus/statedriven/LevelSelectionHandler.h"
 #include "menus/statedriven/LevelUnlockSystem.h"
 #include "menus/statedriven/MenuHAndler.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Scene.h"
@@ -100,10 +101,14 @@ TEST_F(StateDrivenMenu, SettingsOpenAfterTheMainPageAndHomeBringsItBack) {
     EXPECT_FALSE(Shown(std::string(kMain).substr(0, std::string(kMain).size() - 1)));
     EXPECT_FALSE(Shown(std::string(kSettings) + "Home"));
     ASSERT_TRUE(WaitFor(MS::Settings));
-    EXPECT_EQ(menu->sound, 0);  // the icon flips every time the page opens
+    EXPECT_EQ(menu->sound, 1);  // the icon shows the sound as it is: on
 
+    // The button is the game's sound switch.
     ASSERT_TRUE(Tap(std::string(kSettings) + "SoundOn"));
-    EXPECT_EQ(menu->sound, 1);
+    EXPECT_EQ(menu->sound, 0);
+    EXPECT_FALSE(StaticVAriables::sv_bsound);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_EQ(prefs().GetInt("GameSound", -1), 0);
     EXPECT_EQ(StaticVAriables::mMenuState, MS::Settings);
     ASSERT_TRUE(Tap(std::string(kSettings) + "Home"));
     EXPECT_EQ(StaticVAriables::mMenuState, MS::None);
@@ -113,7 +118,8 @@ TEST_F(StateDrivenMenu, SettingsOpenAfterTheMainPageAndHomeBringsItBack) {
 
     ASSERT_TRUE(Tap(std::string(kMain) + "Settings"));
     ASSERT_TRUE(WaitFor(MS::Settings));
-    EXPECT_EQ(menu->sound, 0);
+    EXPECT_EQ(menu->sound, 0) << "opening the page again changes nothing";
+    EXPECT_FALSE(StaticVAriables::sv_bsound);
 }
 
 struct StripCase {

@@ -12,6 +12,7 @@
 #include "pages/WebViewExit.h"
 #include "platform/core/Screen.h"
 #include "platform/services/AndroidBridge.h"
+#include "platform/services/ServiceKnobs.h"
 
 namespace sr::test {
 namespace {
@@ -177,6 +178,23 @@ TEST_F(PagesTest, TheAndroidSideTalksBackThroughTheBridge) {
     EXPECT_FALSE(Application::quitRequested());
     AndroidBridge::SendToGame("WebViewController", "ExitApp", "bye");
     EXPECT_TRUE(Application::quitRequested());
+}
+
+// On a device without the makers' Android classes every web-view call fails: a more-games
+// page that never opened is not counted as up, and the back key still offers a way out.
+TEST_F(PagesTest, AFailedWebViewCallLeavesTheBackKeyWorking) {
+    ServiceKnobs::Get().androidSide = false;
+    StartKit();
+    Kit().ExitLink = "https://lanternfield.example.org/exit";
+    Kit().MgLink = "https://lanternfield.example.org/more";
+    WebViewController& web = *WebViewController::instance.get();
+    EXPECT_FALSE(web.ShowMoreGames());
+    EXPECT_FALSE(web.showWebView);
+    Back();
+    EXPECT_TRUE(Shown("ExitPopUp/ExitInNoNet")) << "the game's own exit prompt";
+    Back();
+    EXPECT_FALSE(Shown("ExitPopUp/ExitInNoNet"));
+    EXPECT_FALSE(Application::quitRequested());
 }
 
 // The older handler, in a scene of its own (never beside the exit prompt).

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "PagesFixture.h"
+#include "kit/AdController.h"
 #include "pages/CoinsAddedPopUp.h"
 #include "pages/PreLFPage.h"
 #include "pages/WelcomeGiftPage.h"
+#include "platform/services/AdNetwork1.h"
+#include "platform/services/ServiceKnobs.h"
+#include "platform/services/ServiceOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -92,14 +96,27 @@ TEST_F(PagesTest, CoinsAddedCloseButtonWaitsAndAnotherVideoPaysItsReward) {
     CoinsAddedPopUp::instance->Open(50, RewardDescType::WatchVideo);
     h->StepSeconds(2.0f);
     EXPECT_FALSE(Tap("CoinsAddedPopUp/PopUp/CloseBtn"));
+    // No network has a video yet: the press is answered "not rewarded" and pays nothing.
     ASSERT_TRUE(Tap("CoinsAddedPopUp/PopUp/WatchVideoBtn"));
-    ASSERT_TRUE(Kit().RewardSuccessEvent);
-    // The video ends unrewarded: nothing happens.
-    Kit().VideoWatchedSuccessfully(false);
+    EXPECT_FALSE(Kit().RewardSuccessEvent);
+    EXPECT_EQ(Coins(), 0);
+    Kit().gameObject()->AddComponent<AdController>();
+    ServiceKnobs::Get().videoSeconds = 1.0f;
+    ASSERT_TRUE(h->StepUntil([] { return AdNetwork1::IsRewardedVideoAvailable(); }, 5.0f));
+    // The video is skipped: nothing happens.
+    ASSERT_TRUE(Tap("CoinsAddedPopUp/PopUp/WatchVideoBtn"));
+    ASSERT_EQ(ServiceOverlay::Showing().size(), 1u);
+    ASSERT_TRUE(ServiceOverlay::Showing()[0]->Cancel->GetComponent<Button>()->Click());
+    h->Step(2);
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(Shown("CoinsAddedPopUp"));
+    // The button still works, and a video watched to the end pays.
+    ASSERT_TRUE(h->StepUntil([] { return AdNetwork1::IsRewardedVideoAvailable(); }, 5.0f));
     ASSERT_TRUE(Tap("CoinsAddedPopUp/PopUp/WatchVideoBtn"));
-    Kit().VideoWatchedSuccessfully(true);
+    h->StepSeconds(1.5f);
+    ASSERT_EQ(ServiceOverlay::Showing().size(), 1u);
+    ASSERT_TRUE(ServiceOverlay::Showing()[0]->Ok->GetComponent<Button>()->Click());
+    h->Step(2);
     EXPECT_EQ(Coins(), 40);
     EXPECT_FALSE(Shown("CoinsAddedPopUp"));
     EXPECT_TRUE(h->Logged("40 coins added successfully"));

@@ -192,9 +192,9 @@ TEST_F(MenusTest, ASceneLoadedWhileSoundIsOffStaysSilent) {
     EXPECT_EQ(TextOf(h->world(), "Canvas/SoundButton/Caption"), "SOUND ON");
 }
 
-// ---- the settings page's icon: master volume only ----
+// ---- the settings page's icon: the one sound setting ----
 
-TEST_F(MenusTest, MuteSilencesTheGameWithoutTouchingTheRunsSwitch) {
+TEST_F(MenusTest, MuteIsTheGamesSoundSwitchAndASceneLoadKeepsIt) {
     Load("Menu");
     h->Step();
     auto* icon = h->Get<Image>("Canvas/SettingsPage/MuteButton");
@@ -202,19 +202,42 @@ TEST_F(MenusTest, MuteSilencesTheGameWithoutTouchingTheRunsSwitch) {
 
     ASSERT_TRUE(Press(h->world(), "MuteButton"));
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
-    EXPECT_TRUE(StaticVAriables::sv_bsound);
+    EXPECT_FALSE(StaticVAriables::sv_bsound);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::GameSound, -1), 0);
     EXPECT_EQ(icon->sprite().name, "icons/sound_off");
     EXPECT_FALSE(rec().Audible("menu_music.wav"));
+    EXPECT_EQ(TextOf(h->world(), "Canvas/SoundButton/Caption"), "SOUND ON");
 
-    // The other switch disagrees until a scene's AudioManager starts up again.
+    // A level, and the menu after it, stay silent.
+    Load("City1");
+    h->Step();
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
     Load("Menu");
     h->Step();
-    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_EQ(h->Get<Image>("Canvas/SettingsPage/MuteButton")->sprite().name, "icons/sound_off");
 
     ASSERT_TRUE(Press(h->world(), "MuteButton"));
-    ASSERT_TRUE(Press(h->world(), "MuteButton"));
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_TRUE(StaticVAriables::sv_bsound);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::GameSound, -1), 1);
     EXPECT_EQ(h->Get<Image>("Canvas/SettingsPage/MuteButton")->sprite().name, "icons/sound_on");
+}
+
+// The next start plays as the player left it.
+TEST_F(MenusTest, TheStoredSettingIsTheSoundOfTheNextStart) {
+    for (int stored : {-1, 0, 1}) {
+        SCOPED_TRACE(stored);
+        Reset(1.0f / 60.0f);
+        if (stored >= 0) Prefs::SetInt(PrefKeys::GameSound, stored);
+        AudioManager::RestoreStoredSound();
+        Load("Menu");
+        h->Step();
+        const bool on = stored != 0;
+        EXPECT_EQ(StaticVAriables::sv_bsound, on);
+        EXPECT_FLOAT_EQ(AudioListener::volume(), on ? 1.0f : 0.0f);
+        EXPECT_EQ(TextOf(h->world(), "Canvas/SoundButton/Caption"), on ? "SOUND OFF" : "SOUND ON");
+    }
 }
 
 TEST_F(MenusTest, TheSettingsIconStartsFromTheMasterVolume) {
@@ -253,19 +276,21 @@ TEST_F(MenusTest, TheStoredSoundFlagIsWrittenOnceWhenAbsent) {
     }
 }
 
-TEST_F(MenusTest, TheSoundFlagButtonFlipsTheKeyAndIconsButNoVolume) {
+TEST_F(MenusTest, TheSoundFlagButtonSwitchesTheSoundAndItsIconsNameThePress) {
     Load("Menu");
     h->Step();
+    EXPECT_FALSE(IsActive(h->world(), "SoundHandler/GameSoundButton/SoundOn"));
     ASSERT_TRUE(Press(h->world(), "GameSoundButton"));
     EXPECT_TRUE(h->Logged("Sound Function"));
     EXPECT_EQ(Prefs::GetInt(PrefKeys::GameSound), 0);
     EXPECT_TRUE(IsActive(h->world(), "SoundHandler/GameSoundButton/SoundOn"));
     EXPECT_FALSE(IsActive(h->world(), "SoundHandler/GameSoundButton/SoundOff"));
-    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
-    EXPECT_TRUE(StaticVAriables::sv_bsound);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_FALSE(StaticVAriables::sv_bsound);
 
     ASSERT_TRUE(Press(h->world(), "GameSoundButton"));
     EXPECT_EQ(Prefs::GetInt(PrefKeys::GameSound), 1);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
     EXPECT_FALSE(IsActive(h->world(), "SoundHandler/GameSoundButton/SoundOn"));
     EXPECT_TRUE(IsActive(h->world(), "SoundHandler/GameSoundButton/SoundOff"));
 }

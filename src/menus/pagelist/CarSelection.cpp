@@ -44,6 +44,8 @@ void CarSelection::Describe(TypeInfo<CarSelection>& t) {
         .field("PlayButton", &CarSelection::PlayButton)
         .field("PricePatch", &CarSelection::PricePatch)
         .field("Fshare", &CarSelection::Fshare)
+        .field("PreviousButton", &CarSelection::PreviousButton)
+        .field("NextButton", &CarSelection::NextButton)
         .method("UpdateCars", &CarSelection::UpdateCars)
         .method("UpdateIndex", &CarSelection::UpdateIndex)
         .method("BuyCar", &CarSelection::BuyCar)
@@ -80,6 +82,8 @@ void CarSelection::UpdateCars() {
     Show(PlayButton, open);
     Show(PricePatch, !open && !byShare);
     Show(Fshare, byShare);
+    Show(PreviousButton, CurIndex > 1);
+    Show(NextButton, CurIndex < kBusCount);
     if (!open && !byShare && PriceText) {
         const size_t i = static_cast<size_t>(CurIndex - 1);
         PriceText->setText(i < CarPrices.size() ? std::to_string(CarPrices[i]) : "");

@@ -34,6 +34,9 @@ class CarSelection : public Behaviour {
     ObjPtr<GameObject> PlayButton;
     ObjPtr<GameObject> PricePatch;  // the price badge; pressing it buys the bus
     ObjPtr<GameObject> Fshare;
+    // The arrows; each shows only where it has a bus to move to.
+    ObjPtr<GameObject> PreviousButton;
+    ObjPtr<GameObject> NextButton;
 
     void Start() override;
     void OnDestroy() override;

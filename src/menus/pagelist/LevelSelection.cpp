@@ -35,6 +35,8 @@ void LevelSelection::Describe(TypeInfo<LevelSelection>& t) {
         .field("Lock", &LevelSelection::Lock)
         .field("Set1", &LevelSelection::Set1)
         .field("Set2", &LevelSelection::Set2)
+        .field("PreviousSet", &LevelSelection::PreviousSet)
+        .field("NextSet", &LevelSelection::NextSet)
         .field("unlockedLevels", &LevelSelection::unlockedLevels)
         .method("SelectLevel", &LevelSelection::SelectLevel)
         .method("changetheme", &LevelSelection::changetheme)
@@ -70,6 +72,8 @@ void LevelSelection::CheckLocks() {
 void LevelSelection::changetheme(bool next) {
     Show(Set2, next);
     Show(Set1, !next);
+    Show(NextSet, !next);
+    Show(PreviousSet, next);
 }
 
 void LevelSelection::SelectLevel(int level) {

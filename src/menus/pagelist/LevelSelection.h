@@ -21,6 +21,9 @@ class LevelSelection : public Behaviour {
     std::vector<ObjPtr<GameObject>> Lock;    // one lock icon per level button
     ObjPtr<GameObject> Set1;
     ObjPtr<GameObject> Set2;
+    // The arrows between the two groups; each shows only where it leads somewhere.
+    ObjPtr<GameObject> PreviousSet;
+    ObjPtr<GameObject> NextSet;
     int unlockedLevels = 0;
 
     void Start() override;

@@ -52,7 +52,11 @@ void MenuManager::ShowMenu(int page) {
         if (p) p->SetActive(false);
     AllMenus[page]->SetActive(true);
     StaticVAriables::mGameState = eGAME_STATE::None;
+    // The kit's social strip belongs to the main page: it offers one follow at a time.
+    KitDoor::ShowSocialButtons(page == static_cast<int>(Menu::MainMenu));
 }
+
+void MenuManager::OnDestroy() { KitDoor::ShowSocialButtons(false); }
 
 void MenuManager::Update() {
     const size_t car = static_cast<size_t>(Menu::CarSelection);

@@ -30,6 +30,7 @@ class MenuManager : public Behaviour {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void ShowMenu(int page);
     void moreGames();

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
+#include "shared/AudioManager.h"
 
 namespace sr {
 
@@ -28,16 +29,12 @@ void Settings::ShowIcon(size_t index) {
 
 void Settings::Start() { ShowIcon(AudioListener::volume() != 0.0f ? 1 : 0); }
 
-// Works on the master volume alone: the run's sound switch is left as it is, so the two
-// switches may disagree until the next AudioManager start-up sets the volume again.
+// The game's one sound setting, so a level (and the next start) keeps what the player
+// chose here.
 void Settings::Mute() {
-    if (AudioListener::volume() != 0.0f) {
-        AudioListener::setVolume(0.0f);
-        ShowIcon(0);
-    } else {
-        AudioListener::setVolume(1.0f);
-        ShowIcon(1);
-    }
+    const bool on = AudioListener::volume() == 0.0f;
+    AudioManager::SetSound(on);
+    ShowIcon(on ? 1 : 0);
 }
 
 }  // namespace sr

@@ -17,7 +17,9 @@ void subscribeandEarn::Describe(TypeInfo<subscribeandEarn>& t) {
     t.field("YouTubeBtn", &subscribeandEarn::YouTubeBtn)
         .field("watchVideoBtn", &subscribeandEarn::watchVideoBtn)
         .field("TotalCoins", &subscribeandEarn::TotalCoins)
+        .field("videoCoins", &subscribeandEarn::videoCoins)
         .method("addCoins", &subscribeandEarn::addCoins)
+        .method("addVideoCoins", &subscribeandEarn::addVideoCoins)
         .method("subscribe", &subscribeandEarn::subscribe);
 }
 
@@ -35,6 +37,16 @@ void subscribeandEarn::addCoins() {
     Log::Info("working");
     const int balance = Coins::Add(kReward, [] { Prefs::SetInt(PrefKeys::subscribed, 1); });
     ShowButtons(true);
+    ShowBalance(balance);
+}
+
+void subscribeandEarn::addVideoCoins() {
+    if (videoCoins <= 0) return;
+    Log::Info("Free coins: {}", videoCoins);
+    ShowBalance(Coins::Add(videoCoins));
+}
+
+void subscribeandEarn::ShowBalance(int balance) {
     if (TotalCoins) TotalCoins->setText(std::to_string(balance));
     if (MenuManager* m = MenuManager::instance.get()) m->RefreshCoins();
 }

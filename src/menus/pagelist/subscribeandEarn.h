@@ -1,6 +1,7 @@
 #pragma once
 // The subscribe-and-earn panel: the subscribe button pays 500 coins once the player has
-// subscribed; from then on a watch-video button shows in its place.
+// subscribed; from then on a watch-video button shows in its place, and every video
+// watched to the end through it pays `videoCoins`.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
@@ -20,14 +21,18 @@ class subscribeandEarn : public Behaviour {
     ObjPtr<GameObject> YouTubeBtn;
     ObjPtr<GameObject> watchVideoBtn;
     ObjPtr<Text> TotalCoins;
+    int videoCoins = 0;  // scene data: what one watched free-coins video pays
 
     void Start() override;
 
     void addCoins();
+    // The free-coins video was watched to the end.
+    void addVideoCoins();
     void subscribe();
 
   private:
     void ShowButtons(bool subscribed);
+    void ShowBalance(int balance);
 };
 
 }  // namespace sr

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/KitDoor.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
@@ -79,8 +80,10 @@ void LevelSelectionHandler::OnButtonClick(std::string name) {
             OnMenuClick();
         }
     }
-    // "More" keeps the page as it is: the more-games page belongs to the ad kit, and a
-    // menu left in None would take no press again.
+    // "More" opens the kit's more-games page and keeps the page as it is: a menu left
+    // in None would take no press again.
+    if (name == "More" && (state == MS::LevelSelection || state == MS::CarSelection))
+        KitDoor::ShowMoreGames();
 }
 
 void LevelSelectionHandler::ShowLevelSelectionPage() {

@@ -1,5 +1,6 @@
 #include "menus/statedriven/MenuHAndler.h"
 
+#include "gameplay/KitDoor.h"
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -8,6 +9,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
+#include "shared/AudioManager.h"
 #include "shared/MenuPopupAnimationEffect.h"
 
 namespace sr {
@@ -49,6 +51,10 @@ void MenuHAndler::Awake() {
     ShowMenupage();
 }
 
+// The main menu tells the kit it is up, as the other front end's does: that signs the
+// player in to the games service and fetches the ads and videos ahead.
+void MenuHAndler::Start() { KitDoor::Run(PageType::Menu); }
+
 void MenuHAndler::OnEnable() {
     if (!Instance) Instance = this;
 }
@@ -66,6 +72,14 @@ void MenuHAndler::Onbuttonclick(std::string name) {
                 StaticVAriables::mMenuState = MS::None;
                 Invoke("CloseMenupage", delay);
                 Invoke("ShowSettingsPage", kSettingsAfter);
+            } else if (name == "More") {
+                MoreGames();
+            } else if (name == "LeaderBoard") {
+                OnLeaderBoardClick();
+            } else if (name == "Achivement") {
+                OnAchivementClick();
+            } else if (name == "SignIn") {
+                OnsignInClick();
             }
             break;
         case MS::Settings:
@@ -74,6 +88,8 @@ void MenuHAndler::Onbuttonclick(std::string name) {
                 Invoke("OnHomeClick", delay);
             } else if (name == "SoundOn") {
                 soundButtonFunction();
+            } else if (name == "More") {
+                MoreGames();
             }
             break;
         default:
@@ -81,16 +97,23 @@ void MenuHAndler::Onbuttonclick(std::string name) {
     }
 }
 
+// The kit's social strip comes and goes with the main page.
 void MenuHAndler::ShowMenupage() {
     MenuPopupAnimationEffect::Open(*this, _goMenuPage.get(), MS::Menu);
+    KitDoor::ShowSocialButtons(true);
 }
 
-void MenuHAndler::CloseMenupage() { MenuPopupAnimationEffect::Close(*this, _goMenuPage.get()); }
+void MenuHAndler::CloseMenupage() {
+    MenuPopupAnimationEffect::Close(*this, _goMenuPage.get());
+    KitDoor::ShowSocialButtons(false);
+}
+
+void MenuHAndler::OnDestroy() { KitDoor::ShowSocialButtons(false); }
 
 void MenuHAndler::ShowSettingsPage() {
     StaticVAriables::mMenuState = MS::None;
     MenuPopupAnimationEffect::Open(*this, _goSettings.get(), MS::Settings);
-    soundButtonFunction();
+    ShowSoundIcon();
 }
 
 void MenuHAndler::CloseSettingsPage() { MenuPopupAnimationEffect::Close(*this, _goSettings.get()); }
@@ -105,19 +128,37 @@ void MenuHAndler::OnPLayclick() {
     if (World* w = gameObject()->world()) w->sceneManager().LoadScene("LoadingScene");
 }
 
-// Only the icon and `sound` change; the volume belongs to the sound switches.
+// The settings page's sound button is the game's one sound setting, and its icon always
+// tells the truth: opening the page shows the setting, only a press changes it.
 void MenuHAndler::soundButtonFunction() {
-    const size_t icon = sound != 0 ? 0 : 1;
-    sound = static_cast<int>(icon);
+    AudioManager::SetSound(!StaticVAriables::sv_bsound);
+    ShowSoundIcon();
+}
+
+void MenuHAndler::ShowSoundIcon() {
+    sound = StaticVAriables::sv_bsound ? 1 : 0;
+    const size_t icon = static_cast<size_t>(sound);
     Image* img = _goSoundOn ? _goSoundOn->GetComponent<Image>() : nullptr;
     if (img && icon < Soundbuttons.size()) img->setSprite(Soundbuttons[icon]);
 }
 
-void MenuHAndler::OnLeaderBoardClick() { Log::Info("LeaderBoard"); }
+// The games service's own screens; without a signed-in player they ask to sign in.
+void MenuHAndler::OnLeaderBoardClick() {
+    Log::Info("LeaderBoard");
+    KitDoor::ShowLeaderBoards();
+}
 
-void MenuHAndler::OnAchivementClick() { Log::Info("Achivement"); }
+void MenuHAndler::OnAchivementClick() {
+    Log::Info("Achivement");
+    KitDoor::ShowAchievements();
+}
 
-void MenuHAndler::OnsignInClick() { Log::Info("Signin"); }
+void MenuHAndler::OnsignInClick() {
+    Log::Info("Signin");
+    KitDoor::SignIn();
+}
+
+void MenuHAndler::MoreGames() { KitDoor::ShowMoreGames(); }
 
 void MenuHAndler::ShareBtnClicked() { Log::Info("Share btn clicked"); }
 

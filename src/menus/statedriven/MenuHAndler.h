@@ -28,6 +28,8 @@ class MenuHAndler : public Behaviour {
     int sound = 0;                     // which icon shows
 
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -43,6 +45,11 @@ class MenuHAndler : public Behaviour {
     void OnAchivementClick();
     void OnsignInClick();
     void ShareBtnClicked();
+    // "More" on either page: the kit's more-games page.
+    void MoreGames();
+
+  private:
+    void ShowSoundIcon();
 };
 
 }  // namespace sr

@@ -168,6 +168,10 @@ void HttpClient::Transfer(HttpDownload& d, const HttpLimits& lim) {
     d.Finish(std::move(error));
 }
 
+void HttpClient::RunInline(const std::shared_ptr<HttpDownload>&, std::function<void()> transfer) {
+    transfer();
+}
+
 void HttpClient::SetRunner(Runner run) {
     Workers& w = TheWorkers();
     std::lock_guard lock(w.mutex);

@@ -87,6 +87,10 @@ class HttpClient {
     using Runner = std::function<void(const std::shared_ptr<HttpDownload>& download,
                                       std::function<void()> transfer)>;
     static void SetRunner(Runner run);
+    // A runner that fetches at once on the calling thread: the call that starts a
+    // download returns with it finished (within the transfer's limits).
+    static void RunInline(const std::shared_ptr<HttpDownload>& download,
+                          std::function<void()> transfer);
 
     // The limits new downloads use (tests shorten the timeouts).
     static void SetLimits(const HttpLimits& limits);

@@ -116,7 +116,9 @@ bool AndroidBridge::CallStatic(const std::string& className, const std::string& 
     error.clear();
     S().calls.push_back(className + "." + method + "(" + Joined(args) + ")");
     bool ok = false;
-    if (className == kWebViewActivity) {
+    if (!ServiceKnobs::Get().androidSide) {
+        error = "no class " + className;
+    } else if (className == kWebViewActivity) {
         ok = Activity(method, args, error);
     } else if (className == kWebViewClass) {
         if (method == "showWebView" && args.size() == 2) {

@@ -67,6 +67,7 @@ bool SetKnob(ServiceKnobs& k, const std::string& key, const std::string& v) {
     if (key == "autoClose") return ReadBool(v, k.autoClose);
     if (key == "silentSignIn") return ReadBool(v, k.silentSignIn);
     if (key == "socialLogIn") return ReadBool(v, k.socialLogIn);
+    if (key == "androidSide") return ReadBool(v, k.androidSide);
     if (key == "signIn") {
         if (v == "ask")
             k.signIn = SignInAnswer::Ask;

@@ -34,6 +34,9 @@ struct ServiceKnobs {
     SignInAnswer signIn = SignInAnswer::Ask;  // the interactive games-service sign-in
     bool silentSignIn = true;  // a player signed in before is signed in without asking
     bool socialLogIn = true;   // the social log-in succeeds
+    // The makers' Android-side helper classes are installed; without them every call to
+    // them fails, as on a device that lacks them.
+    bool androidSide = true;
 
     static ServiceKnobs& Get();
     static void Reset();
