@@ -396,6 +396,33 @@ def bus_sign():
     c.save("bus/school_bus_sign")
 
 
+def world_signs():
+    """Signs in the world: "SCHOOL" over the school's door, and the bus-stop flag (a bus
+    over the word "BUS") that drivers see as they come along the road."""
+    c = Canvas(512, 96)
+    c.paint(rbox(256, 48, 254, 46, 8), hexc("#f0f0f0"))
+    c.paint(rbox(256, 48, 246, 38, 6), hexc("#1f3a93"))
+    x = 256 - (6 * 46 - 6) / 2
+    for ch in "SCHOOL":
+        c.paint(letter(ch, x, 16), hexc("#f7e26b"))
+        x += 46
+    c.save("world/school_sign")
+    c = Canvas(256, 256)
+    c.paint(rbox(128, 128, 126, 126, 28), hexc("#f0f0f0"))
+    c.paint(rbox(128, 128, 116, 116, 22), hexc("#1f6fb5"))
+    c.paint(rbox(128, 84, 70, 40, 12), hexc("#f0f0f0"))
+    c.paint(rbox(112, 76, 42, 16, 4), hexc("#1f6fb5"))
+    c.paint(rbox(176, 76, 14, 16, 4), hexc("#1f6fb5"))
+    for wx in (90, 166):
+        c.paint(circle(wx, 126, 14), hexc("#f0f0f0"))
+        c.paint(circle(wx, 126, 6), hexc("#1f6fb5"))
+    x = 128 - (3 * 46 - 6) / 2
+    for ch in "BUS":
+        c.paint(letter(ch, x, 160), hexc("#f0f0f0"))
+        x += 46
+    c.save("world/bus_stop")
+
+
 def map_pieces(borders):
     # The minimap's frame: a rim round a see-through middle, where the map camera's
     # picture of the ground shows.
@@ -432,6 +459,7 @@ def map_pieces(borders):
 def main():
     borders = {}
     bus_sign()
+    world_signs()
     interface_pieces(borders)
     map_pieces(borders)
     icons()

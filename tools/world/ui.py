@@ -243,7 +243,10 @@ def camera_rig(clear):
             "components": [{"type": "CamaraSettings", "gPivot": ref("CamaraParent/Pivot"),
                             "gParentCAm": ref("CamaraParent"), "CockpitView": ref("CockpitCanvas/CockpitView", "Image"),
                             "go_Mirror": ref("CockpitCanvas/Mirror")},
-                           {"type": "FollowCameraRig", "positionDamping": 12, "headingDamping": 5}],
+                           {"type": "FollowCameraRig", "positionDamping": 12, "headingDamping": 5},
+                           # Following a car: a higher chase view sees it over the roof.
+                           {"type": "TailingChaseView", "chase": ref("CamaraParent/gTPS"),
+                            "position": [0, 8.0, -15.5], "eulerAngles": [19, 0, 0]}],
             "children": [
                 obj("Pivot", (0, 5.5, -15), rot=(14, 0, 0), comps=[
                     # Looking round from the driver's seat: only the cockpit view turns it on.
@@ -268,15 +271,17 @@ def camera_rig(clear):
 
 def cockpit_canvas():
     # Under the car controls (which the cockpit view raises to 1), over the scene: the
-    # dashboard strip with the speed, and the mirror under the pause button.
+    # speed in a small box between the wheel and the pedals (the bus's own dashboard is
+    # the rest), and the mirror under the pause button.
     return {"name": "CockpitCanvas", "components": [
         {"type": "Canvas", "sortingOrder": 0},
         {"type": "Speedometer", "speedText": ref("CockpitCanvas/CockpitView/Speed", "Text"),
          "shownWith": ref("CockpitCanvas/CockpitView", "Image")}], "children": [
         {"name": "CockpitView", "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-             "anchoredPosition": [0, 0], "sizeDelta": [0, 120]},
-            {"type": "Image", "color": [0.1, 0.1, 0.11, 0.85], "enabled": False, "raycastTarget": False}],
+            {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+             "anchoredPosition": [0, 16], "sizeDelta": [320, 96]},
+            {"type": "Image", "sprite": "ui/panel", "imageType": "Sliced", "color": [0.06, 0.07, 0.09, 0.85],
+             "enabled": False, "raycastTarget": False}],
          "children": [text("Speed", (0, 0), (300, 80), "0 km/h", font=48, color=GOLD, bold=True)]},
         {"name": "Mirror", "tag": "gMirror", "active": False, "components": [
             rect((24 + 190, -(176 + 60)), (380, 120), anchor=TL),
