@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps/install.sh deps/debian-packages.txt
+# The browser build's checks (web/test.sh) run unless SR_WEB_TESTS=0.
+web_tests=${SR_WEB_TESTS:-1}
+[ "$web_tests" = 0 ] || ./deps/install.sh deps/web-packages.txt
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_WERROR=ON -DSR_BUILD_BENCH=ON \
   -DSR_SHARED_LIBS=ON >/dev/null
@@ -38,6 +41,11 @@ if command -v clang++ >/dev/null; then
       exit 1
     fi
   done
+fi
+if [ "$web_tests" = 0 ]; then
+  echo "web: skipped (SR_WEB_TESTS=0)"
+else
+  web/test.sh build-test/schoolrun
 fi
 cd build-test
 ctest --output-on-failure -j "$jobs" --timeout 900

@@ -14,6 +14,9 @@
 #include "platform/core/UserFolders.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/WebPage.h"
+#endif
 
 namespace sr {
 
@@ -113,7 +116,12 @@ void RenderHost::Present() {
         std::filesystem::path file = dir / fmt::format("schoolrun-{}.png", stamp);
         for (int n = 2; std::filesystem::exists(file, ec); ++n)
             file = dir / fmt::format("schoolrun-{}-{}.png", stamp, n);
-        if (SaveScreenshot(file.string())) Log::Info("Screenshot saved to {}", file.string());
+        if (SaveScreenshot(file.string())) {
+            Log::Info("Screenshot saved to {}", file.string());
+#ifdef __EMSCRIPTEN__
+            WebPage::OfferDownload(file.string());  // a page's files are the player's only so
+#endif
+        }
     }
     ShowPending();
     // The rasterizer starts now; the swap, which waits for it, comes with the next frame.

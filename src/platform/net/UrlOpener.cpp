@@ -1,7 +1,9 @@
 #include "platform/net/UrlOpener.h"
 
+#ifndef __EMSCRIPTEN__  // a page has no processes: its links go through SetSystemOpener
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/core/SafeText.h"
@@ -15,6 +17,7 @@ namespace {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+#ifndef __EMSCRIPTEN__
 // Openers that have ended are reaped on the next call, so none lingers for long. Only
 // our own children are waited for.
 std::vector<pid_t>& Openers() {
@@ -29,6 +32,8 @@ void ReapOpeners() {
         return waitpid(p, &status, WNOHANG) != 0;
     });
 }
+
+#endif
 
 }  // namespace
 
@@ -64,6 +69,8 @@ bool UrlOpener::Open(const std::string& url) {
     }
     Log::Info("Opening {}", SafeText::Shown(url));
     if (!systemOpener_) return true;
+    if (opener_) return opener_(url);
+#ifndef __EMSCRIPTEN__
     ReapOpeners();
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -71,6 +78,7 @@ bool UrlOpener::Open(const std::string& url) {
         Log::Warning("Cannot start xdg-open for {} (error {})", SafeText::Shown(url), rc);
     else
         Openers().push_back(pid);
+#endif
     return true;
 }
 
