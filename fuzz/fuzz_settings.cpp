@@ -21,7 +21,7 @@ void CheckRanges(const sr::PlayerSettings& s) {
           s.steeringSensitivity <= PlayerSettings::kMaxSensitivity);
     Check(s.uiScale >= PlayerSettings::kMinUiScale && s.uiScale <= PlayerSettings::kMaxUiScale);
     Check(s.onScreenControls == "wheel" || s.onScreenControls == "arrows");
-    Check(s.shadows == "None" || s.shadows == "Hard" || s.shadows == "Soft");
+    Check(s.shadows == "Auto" || s.shadows == "None" || s.shadows == "Hard" || s.shadows == "Soft");
     Check(s.drawDistance == "Near" || s.drawDistance == "Middle" || s.drawDistance == "Far");
     if (s.window)
         Check(s.window->width >= 64 && s.window->height >= 64 && s.window->width <= 16384 &&
