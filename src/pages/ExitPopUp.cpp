@@ -1,5 +1,6 @@
 #include "pages/ExitPopUp.h"
 
+#include "gameplay/ExitPrompt.h"
 #include "kit/AdManager.h"
 #include "pages/BackKey.h"
 #include "pages/KitLink.h"
@@ -33,6 +34,17 @@ void ExitPopUp::Describe(TypeInfo<ExitPopUp>& t) {
 void ExitPopUp::Awake() {
     instance.Take(this);
     if (ExitInNoNet) ExitInNoNet->SetActive(false);
+    // The level holds its play while the player is asked whether to quit.
+    ExitPrompt::SetQuery([] {
+        const ExitPopUp* prompt = instance.get();
+        const WebViewController* web = WebViewController::instance.get();
+        return (prompt && prompt->isNativeExtiOpened) || (web && web->showExitView);
+    });
+}
+
+void ExitPopUp::OnDestroy() {
+    if (!instance.HeldBy(this)) return;
+    ExitPrompt::SetQuery(nullptr);
 }
 
 void ExitPopUp::Update() {
