@@ -31,7 +31,7 @@ class Autopilot : public WorldSystem {
     static constexpr const char* kSource = "autopilot";
 
     // Before the input system, so a press lands in the same frame.
-    FramePhase phase() const override { return FramePhase::Autopilot; }
+    FramePhase phase() const override { return FramePhase::BeforeInputFirst; }
     void OnFrameStart() override;
     void OnSceneUnloading(Scene&) override;
 

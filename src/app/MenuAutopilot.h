@@ -19,7 +19,7 @@ class LevelManagerScript;
 
 class MenuAutopilot : public WorldSystem {
   public:
-    FramePhase phase() const override { return FramePhase::MenuAutopilot; }
+    FramePhase phase() const override { return FramePhase::BeforeInputSecond; }
     void OnFrameStart() override;
 
     // Levels to play before the run ends; none: until every level is complete.

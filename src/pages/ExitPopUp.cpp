@@ -42,6 +42,11 @@ void ExitPopUp::Awake() {
     });
 }
 
+void ExitPopUp::OnDestroy() {
+    if (!instance.HeldBy(this)) return;
+    ExitPrompt::SetQuery(nullptr);
+}
+
 void ExitPopUp::Update() {
     if (BackKey::WentDown()) BackPressed();
 }

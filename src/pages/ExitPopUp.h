@@ -22,6 +22,7 @@ class ExitPopUp : public Behaviour {
     bool isNativeExtiOpened = false;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     // What one press of the back key does.

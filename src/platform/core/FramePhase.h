@@ -9,18 +9,21 @@
 namespace sr {
 
 enum class FramePhase : int {
-    Autopilot,      // presses and drives as a player would, before input reads the frame
-    MenuAutopilot,  // just after it, so the two never press in the same frame
-    Input,          // turns the events that arrived into this frame's input
-    DriverInput,    // keyboard, pad and script controls into the bus's driver input
-    Events,         // pointer presses and releases on the interface
-    Default,        // systems with no place of their own
-    Physics,        // one Bullet step per fixed step, then trigger events
-    Tweens,         // moves, scales and values after the delayed calls
-    Animators,      // poses after the tweens moved their objects
-    Audio,          // volumes and finished voices
-    Notices,        // banners over every page (the not-saved notice), before the drawing
-    Render,         // last: draws what the frame left
+    // Two places before input reads the frame, for the host's own systems (the app puts
+    // its autopilots there: they press and drive as a player would, never in the same
+    // frame as each other).
+    BeforeInputFirst,
+    BeforeInputSecond,
+    Input,        // turns the events that arrived into this frame's input
+    DriverInput,  // keyboard, pad and script controls into the bus's driver input
+    Events,       // pointer presses and releases on the interface
+    Default,      // systems with no place of their own
+    Physics,      // one Bullet step per fixed step, then trigger events
+    Tweens,       // moves, scales and values after the delayed calls
+    Animators,    // poses after the tweens moved their objects
+    Audio,        // volumes and finished voices
+    Notices,      // banners over every page (the not-saved notice), before the drawing
+    Render,       // last: draws what the frame left
 };
 
 }  // namespace sr
