@@ -14,6 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "world"))
 
+import levels  # noqa: E402
 import props  # noqa: E402
 from common import obj, ref, shape  # noqa: E402
 
@@ -311,14 +312,20 @@ def grid(levels, cols, cell=200):
     return out
 
 
-FIRST_SET = list(range(1, 10))
-SECOND_SET = list(range(10, 26))
+LEVEL_NUMBERS = [L["n"] for L in levels.LEVELS]
+FIRST_SET = [n for n in LEVEL_NUMBERS if n < levels.SECOND_GROUP_FROM]
+SECOND_SET = [n for n in LEVEL_NUMBERS if n >= levels.SECOND_GROUP_FROM]
+
+
+def set_of(n):
+    return "Set1" if n < levels.SECOND_GROUP_FROM else "Set2"
 
 
 def level_page():
     p = PAGES + "/LevelSelection"
     ls = "LevelSelection"
-    sets = [("Set1", FIRST_SET, 5, "Levels 1-9"), ("Set2", SECOND_SET, 8, "Levels 10-25")]
+    sets = [("Set1", FIRST_SET, 5, "Levels %d-%d" % (FIRST_SET[0], FIRST_SET[-1])),
+            ("Set2", SECOND_SET, 8, "Levels %d-%d" % (SECOND_SET[0], SECOND_SET[-1]))]
     children = [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.55]),
         image("BG", (0, -30), (1760, 820), sprite="ui/panel", color=PANEL, sliced=True),
@@ -335,10 +342,10 @@ def level_page():
         button("NextSet", (790, -40), (110, 160), [call(p, ls, "changetheme", True)], icon="icons/arrow_right",
                color=BLUE),
     ]
-    levels = [ref("%s/%s/Level%d" % (p, "Set1" if n < 10 else "Set2", n)) for n in range(1, 26)]
-    locks = [ref("%s/%s/Level%d/Lock" % (p, "Set1" if n < 10 else "Set2", n)) for n in range(1, 26)]
+    buttons = [ref("%s/%s/Level%d" % (p, set_of(n), n)) for n in LEVEL_NUMBERS]
+    locks = [ref("%s/%s/Level%d/Lock" % (p, set_of(n), n)) for n in LEVEL_NUMBERS]
     return {"name": "LevelSelection", "active": False,
-            "components": [full_rect(), {"type": ls, "Levels": levels, "Lock": locks, "Set1": ref(p + "/Set1"),
+            "components": [full_rect(), {"type": ls, "Levels": buttons, "Lock": locks, "Set1": ref(p + "/Set1"),
                                          "Set2": ref(p + "/Set2"), "PreviousSet": ref(p + "/PreviousSet"),
                                          "NextSet": ref(p + "/NextSet")}],
             "children": children}
@@ -524,10 +531,10 @@ def menu_scene_state_driven():
 LS = "SelectionCanvas"
 LEVELS_PAGE = LS + "/LevelPage"
 CARS_PAGE = LS + "/CarPage"
-STRIP_STEP = 5270 / 25.0
+STRIP_STEP = 5270 / float(len(LEVEL_NUMBERS))
 # Levels played in the village (the city list) and in the city (the village list).
-CITY1_LIST = [1, 2, 3, 7, 8, 9, 13, 14, 15, 19, 20, 21, 25]
-VILLAGE1_LIST = [4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 23, 24]
+CITY1_LIST = [e["number"] for e in levels.table()["levels"] if e["list"] == "City1"]
+VILLAGE1_LIST = [e["number"] for e in levels.table()["levels"] if e["list"] == "Village1"]
 
 
 def strip_button(n):
@@ -556,7 +563,7 @@ def level_strip_page():
         # Its origin at the strip's centre: scrolled by (u - 1) steps, level u stands there.
         {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5],
          "anchoredPosition": [0, 0], "sizeDelta": [0, 320]}],
-        "children": [strip_button(n) for n in range(1, 26)]}
+        "children": [strip_button(n) for n in LEVEL_NUMBERS]}
     strip = element("Strip", (0, 10), (1700, 340), "c", [
         {"type": "Image", "sprite": "ui/white", "color": [0, 0, 0, 0.01], "raycastTarget": True},
         {"type": "ScrollRect", "content": ref(p + "/Strip/Content", "RectTransform"), "horizontal": True,
@@ -566,7 +573,7 @@ def level_strip_page():
         {"type": "MenuPopupAnimationEffect", "go_BGpanel": ref(p + "/BG"),
          "PouUpobjects": [ref(p + "/" + n) for n in ("Title", "Strip", "Play", "Home", "More")]},
         {"type": "LevelButtonhandler"},
-        {"type": "LevelUnlockSystem", "Mylevels": [ref("%s/Strip/Content/Level%d" % (p, n)) for n in range(1, 26)],
+        {"type": "LevelUnlockSystem", "Mylevels": [ref("%s/Strip/Content/Level%d" % (p, n)) for n in LEVEL_NUMBERS],
          "_ScrollViewContent": ref(p + "/Strip/Content")}],
         "children": [
             image("BG", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.6]),

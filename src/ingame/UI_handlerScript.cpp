@@ -9,6 +9,7 @@
 #include "gameplay/KitDoor.h"
 #include "gameplay/LevelChoice.h"
 #include "gameplay/LevelManagerScript.h"
+#include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/RewardedVideo.h"
 #include "gameplay/StaticVAriables.h"
@@ -253,7 +254,8 @@ void UI_handlerScript::ChangeState() {
     // Levels past the boarding ones send no step-in message, so nothing else would
     // ever hand the bus back after the instruction panel.
     int level = LevelChoice::Level();
-    if (level >= 21 && level <= 25) SetCarControl(true);
+    const LevelTable& levels = LevelTable::Current();
+    if (levels.Has(level) && !levels.BoardsChildren(level)) SetCarControl(true);
 }
 
 void UI_handlerScript::EnableHUDcomponents() {
@@ -300,7 +302,7 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 leaveWith("CloseInstruction");
                 int level = LevelChoice::Level();
                 GameObject* car = PlayerCar();
-                if (car && level >= 1 && level <= 20)
+                if (car && LevelTable::Current().BoardsChildren(level))
                     car->SendMessage(level % 2 == 1 ? "StepInAnim" : "StepInAnim1");
             }
             break;
@@ -525,7 +527,8 @@ void UI_handlerScript::ShowScore() {
 void UI_handlerScript::ShowStarAndScore() {}
 
 void UI_handlerScript::OnNextLevelClick() {
-    if (StaticVAriables::_iCurrentLevel <= 24) ++StaticVAriables::_iCurrentLevel;
+    if (StaticVAriables::_iCurrentLevel < LevelTable::Current().Count())
+        ++StaticVAriables::_iCurrentLevel;
     StaticVAriables::_SceneToLoad = FrontEnd::LevelPageScene();
     LoadLoadingScene(gameObject());
 }
