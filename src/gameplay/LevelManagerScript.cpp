@@ -221,9 +221,10 @@ void LevelManagerScript::CheckLevelComplition() {
         if (auto* rb = bus->GetComponent<Rigidbody>()) rb->setDrag(10.0f);
     }
     if (GAmeplayScript* triggers = GAmeplayScript::instance.get()) {
-        if (LevelTable::Current().BoardsChildren(levelNo_)) {
-            GameObject* group =
-                (levelNo_ % 2 == 1) ? triggers->StepOutSet.get() : triggers->StepOutSet1.get();
+        const LevelTable& levels = LevelTable::Current();
+        if (levels.BoardsChildren(levelNo_)) {
+            GameObject* group = levels.ChildGroup(levelNo_) == 1 ? triggers->StepOutSet.get()
+                                                                 : triggers->StepOutSet1.get();
             if (group) group->SetActive(true);
         }
     }

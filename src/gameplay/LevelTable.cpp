@@ -18,6 +18,8 @@ constexpr int kBuiltInRewards[] = {100,  150,  200,  250,  300,  350,  400, 450,
                                    1000, 1100, 1200, 1300, 1400, 1450, 1500};
 constexpr int kBuiltInCity1[] = {1, 2, 3, 7, 8, 9, 13, 14, 15, 19, 20, 21, 25};
 constexpr int kBuiltInLastBoarding = 20;
+// Odd levels board the first group of children, even ones the second.
+int BuiltInChildGroup(int level) { return level % 2 == 1 ? 1 : 2; }
 constexpr int kBuiltInSecondGroupFrom = 10;
 
 // A number read only when it is a whole one (1.5 and "3" are faults, not 1 and 3).
@@ -50,6 +52,9 @@ std::string Read(const nlohmann::json& doc, std::vector<LevelTable::Level>& out,
         if (boards == e.end() || !boards->is_boolean())
             return at + ": \"boardsChildren\" must be true or false";
         l.boardsChildren = boards->get<bool>();
+        const auto group = e.contains("childGroup") ? WholeNumber(e["childGroup"]) : std::nullopt;
+        if (!group || (*group != 1 && *group != 2)) return at + ": \"childGroup\" must be 1 or 2";
+        l.childGroup = *group;
         const auto reward = e.contains("reward") ? WholeNumber(e["reward"]) : std::nullopt;
         if (!reward || *reward < 0) return at + ": \"reward\" must be a whole number, 0 or more";
         l.reward = *reward;
@@ -72,7 +77,7 @@ LevelTable LevelTable::BuiltIn() {
         ++n;
         bool city1 = false;
         for (int c : kBuiltInCity1) city1 = city1 || c == n;
-        t.levels_.push_back({n, city1, n <= kBuiltInLastBoarding, reward});
+        t.levels_.push_back({n, city1, n <= kBuiltInLastBoarding, BuiltInChildGroup(n), reward});
     }
     t.secondGroupFrom_ = kBuiltInSecondGroupFrom;
     return t;
@@ -123,6 +128,10 @@ bool LevelTable::BoardsChildren(int level) const {
     return Has(level) && levels_[static_cast<size_t>(level - 1)].boardsChildren;
 }
 
+int LevelTable::ChildGroup(int level) const {
+    return Has(level) ? levels_[static_cast<size_t>(level - 1)].childGroup : 0;
+}
+
 int LevelTable::Reward(int level) const {
     return Has(level) ? levels_[static_cast<size_t>(level - 1)].reward : 0;
 }
@@ -139,7 +148,8 @@ bool LevelTable::operator==(const LevelTable& o) const {
     for (size_t i = 0; i < levels_.size(); ++i) {
         const Level &a = levels_[i], &b = o.levels_[i];
         if (a.number != b.number || a.city1List != b.city1List ||
-            a.boardsChildren != b.boardsChildren || a.reward != b.reward)
+            a.boardsChildren != b.boardsChildren || a.childGroup != b.childGroup ||
+            a.reward != b.reward)
             return false;
     }
     return true;

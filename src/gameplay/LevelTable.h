@@ -2,10 +2,11 @@
 // The game's level facts, read from data/levels.json (written by tools/world/levels.py):
 // how many levels there are, which of the level page's two lists each is in (a City1
 // level is played in the Village1 scene and the other way round), which levels start
-// with children walking on board, what each pays, and where the page-list level page
-// starts its second group. Every rule about level numbers asks here, so a table with
-// more or fewer levels needs no code change. A missing or damaged file gets one clear
-// message and the built-in table, which is the committed file's copy.
+// with children walking on board (and which of the bus's two groups), what each pays,
+// and where the page-list level page starts its second group. Every rule about level
+// numbers asks here, so a table with more or fewer levels needs no code change. A
+// missing or damaged file gets one clear message and the built-in table, which is the
+// committed file's copy.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class LevelTable {
         int number = 0;
         bool city1List = true;  // false: in the Village1 list
         bool boardsChildren = true;
+        int childGroup = 1;  // 1 or 2: which of the bus's two groups of children rides
         int reward = 0;
     };
 
@@ -36,6 +38,8 @@ class LevelTable {
     // Children walk on at the start and off at the end; otherwise the driver is alone
     // and gets the wheel as soon as the instruction panel closes. False off the table.
     bool BoardsChildren(int level) const;
+    // Which of the bus's two groups of children (1 or 2) boards; 0 off the table.
+    int ChildGroup(int level) const;
     // What a won level pays; 0 off the table.
     int Reward(int level) const;
     // The level numbers of the City1 list, or of the Village1 list.

@@ -302,8 +302,9 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 leaveWith("CloseInstruction");
                 int level = LevelChoice::Level();
                 GameObject* car = PlayerCar();
-                if (car && LevelTable::Current().BoardsChildren(level))
-                    car->SendMessage(level % 2 == 1 ? "StepInAnim" : "StepInAnim1");
+                const LevelTable& levels = LevelTable::Current();
+                if (car && levels.BoardsChildren(level))
+                    car->SendMessage(levels.ChildGroup(level) == 1 ? "StepInAnim" : "StepInAnim1");
             }
             break;
         case GS::GamePlay:

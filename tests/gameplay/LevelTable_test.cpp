@@ -24,9 +24,9 @@ TEST(LevelTable, ShippedFileIsTheBuiltInTable) {
 // Each list is the other's complement, and every level is in exactly one.
 TEST(LevelTable, ListsSplitTheLevels) {
     const LevelTable t = LevelTable::Parse(R"({"levels": [
-        {"number": 1, "list": "Village1", "boardsChildren": true, "reward": 10},
-        {"number": 2, "list": "City1", "boardsChildren": false, "reward": 20},
-        {"number": 3, "list": "Village1", "boardsChildren": false, "reward": 0}],
+        {"number": 1, "list": "Village1", "boardsChildren": true, "childGroup": 2, "reward": 10},
+        {"number": 2, "list": "City1", "boardsChildren": false, "childGroup": 1, "reward": 20},
+        {"number": 3, "list": "Village1", "boardsChildren": false, "childGroup": 1, "reward": 0}],
         "secondGroupFrom": 4})",
                                            "three.json");
     EXPECT_EQ(t.origin(), "three.json");
@@ -36,6 +36,8 @@ TEST(LevelTable, ListsSplitTheLevels) {
     EXPECT_TRUE(t.BoardsChildren(1));
     EXPECT_FALSE(t.BoardsChildren(2));
     EXPECT_FALSE(t.BoardsChildren(4));  // off the table: nobody boards
+    EXPECT_EQ(t.ChildGroup(1), 2);
+    EXPECT_EQ(t.ChildGroup(9), 0);
     EXPECT_EQ(t.Reward(2), 20);
     EXPECT_EQ(t.Reward(0), 0);
     EXPECT_TRUE(t.IsLast(3));
@@ -62,7 +64,7 @@ TEST_P(DamagedTable, OneMessageAndTheBuiltInTable) {
 
 #define ENTRY(n, list, boards, reward)                                          \
     "{\"number\": " #n ", \"list\": \"" list "\", \"boardsChildren\": " #boards \
-    ", \"reward\": " #reward "}"
+    ", \"childGroup\": 1, \"reward\": " #reward "}"
 
 const Damaged kDamaged[] = {
     {"NotJson", R"({"levels": [)", "not valid JSON"},
@@ -73,7 +75,7 @@ const Damaged kDamaged[] = {
      "level entry 1: \"number\" must be 1"},
     {"FractionalNumber",
      "{\"levels\": [{\"number\": 1.5, \"list\": \"City1\", \"boardsChildren\": true, "
-     "\"reward\": 5}], \"secondGroupFrom\": 1}",
+     "\"childGroup\": 1, \"reward\": 5}], \"secondGroupFrom\": 1}",
      "level entry 1: \"number\" must be 1"},
     {"UnknownList",
      "{\"levels\": [" ENTRY(1, "City1", true, 5) ", " ENTRY(2, "Town", true,
@@ -81,8 +83,12 @@ const Damaged kDamaged[] = {
      "level entry 2: \"list\" must be"},
     {"BoardsAsText",
      "{\"levels\": [{\"number\": 1, \"list\": \"City1\", \"boardsChildren\": \"yes\", "
-     "\"reward\": 5}], \"secondGroupFrom\": 1}",
+     "\"childGroup\": 1, \"reward\": 5}], \"secondGroupFrom\": 1}",
      "level entry 1: \"boardsChildren\""},
+    {"ThirdChildGroup",
+     "{\"levels\": [{\"number\": 1, \"list\": \"City1\", \"boardsChildren\": true, "
+     "\"childGroup\": 3, \"reward\": 5}], \"secondGroupFrom\": 1}",
+     "level entry 1: \"childGroup\" must be 1 or 2"},
     {"NegativeReward", "{\"levels\": [" ENTRY(1, "City1", true, -5) "], \"secondGroupFrom\": 1}",
      "level entry 1: \"reward\""},
     {"GroupPastTheEnd", "{\"levels\": [" ENTRY(1, "City1", true, 5) "], \"secondGroupFrom\": 3}",

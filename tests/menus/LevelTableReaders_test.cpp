@@ -35,7 +35,7 @@ class LevelTableReaders : public ::testing::Test {
             levels += (n > 1 ? ", " : "") + std::string("{\"number\": ") + std::to_string(n) +
                       ", \"list\": \"" + (n % 2 ? "City1" : "Village1") +
                       "\", \"boardsChildren\": " + (n <= 3 ? "true" : "false") +
-                      ", \"reward\": " + std::to_string(n * 10) + "}";
+                      ", \"childGroup\": 1" + ", \"reward\": " + std::to_string(n * 10) + "}";
         std::ofstream(dir_ / "levels.json")
             << "{\"levels\": [" << levels << "], \"secondGroupFrom\": 12}";
         h = std::make_unique<Harness>(HarnessOptions{.dataDir = dir_.string()});

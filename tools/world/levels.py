@@ -152,11 +152,18 @@ def boards(L):
     return not L.get("alone", False)
 
 
+def child_group(L):
+    """Which of the bus's two groups of children rides a boarding level: 1 (StepinSet /
+    StepOutSet) on odd levels, 2 (StepinSet1 / StepOutSet1) on even ones."""
+    return 1 if L["n"] % 2 else 2
+
+
 def table():
     """The level facts the game and the menu generator read (data/levels.json): one entry
     per level, in play order."""
     return {"levels": [{"number": L["n"], "list": "City1" if L["n"] in CITY1 else "Village1",
-                        "boardsChildren": boards(L), "reward": L["reward"]} for L in LEVELS],
+                        "boardsChildren": boards(L), "childGroup": child_group(L), "reward": L["reward"]}
+                       for L in LEVELS],
             "secondGroupFrom": SECOND_GROUP_FROM}
 
 
