@@ -46,15 +46,17 @@ constexpr float kTrafficGap = 5.0f;    // bumper to bumper when stopped behind a
 constexpr float kDriveRadius = 4.0f;
 constexpr float kStopRadius = 1.5f;
 constexpr float kParkTimeout = 6.0f;
+// Offers of extra time taken in a row (videos not watched to the end) before declining.
+constexpr int kContinueTries = 3;
 constexpr float kMinStopHold = 3.5f;   // a stop's clock needs 3 s of the bus in its area     // a
                                        // slot that never counts is left after this
 constexpr float kCrawl = 0.8f;         // the last metres into a stop
 constexpr float kDeadlockWait = 4.0f;  // seconds held by a standing car before backing off
 constexpr float kBackOffTime = 2.5f;
-constexpr float kYieldHorizon = 3.0f;  // seconds of the way ahead checked for crossing cars
-constexpr float kYieldGap = 3.0f;      // closest a crossing car may come to the bus's length
-constexpr float kBusHalfLength = 6.0f;
-constexpr float kQuitDelay = 0.5f;  // real seconds on the final page before the run ends
+constexpr float kYieldHorizon = 3.0f;   // seconds of the way ahead checked for crossing cars
+constexpr float kYieldGap = 3.0f;       // closest a crossing car may come to the bus's length
+constexpr float kBusHalfLength = 6.0f;  // when the bus has no box to measure
+constexpr float kQuitDelay = 0.5f;      // real seconds on the final page before the run ends
 
 Vector3 Flat(Vector3 v) {
     v.y = 0.0f;
@@ -73,6 +75,12 @@ std::vector<GameObject*> ZonesOf(TrafficSignalController* light) {
     for (Collider* col : light->gameObject()->GetComponentsInChildren<Collider>(true))
         if (col->gameObject()->CompareTag("SignalTrigger")) out.push_back(col->gameObject());
     return out;
+}
+
+// Half the bus's length, from its own box: the buses run from 8 to 13 metres.
+float HalfLength(GameObject* bus) {
+    if (auto* box = bus->GetComponent<BoxCollider>()) return box->size().z * 0.5f;
+    return kBusHalfLength;
 }
 
 bool IsTraffic(GameObject* go) {
@@ -125,6 +133,7 @@ void Autopilot::StartLevel(LevelManagerScript* lm) {
     warnedNoRoute_ = warnedStuck_ = false;
     followSeen_ = false;
     followSpeed_ = 0.0f;
+    extraTimeTaken_ = continuesInARow_ = 0;
     cars_.clear();
     lights_.clear();
     levelObjectsFound_ = false;
@@ -239,8 +248,7 @@ bool Autopilot::RedLightAhead(const Vector3& pos) const {
 
 float Autopilot::TrafficLimit(GameObject* bus, const Vector3& pos, const Vector3& dir, float speed,
                               GameObject** blocker) const {
-    float front = 5.5f;
-    if (auto* box = bus->GetComponent<BoxCollider>()) front = box->size().z * 0.5f;
+    const float front = HalfLength(bus);
     float range = front + kTrafficGap + 4.0f + speed * speed / (2.0f * kTrafficBrake);
     Vector3 right(dir.z, 0.0f, -dir.x);
     float limit = 1e9f;
@@ -273,8 +281,11 @@ void Autopilot::TrackTraffic(float dt) {
     }
 }
 
-bool Autopilot::CrossingTraffic(const std::vector<Vector3>& path, const Vector3& pos,
-                                float speed) const {
+bool Autopilot::CrossingTraffic(GameObject* bus, const std::vector<Vector3>& path,
+                                const Vector3& pos, float speed) const {
+    const float half = HalfLength(bus);
+    // A longer bus swings wider through a turn.
+    const float gap = kYieldGap + std::max(0.0f, half - 5.0f);
     const GameObject* follow = route_ ? route_->follow.get() : nullptr;
     const float go = std::max(speed, 4.0f);  // how fast the bus would be on its way
     for (const MovingCar& m : cars_) {
@@ -288,9 +299,8 @@ bool Autopilot::CrossingTraffic(const std::vector<Vector3>& path, const Vector3&
             Vector3 dir = V3::Normalized(Lookahead(path, pos, go * t + 1.0f) - centre);
             Vector3 carAt = from + m.velocity * t;
             // The nearest point of the bus's length to the car.
-            float along =
-                Mathf::Clamp(glm::dot(carAt - centre, dir), -kBusHalfLength, kBusHalfLength);
-            if (FlatDistance(centre + dir * along, carAt) < kYieldGap) return true;
+            float along = Mathf::Clamp(glm::dot(carAt - centre, dir), -half, half);
+            if (FlatDistance(centre + dir * along, carAt) < gap) return true;
         }
     }
     return false;
@@ -338,6 +348,8 @@ Autopilot::Situation Autopilot::Observe(GameObject* bus, VehicleController* vc) 
     s.reverse = s.wp.reverse;
     s.heading = s.reverse ? -forward : forward;
     s.speed = vc->forwardSpeed() * (s.reverse ? -1.0f : 1.0f);
+    s.wheelBase = vc->wheelBase();
+    s.steerLock = vc->steerLock();
     s.target = Flat(s.wp.position);
     s.dist = FlatDistance(s.pos, s.target);
     s.stopHere = StopsThere(s.wp);
@@ -434,8 +446,12 @@ Autopilot::Steering Autopilot::Pursue(const Situation& s, const std::vector<Vect
     st.toAim = aim - s.pos;
     float alpha = V3::SignedAngle(s.heading, st.toAim, Vector3(0, 1, 0)) * Mathf::Deg2Rad;
     float ld = std::max(V3::Magnitude(st.toAim), 1.0f);
-    float wheel = std::atan(kWheelBase * 2.0f * std::sin(alpha) / ld) * Mathf::Rad2Deg;
-    st.steer = Mathf::Clamp(wheel / kMaxSteerDegrees, -1.0f, 1.0f);
+    // The bus's own geometry: a long one with little lock needs more of it to hold a
+    // corner, or it swings out into the other lane.
+    const float base = s.wheelBase > 0.0f ? s.wheelBase : kWheelBase;
+    const float lock = s.steerLock > 1.0f ? s.steerLock : kMaxSteerDegrees;
+    float wheel = std::atan(base * 2.0f * std::sin(alpha) / ld) * Mathf::Rad2Deg;
+    st.steer = Mathf::Clamp(wheel / lock, -1.0f, 1.0f);
     // A point behind the bus: turn round on full lock.
     if (std::fabs(alpha) > Mathf::PI * 0.5f) st.steer = alpha > 0.0f ? 1.0f : -1.0f;
     if (std::fabs(alpha) > 35.0f * Mathf::Deg2Rad) limit = std::min(limit, 3.0f);
@@ -473,7 +489,8 @@ float Autopilot::YieldLimit(GameObject* bus, const Situation& s, const std::vect
         reason = "traffic ahead";
     }
     // A car about to cross the way ahead goes first.
-    if (s.wp.action != RouteAction::Follow && CrossingTraffic(path, s.pos, std::fabs(s.speed))) {
+    if (s.wp.action != RouteAction::Follow &&
+        CrossingTraffic(bus, path, s.pos, std::fabs(s.speed))) {
         limit = 0.0f;
         reason = "crossing traffic";
     }
@@ -631,10 +648,18 @@ void Autopilot::OnFrameStart() {
     // come up while the state still says play (the tailing gauge at its end).
     if (hud && hud->mg_LifeObj && hud->mg_LifeObj->activeInHierarchy()) {
         Send(DriverInput{});
-        if (PressOn(hud->mg_LifeObj.get(), "Close"))
+        if (takeExtraTime_ && continuesInARow_ < kContinueTries) {
+            if (PressOn(hud->mg_LifeObj.get(), "Continue", 1.0f)) {
+                ++continuesInARow_;
+                ++extraTimeTaken_;
+                Log::Info("Autopilot: taking the extra time");
+            }
+        } else if (PressOn(hud->mg_LifeObj.get(), "Close")) {
             Log::Info("Autopilot: declining the extra time");
+        }
         return;
     }
+    continuesInARow_ = 0;
     switch (StaticVAriables::mGameState) {
         case eGAME_STATE::Instruction:
             Send(rest);
@@ -660,11 +685,14 @@ void Autopilot::OnFrameStart() {
                 Drive(lm, bus, vc, dt);
                 return;
             }
-            // The children are boarding or a passenger is walking: hands off. At a
-            // passenger stop that is the stop itself going on.
+            // The children are boarding or a passenger is walking: hands off. A walking
+            // passenger (the stop's own view is up) is the stop itself going on; boarding
+            // children near a stop are not, or a bus that starts close to its first stop
+            // would count that stop as served without ever standing in it.
             Send(DriverInput{});
             if (const RouteWaypoint* wp = CurrentPoint();
                 wp && bus && wp->action == RouteAction::Stop &&
+                StaticVAriables::mCamaraState == eCAMARA_TYPE::Parking &&
                 FlatDistance(bus->transform()->position(), wp->position) < 15.0f) {
                 if (!holding_) {
                     holding_ = true;

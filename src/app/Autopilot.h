@@ -37,6 +37,10 @@ class Autopilot : public WorldSystem {
 
     // Ends the run (Application::Quit) shortly after the level is won or lost.
     void setQuitWhenDone(bool q) { quitWhenDone_ = q; }
+    // Takes the extra time the add-life popup offers (watches the video) instead of
+    // declining it; after a few offers in a row that bring nothing it declines.
+    void setTakeExtraTime(bool take) { takeExtraTime_ = take; }
+    int extraTimeTaken() const { return extraTimeTaken_; }
 
     // For tests and the log.
     int legsDone() const { return legsDone_; }
@@ -59,6 +63,7 @@ class Autopilot : public WorldSystem {
         const RouteWaypoint& wp;
         Vector3 pos{0.0f}, heading{0.0f}, target{0.0f}, prev{0.0f};
         float speed = 0.0f, dist = 0.0f, radius = 0.0f;
+        float wheelBase = 0.0f, steerLock = 0.0f;  // the bus's own steering geometry
         bool reverse = false, stopHere = false;
     };
     struct Steering {
@@ -101,13 +106,17 @@ class Autopilot : public WorldSystem {
     // Follows the traffic cars' motion; a car whose course meets the bus's way within a
     // few seconds makes the bus wait.
     void TrackTraffic(float dt);
-    bool CrossingTraffic(const std::vector<Vector3>& path, const Vector3& pos, float speed) const;
+    bool CrossingTraffic(GameObject* bus, const std::vector<Vector3>& path, const Vector3& pos,
+                         float speed) const;
     int OpenObjectiveEvents(LevelManagerScript* lm) const;
     // Finishes the current leg early when the level counted its step.
     void CheckProgress(LevelManagerScript* lm);
     const RouteWaypoint* CurrentPoint() const;
 
     bool quitWhenDone_ = false;
+    bool takeExtraTime_ = false;
+    int extraTimeTaken_ = 0;   // "Continue" presses this level
+    int continuesInARow_ = 0;  // presses while the popup stayed up
     ObjPtr<LevelManagerScript> level_;
     ObjPtr<AutopilotRoute> route_;
     bool warnedNoRoute_ = false;

@@ -269,6 +269,7 @@ int RunHost(const HostOptions& o) {
                 // From the first scene the autopilot plays the menus too, level after
                 // level; a headless run opened on a level has nothing left to show once
                 // that level is decided.
+                if (o.autopilot) world.system<Autopilot>().setTakeExtraTime(o.autopilotExtraTime);
                 if (o.autopilot && o.scene.empty()) {
                     world.system<Autopilot>();  // joins before the menu autopilot asks for it
                     auto& menus = world.system<MenuAutopilot>();

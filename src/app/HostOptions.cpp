@@ -95,6 +95,10 @@ bool CheckMenuOptions(HostOptions& o, const std::string& levels, std::string& er
         error = "--front-end expects page-list or state-driven, got " + Quoted(o.frontEnd);
         return false;
     }
+    if (o.autopilotExtraTime && !o.autopilot) {
+        error = "--autopilot-extra-time needs --autopilot";
+        return false;
+    }
     if (levels.empty()) return true;
     long long n = 0;
     // The flags are read before any data folder is: the shipped table (the built-in one)
@@ -290,6 +294,8 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     app.add_flag("--autopilot", o.autopilot, "let the autopilot play the running level");
     app.add_option("--autopilot-levels", autopilotLevels,
                    "with --autopilot from the first scene: stop after N levels");
+    app.add_flag("--autopilot-extra-time", o.autopilotExtraTime,
+                 "with --autopilot: take the extra time a level offers (watch its video)");
     app.add_option("--front-end", o.frontEnd, "menu front end: page-list or state-driven");
     app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window");
     app.add_option("--at-frame", atFrame, "frame of the --screenshot (default 60)");

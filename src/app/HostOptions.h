@@ -32,7 +32,8 @@ struct HostOptions {
     std::string scriptFile;
     bool autopilot = false;
     std::optional<int> autopilotLevels;  // stop after this many levels played through the menus
-    std::string frontEnd;                // "" = the setting in data/settings.json
+    bool autopilotExtraTime = false;  // the autopilot watches the video the add-life popup offers
+    std::string frontEnd;             // "" = the setting in data/settings.json
     std::string screenshotFile;
     long screenshotFrame = 60;
     std::string configUrl;                  // "" = the settings' configuration server

@@ -1,11 +1,15 @@
 #include "gameplay/AI_Followrscript.h"
 
+#include <algorithm>
+
 #include "gameplay/LevelHud.h"
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/tween/PathMover.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sr {
@@ -99,6 +103,43 @@ void AI_Followrscript::needleBarPositioning() {
     if (RectTransform* needle = Needle ? RectTransform::Of(Needle) : nullptr)
         needle->setAnchoredPosition3D(mvNeedlePOs);
     if (v < -0.99f || v > 0.99f) OfferAddLife();
+}
+
+bool AI_Followrscript::Restart() {
+    if (!T_targetAI) InitializeItems();
+    PathMover* mover = T_targetAI ? T_targetAI->GetComponent<PathMover>() : nullptr;
+    if (!mover || mover->length() <= 0.0f) return false;
+    Transform* bus = transform();
+    const float along = mover->NearestDistance(bus->position());
+    const Vector3 onPath = mover->PointAt(along);
+    Vector3 off = onPath - bus->position();
+    off.y = 0.0f;
+    const float away = glm::length(off);
+    float ahead = along + mfMaxDistance;
+    if (along <= 0.0f) {
+        // Still short of where the car set off: count the way to its first point.
+        ahead = std::max(0.0f, mfMaxDistance - away);
+    } else if (away > 0.5f * mfMaxDistance) {
+        // Off the car's road (a wrong turn, a crash): back on it, facing its way.
+        Vector3 facing = mover->PointAt(along + 1.0f) - onPath;
+        facing.y = 0.0f;
+        const Vector3 at(onPath.x, bus->position().y, onPath.z);
+        const Quaternion rot =
+            glm::dot(facing, facing) > 1e-6f ? Quat::LookRotation(facing) : bus->rotation();
+        bus->setPosition(at);
+        bus->setRotation(rot);
+        if (auto* body = GetComponent<Rigidbody>()) {
+            body->MovePosition(at);
+            body->MoveRotation(rot);
+        }
+    }
+    mover->SeekTo(ahead);
+    // The needle starts from the middle, not from the end that called for the popup.
+    NeedleX = 0.0f;
+    mvNeedlePOs.x = 0.0f;
+    if (RectTransform* needle = Needle ? RectTransform::Of(Needle) : nullptr)
+        needle->setAnchoredPosition3D(mvNeedlePOs);
+    return true;
 }
 
 void AI_Followrscript::OfferAddLife() {

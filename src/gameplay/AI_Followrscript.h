@@ -35,6 +35,11 @@ class AI_Followrscript : public Behaviour {
     void FindDistacetoAI();
     void FindAngle();
     void needleBarPositioning();
+    // A second chance after a watched video: the car to follow goes back (or on) along
+    // its path to its ideal distance ahead of the bus, so the needle rests in the middle
+    // and the bus keeps every line it has crossed. A bus that has left the car's path is
+    // set down on it first. False when there is no car on a path to move.
+    bool Restart();
 
   private:
     // Offers the add-life popup unless it is already up or its time stop is still pending.

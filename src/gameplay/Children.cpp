@@ -1,6 +1,6 @@
 #include "gameplay/Children.h"
 
-#include "gameplay/LevelManagerScript.h"
+#include "gameplay/BusControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -39,12 +39,11 @@ void Children::StepIn() {
 }
 
 void Children::HideMe() {
-    // Once the level is won the bus stays still behind the level-complete page.
-    LevelManagerScript* lm = LevelManagerScript::Instance.get();
-    const bool levelOver = lm && lm->levelEndStarted();
-    if (!levelOver)
-        if (auto* bus = BusOf(transform())) bus->setCanControl(true);
+    // Hidden first: the bus comes back once the last child of the group is aboard, and
+    // only in play (a pause or the tutorial may be up by now; entering play asks again).
+    VehicleController* bus = BusOf(transform());
     gameObject()->SetActive(false);
+    BusControl::GiveBack(bus);
 }
 
 }  // namespace sr

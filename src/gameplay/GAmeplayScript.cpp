@@ -175,20 +175,23 @@ void GAmeplayScript::Update() {
         if (Hold(miCarDroptime, 30.0f)) {
             if (PassengerScript::mPassengerstate != ePassengerState::Oncar) {
                 // The timer stays full: the drop happens as soon as a child is on board
-                // while the bus is still in the area.
-                Log::Info("You should pickup passenger");
-                return;
+                // while the bus is still in the area. The rest of the frame (the clock
+                // above all) goes on, and the player is told once per stay.
+                if (!toldToPickUp_) Log::Info("You should pickup passenger");
+                toldToPickUp_ = true;
+            } else {
+                Hide(DeletePArkingArea);
+                mbdroped = false;
+                PassengerScript::mPassengerstate = ePassengerState::Drop;
+                if (go_PassengerParent)
+                    if (auto* stop = go_PassengerParent->GetComponent<PassengerScript>())
+                        stop->PassengerBehaviuor();
+                if (lm) lm->TargetBased();
             }
-            Hide(DeletePArkingArea);
-            mbdroped = false;
-            PassengerScript::mPassengerstate = ePassengerState::Drop;
-            if (go_PassengerParent)
-                if (auto* stop = go_PassengerParent->GetComponent<PassengerScript>())
-                    stop->PassengerBehaviuor();
-            if (lm) lm->TargetBased();
         }
     } else {
         miCarDroptime = 0.0f;
+        toldToPickUp_ = false;
     }
 
     if (mbFrontpark && mbBackpark) {

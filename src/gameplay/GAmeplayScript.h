@@ -62,6 +62,8 @@ class GAmeplayScript : public Behaviour {
   private:
     // red or green indicator from the light that owns the zone
     void SignalZone(Collider* zone);
+
+    bool toldToPickUp_ = false;  // "pick up first" said during this stay in the drop area
 };
 
 }  // namespace sr

@@ -194,6 +194,7 @@ void LevelManagerScript::ActivateCheckpoint() {
 }
 
 void LevelManagerScript::TimeBasedgameplay() {
+    if (levelEndStarted_) return;  // the clock stops with the win
     for (size_t i = _LevelTargetsobjects.size(); i-- > 0;) {
         LevelObjects* o = _LevelTargetsobjects[i];
         // 1.0 rather than 0: the clock shows whole seconds, and the player should never
@@ -270,6 +271,9 @@ int LevelManagerScript::Scoregiving() {
 }
 
 void LevelManagerScript::PlayerhitAiFunction() {
+    // A won level is won: a car that touches the bus while it rolls to a stop and the
+    // children get off changes nothing.
+    if (levelEndStarted_) return;
     StaticVAriables::mGameState = eGAME_STATE::None;
     if (auto* hud = Hud()) hud->ShowLevelFailed();
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "gameplay/AI_Followrscript.h"
+#include "gameplay/BusControl.h"
 #include "gameplay/Coins.h"
+#include "gameplay/ExitPrompt.h"
 #include "gameplay/KitDoor.h"
 #include "gameplay/LevelChoice.h"
 #include "gameplay/LevelManagerScript.h"
@@ -48,6 +50,20 @@ LevelManagerScript* LevelManager() { return LevelManagerScript::Instance.get(); 
 GameObject* PlayerCar() {
     LevelManagerScript* lm = LevelManager();
     return lm ? lm->_goPlayerCar.get() : nullptr;
+}
+
+// The level end has begun: the bus rolls to a stop, the children get off and the
+// level-complete page follows. Nothing may fail the level or pause it any more.
+bool LevelOver() {
+    LevelManagerScript* lm = LevelManager();
+    return lm && lm->levelEndStarted();
+}
+
+AI_Followrscript* Gauge() {
+    GameObject* car = PlayerCar();
+    if (!car) return nullptr;
+    auto* gauge = car->GetComponent<AI_Followrscript>();
+    return gauge ? gauge : car->GetComponentInChildren<AI_Followrscript>(true);
 }
 
 void TrafficFollowsState() {
@@ -163,6 +179,7 @@ void UI_handlerScript::Start() {
 }
 
 void UI_handlerScript::Update() {
+    HoldUnderExitPrompt();
     float timer = LevelManagerScript::GamePlayTimer;
     if (!(timer > 0.0f)) return;
     // A runaway timer value must not overflow the minutes.
@@ -174,6 +191,24 @@ void UI_handlerScript::Update() {
     if (GameplayTimer) GameplayTimer->setText(fmt::format("{:02}:{:02}", min, sec));
 }
 
+// A player asked whether to quit is not driving: the level stands (clock, bus and
+// traffic) while the prompt is up, and plays on when it goes ("No", or the back key
+// again). Only play is held; the pause page and the other pages stand already.
+void UI_handlerScript::HoldUnderExitPrompt() {
+    const bool up = ExitPrompt::Up();
+    if (up && !heldForExitPrompt_ && State() == GS::GamePlay && !LevelOver()) {
+        heldForExitPrompt_ = true;
+        SetState(GS::None);
+        SetCarControl(false);
+        TrafficFollowsState();
+        Log::Info("Level held under the exit prompt");
+    } else if (!up && heldForExitPrompt_) {
+        heldForExitPrompt_ = false;
+        // At once, not by a delayed call: the add-life popup may have stopped time.
+        ChangeState();
+    }
+}
+
 VehicleController* UI_handlerScript::PlayerCarController() const {
     GameObject* car = PlayerCar();
     if (!car) return nullptr;
@@ -183,7 +218,11 @@ VehicleController* UI_handlerScript::PlayerCarController() const {
 
 void UI_handlerScript::SetCarControl(bool on) {
     if (!mscript_RCCref) mscript_RCCref = PlayerCarController();
-    if (mscript_RCCref) mscript_RCCref->setCanControl(on);
+    if (!mscript_RCCref) return;
+    if (on)
+        BusControl::GiveBack(mscript_RCCref.get());
+    else
+        mscript_RCCref->setCanControl(false);
 }
 
 // Pages animate on routines of the HUD itself. A scene without the page (or without
@@ -251,11 +290,12 @@ void UI_handlerScript::CloseTutorial() {
 void UI_handlerScript::ChangeState() {
     SetState(GS::GamePlay);
     TrafficFollowsState();
-    // Levels past the boarding ones send no step-in message, so nothing else would
-    // ever hand the bus back after the instruction panel.
-    int level = LevelChoice::Level();
-    const LevelTable& levels = LevelTable::Current();
-    if (levels.Has(level) && !levels.BoardsChildren(level)) SetCarControl(true);
+    // Play is where the bus is driven: whatever handed it back while the level was not
+    // in play (the children boarding under the tutorial, the pause page, a reopened
+    // instruction panel whose boarding had long been done) was refused, and levels past
+    // the boarding ones have no boarding to hand it back at all.
+    mscript_RCCref = PlayerCarController();
+    SetCarControl(true);
 }
 
 void UI_handlerScript::EnableHUDcomponents() {
@@ -265,11 +305,7 @@ void UI_handlerScript::EnableHUDcomponents() {
         if (auto* canvas = go_CarControls->GetComponent<Canvas>()) canvas->setEnabled(true);
     if (StaticVAriables::mLevelstate == eLEVEL_TYPE::Tailing) {
         Show(go_AIfollowBar, true);
-        if (GameObject* car = PlayerCar()) {
-            auto* gauge = car->GetComponent<AI_Followrscript>();
-            if (!gauge) gauge = car->GetComponentInChildren<AI_Followrscript>(true);
-            if (gauge) gauge->InitializeItems();
-        }
+        if (AI_Followrscript* gauge = Gauge()) gauge->InitializeItems();
     } else {
         Show(go_AIfollowBar, false);
     }
@@ -286,6 +322,8 @@ void UI_handlerScript::Enablecontrol() { Show(go_CarControls, true); }
 void UI_handlerScript::DisableControl() { Show(go_CarControls, false); }
 
 void UI_handlerScript::OnButtonclick(std::string btnName) {
+    // The pause page or the panel would stay up under the level-complete page.
+    if (LevelOver() && (btnName == "Instruction" || btnName == "Pause")) return;
     if (btnName == "Instruction") {
         SetState(GS::None);
         Invoke("OnShowInstruction", 0.0f);
@@ -368,8 +406,8 @@ void UI_handlerScript::OnclosePause() { StartPageExit(_goPause); }
 void UI_handlerScript::OnResume() {
     OnclosePause();
     SetState(GS::None);
-    mscript_RCCref = PlayerCarController();
-    if (mscript_RCCref) mscript_RCCref->setCanControl(true);
+    // The bus comes back with play (ChangeState), unless the boarding or a passenger
+    // still has it.
     Invoke("EnableHUDcomponents", 0.0f);
     Invoke("ChangeState", 0.0f);
 }
@@ -411,14 +449,22 @@ void UI_handlerScript::Call_AddLife() {
     // The gauge calls this every frame its needle sits at an end: one popup, one
     // pending stop, or time would freeze again right after "Continue".
     bool popupUp = mg_LifeObj && mg_LifeObj->activeSelf();
-    if (popupUp || IsInvoking("StopTime")) return;
+    if (popupUp || IsInvoking("StopTime") || LevelOver()) return;
     Show(mg_LifeObj, true);
     Invoke("StopTime", 0.5f);
 }
 
-void UI_handlerScript::StopTime() { Time::setTimeScale(0.0f); }
+void UI_handlerScript::StopTime() {
+    // The level was won in the half second since the offer: the offer goes.
+    if (LevelOver()) {
+        Show(mg_LifeObj, false);
+        return;
+    }
+    Time::setTimeScale(0.0f);
+}
 
 void UI_handlerScript::ShowLevelFailed() {
+    if (LevelOver()) return;
     LevelManagerScript* lm = LevelManager();
     if (lm && lm->RespawnRef) {
         Show(mg_LifeObj, true);
@@ -449,11 +495,12 @@ void UI_handlerScript::LevelFailedSequence() {
 
 void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     if (BtnName == "Close") {
-        Show(mg_LifeObj, false);
-        // A stop still pending from the gauge would freeze time with no popup to leave by.
-        CancelInvoke("StopTime");
-        Time::setTimeScale(1.0f);
-        if (State() != GS::LevelFailed) LevelFailedSequence();
+        HideAddLife();
+        if (State() != GS::LevelFailed && !LevelOver()) LevelFailedSequence();
+    }
+    if (BtnName == "Continue" && LevelOver()) {
+        HideAddLife();
+        return;
     }
     if (BtnName == "Continue") {
         // The video plays while the level's clock stands still; only a video watched to
@@ -465,14 +512,32 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
     }
 }
 
+// The popup goes and time runs again, with no stop left pending: a stop still pending
+// from the gauge would freeze time with no popup to leave by.
+void UI_handlerScript::HideAddLife() {
+    Show(mg_LifeObj, false);
+    CancelInvoke("StopTime");
+    Time::setTimeScale(1.0f);
+}
+
 void UI_handlerScript::MoreGames() { KitDoor::ShowMoreGames(); }
 
 void UI_handlerScript::Respawn() {
     LevelManagerScript* lm = LevelManager();
+    if (LevelOver()) {  // a video that ended after the win buys nothing and breaks nothing
+        HideAddLife();
+        return;
+    }
     GameObject* car = PlayerCar();
     GameObject* point = lm ? lm->RespawnRef.get() : nullptr;
     Rigidbody* body = car ? car->GetComponent<Rigidbody>() : nullptr;
-    if (car && point) {
+    // On a follow level the chance is the car close ahead again: a fixed point would
+    // leave the bus out of the gauge's reach (or put it past lines it never crossed).
+    AI_Followrscript* gauge =
+        StaticVAriables::mLevelstate == eLEVEL_TYPE::Tailing ? Gauge() : nullptr;
+    if (gauge && gauge->Restart()) {
+        // the bus stays where it is, on the car's road
+    } else if (car && point) {
         Vector3 pos = point->transform()->position();
         Quaternion rot = point->transform()->rotation();
         car->transform()->setPosition(pos);
@@ -482,10 +547,9 @@ void UI_handlerScript::Respawn() {
             body->MoveRotation(rot);
         }
     }
-    Time::setTimeScale(1.0f);
-    Show(mg_LifeObj, false);
-    CancelInvoke("StopTime");
+    HideAddLife();
     if (lm) lm->Call_AddLifeAfterVideoSuccess();
+    TrafficFollowsState();  // back in play: the traffic and the car ahead drive on
     if (body) body->setVelocity(Vector3(0.0f));
 }
 
@@ -534,7 +598,13 @@ void UI_handlerScript::OnNextLevelClick() {
     LoadLoadingScene(gameObject());
 }
 
-void UI_handlerScript::OnRetryClick() { LoadLoadingScene(gameObject()); }
+// The scene the button was pressed in, not whatever the last menu stored: a level
+// opened straight from the command line (or any way but the menus) replays itself.
+void UI_handlerScript::OnRetryClick() {
+    World* w = gameObject() ? gameObject()->world() : World::current();
+    if (w) StaticVAriables::_SceneToLoad = w->activeScene().name();
+    LoadLoadingScene(gameObject());
+}
 
 void UI_handlerScript::OnMenuClick() {
     StaticVAriables::_SceneToLoad = FrontEnd::HomeScene();

@@ -110,11 +110,15 @@ class UI_handlerScript : public LevelHud {
   private:
     // the page, the counter, the sound and the page actions of a failed level
     void LevelFailedSequence();
+    void HoldUnderExitPrompt();
+    void HideAddLife();
     VehicleController* PlayerCarController() const;
     void SetCarControl(bool on);
     void StartPageEntry(GameObject* page, eGAME_STATE next);
     void StartPageExit(GameObject* page);
     static void SetSprite(GameObject* go, const Sprite& s);
+
+    bool heldForExitPrompt_ = false;  // play stands under the back key's exit prompt
     bool levelWon_ = false;  // the level end has begun: the result page is the won one
 };
 

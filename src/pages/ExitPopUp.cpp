@@ -1,5 +1,6 @@
 #include "pages/ExitPopUp.h"
 
+#include "gameplay/ExitPrompt.h"
 #include "kit/AdManager.h"
 #include "pages/BackKey.h"
 #include "pages/KitLink.h"
@@ -35,10 +36,18 @@ void ExitPopUp::Describe(TypeInfo<ExitPopUp>& t) {
 void ExitPopUp::Awake() {
     instance = this;
     if (ExitInNoNet) ExitInNoNet->SetActive(false);
+    // The level holds its play while the player is asked whether to quit.
+    ExitPrompt::SetQuery([] {
+        const ExitPopUp* prompt = instance.get();
+        const WebViewController* web = WebViewController::instance.get();
+        return (prompt && prompt->isNativeExtiOpened) || (web && web->showExitView);
+    });
 }
 
 void ExitPopUp::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (instance.get() != this) return;
+    instance.reset();
+    ExitPrompt::SetQuery(nullptr);
 }
 
 void ExitPopUp::Update() {

@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"NoLevels", {"--headless", "--autopilot", "--autopilot-levels", "0"}, 2},
         FlagCase{"MoreLevelsThanTheGameHas",
                  {"--headless", "--autopilot", "--autopilot-levels", "26"},
-                 2}),
+                 2},
+        FlagCase{"ExtraTimeWithTheAutopilot",
+                 {"--headless", "--autopilot", "--scene", "City1", "--autopilot-extra-time"},
+                 -1},
+        FlagCase{"ExtraTimeWithoutTheAutopilot", {"--headless", "--autopilot-extra-time"}, 2}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(MenuFlags, TheLevelCountAndTheFrontEndReachTheOptions) {

@@ -19,7 +19,7 @@ class LevelWithHud : public LevelPlay {
   protected:
     // The level scene with the HUD and the camera rig added; plays until the instruction
     // panel is closed and the boarding children have handed the bus over.
-    void Play(json doc, int level = 1) {
+    void Play(json doc, int level = 1, bool untilDriven = true) {
         doc["objects"].push_back({{"prefab", "Hud"}});
         const json rig = ReadFixtureScene("CameraRig");
         for (const json& o : rig["objects"]) doc["objects"].push_back(o);
@@ -30,7 +30,9 @@ class LevelWithHud : public LevelPlay {
         ASSERT_TRUE(Until(eGAME_STATE::Instruction));
         ASSERT_TRUE(Press(h->world(), "HUD/InstructionPage/Close"));
         ASSERT_TRUE(Until(eGAME_STATE::GamePlay));
-        ASSERT_TRUE(h->StepUntil([&] { return vehicle()->canControl(); }, 6.0f));
+        if (untilDriven) {
+            ASSERT_TRUE(h->StepUntil([&] { return vehicle()->canControl(); }, 6.0f));
+        }
     }
     bool Until(eGAME_STATE s, float seconds = 5.0f) {
         return h->StepUntil([&] { return StaticVAriables::mGameState == s; }, seconds);
@@ -50,8 +52,12 @@ TEST_F(LevelWithHud, TheChildrenBoardAndThePlayerDrives) {
 
 TEST_F(LevelWithHud, RunningOutOfTimeWithoutARespawnPointFails) {
     json doc = ReadFixtureScene("LevelRace");
-    Play(doc, 2);  // a Score level of 5 s
+    // A Score level of 5 s: it fails while the children are still boarding, and the bus
+    // is never handed over.
+    Play(doc, 2, /*untilDriven=*/false);
     ASSERT_TRUE(Until(eGAME_STATE::LevelFailed, 10.0f));
+    h->StepSeconds(2.0f);
+    EXPECT_FALSE(vehicle()->canControl());
     EXPECT_TRUE(Shown("HUD/LevelFailedPage"));
     EXPECT_FALSE(Shown("HUD/AddLifePopup"));
     EXPECT_TRUE(h->Logged("---- Add Life PopUp Time"));

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "LevelPlay.h"
 #include "gameplay/AnimationHandler.h"
@@ -12,6 +13,7 @@
 #include "gameplay/Children.h"
 #include "gameplay/PassengerScript.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 
 namespace sr::test {
 namespace {
@@ -40,6 +42,12 @@ class Stop : public LevelPlay {
         for (Transform* c : bus()->transform()->children())
             if (c->gameObject()->name() == "Getpoint") return c->position();
         return {};
+    }
+    // Captured log lines that say exactly `text`.
+    static int Said(const std::string& text) {
+        int n = 0;
+        for (const LogLine& l : Log::Captured()) n += l.text == text ? 1 : 0;
+        return n;
     }
     GameObject* kid = nullptr;
 };
@@ -98,11 +106,13 @@ TEST_F(Stop, ADropBeforeAnyPickUpWaitsForAChildOnBoard) {
     h->StepSeconds(0.2f);
     EXPECT_TRUE(h->Logged("You should pickup passenger"));
     const float clock = LevelManagerScript::GamePlayTimer;
-    h->StepSeconds(1.0f);
+    h->StepSeconds(10.0f);
     EXPECT_TRUE(level("DropArea")->activeSelf());
     EXPECT_FALSE(lm()->levelEndStarted());
-    EXPECT_GE(triggers()->miCarDroptime, 30.0f);          // stays full
-    EXPECT_EQ(LevelManagerScript::GamePlayTimer, clock);  // the frame stops at the message
+    EXPECT_GE(triggers()->miCarDroptime, 30.0f);  // stays full
+    // The clock runs on while the bus waits, and the player is told once.
+    EXPECT_NEAR(LevelManagerScript::GamePlayTimer, clock - 10.0f, 0.05f);
+    EXPECT_EQ(Said("You should pickup passenger"), 1);
     // A child comes on board while the bus is still in the area: the drop follows at once.
     triggers()->go_PassengerParent = level("Stop");
     PassengerScript::mPassengerstate = ePassengerState::Oncar;

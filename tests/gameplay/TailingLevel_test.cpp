@@ -3,6 +3,10 @@
 // popup, once; a watched video gives time and play back.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
 #include "FixtureScenes.h"
 #include "gameplay/AI_Followrscript.h"
 #include "gameplay/LevelManagerScript.h"
@@ -20,11 +24,11 @@ namespace {
 
 class TailingLevel : public GameplayTest {
   protected:
-    void Play() {
+    void Play(const nlohmann::json& doc = ReadFixtureScene("Tailing")) {
         h->prefs().SetInt(PrefKeys::SelectedLevel, 1);
         h->prefs().SetInt(PrefKeys::SelectedCar, 1);
         h->prefs().SetInt(PrefKeys::Tutorial, 1);
-        ASSERT_EQ(h->LoadSceneByName("Tailing"), "");
+        ASSERT_EQ(h->LoadSceneDoc(doc, "Tailing"), "");
         ASSERT_TRUE(h->StepUntil(
             [] { return StaticVAriables::mGameState == eGAME_STATE::Instruction; }, 5));
         ASSERT_TRUE(Press(h->world(), "HUD/InstructionPage/Close"));
@@ -105,6 +109,93 @@ TEST_F(TailingLevel, FollowingOverTheFinishLineCompletesTheLevel) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_NEAR(gauge->NeedleX, 0.0f, 1.0f);
 }
+
+// What happens in the two seconds between the last count and the level-complete page,
+// while the bus rolls to a stop.
+enum class Upset { CarPullsAway, CarBackedInto, TrafficTouch, PausePressed, PanelPressed };
+
+struct LateUpset {
+    const char* name;
+    Upset upset;
+};
+
+void PrintTo(const LateUpset& c, std::ostream* os) { *os << c.name; }
+
+class WonLevel : public TailingLevel, public ::testing::WithParamInterface<LateUpset> {};
+
+TEST_P(WonLevel, StaysWonWhateverHappensBeforeItsPage) {
+    nlohmann::json doc = ReadFixtureScene("Tailing");
+    for (nlohmann::json& o : doc["objects"])
+        if (o.value("name", "") == "Levels")
+            o["children"][0]["children"].push_back(
+                {{"name", "Taxi"},
+                 {"tag", "AICARS"},
+                 {"position", {20, 1, 300}},
+                 {"components",
+                  {{{"type", "BoxCollider"}, {"size", {2, 2, 4}}, {"isTrigger", true}}}}});
+    Play(doc);
+    h->prefs().SetInt(PrefKeys::TotalMoney, 40);
+    auto* target = h->Get("Levels/Level1/FollowAI/AiCar");
+    target->GetComponent<PathMover>()->Pause();
+    auto follow = [&](float busZ) {
+        target->transform()->setPosition({0, 0.6f, busZ + 30.0f});
+        PlaceAt(bus, {0, 0.05f, busZ});
+    };
+    follow(8);  // over the start line
+    h->StepSeconds(0.3f);
+    follow(450);  // over the finish line: the level end starts
+    ASSERT_TRUE(h->StepUntil([] { return LevelManagerScript::Instance->levelEndStarted(); }, 2));
+    ASSERT_EQ(StaticVAriables::mGameState, eGAME_STATE::GamePlay);
+
+    switch (GetParam().upset) {
+        case Upset::CarPullsAway:
+            target->transform()->setPosition({0, 0.6f, 900.0f});
+            break;
+        case Upset::CarBackedInto:
+            target->transform()->setPosition(bus->transform()->position());
+            break;
+        case Upset::TrafficTouch:
+            PlaceAt(bus, {20, 0.05f, 300});
+            break;
+        case Upset::PausePressed:
+            ASSERT_TRUE(Press(h->world(), "HUD/HUDbuttons/Pause"));
+            break;
+        case Upset::PanelPressed:
+            ASSERT_TRUE(Press(h->world(), "HUD/HUDbuttons/Instruction"));
+            break;
+    }
+    // A player offered extra time at this point would most likely decline it.
+    bool offered = false;
+    ASSERT_TRUE(h->StepUntil(
+        [&] {
+            if (Popup() && !offered) {
+                offered = true;
+                EXPECT_TRUE(Press(h->world(), "HUD/AddLifePopup/Close"));
+            }
+            return StaticVAriables::mGameState == eGAME_STATE::LevelComplete;
+        },
+        6))
+        << "the won level ends in state " << static_cast<int>(StaticVAriables::mGameState);
+    EXPECT_FALSE(offered) << "extra time offered in a won level";
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(StaticVAriables::mGameState, eGAME_STATE::LevelComplete);
+    EXPECT_TRUE(h->Get("HUD/LevelCompletePage")->activeSelf());
+    EXPECT_FALSE(h->Get("HUD/LevelFailedPage")->activeSelf());
+    EXPECT_FALSE(h->Get("HUD/PausePage")->activeSelf());
+    EXPECT_FALSE(h->Get("HUD/InstructionPage")->activeSelf());
+    EXPECT_EQ(StaticVAriables::LevelfailedCount, 0);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(h->prefs().GetInt(PrefKeys::TotalMoney), 40 + 250);
+    EXPECT_FALSE(h->Logged("Level failed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Upsets, WonLevel,
+                         ::testing::Values(LateUpset{"CarPullsAway", Upset::CarPullsAway},
+                                           LateUpset{"CarBackedInto", Upset::CarBackedInto},
+                                           LateUpset{"TrafficTouch", Upset::TrafficTouch},
+                                           LateUpset{"PausePressed", Upset::PausePressed},
+                                           LateUpset{"PanelPressed", Upset::PanelPressed}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace sr::test

@@ -251,7 +251,7 @@ TEST_F(CameraViews, CockpitAndBackThenPassengersReturnToTheCockpit) {
     EXPECT_EQ(View(), eCAMARA_TYPE::Cockpit);
 }
 
-TEST_F(CameraViews, PassengerViewOnlyInPlayButTheResetAlwaysGivesControlBack) {
+TEST_F(CameraViews, PassengerViewOnlyInPlayAndTheResetGivesControlBackOnlyInPlay) {
     Load();
     h->Step(2);
     StaticVAriables::mGameState = eGAME_STATE::Instruction;
@@ -264,6 +264,9 @@ TEST_F(CameraViews, PassengerViewOnlyInPlayButTheResetAlwaysGivesControlBack) {
     EXPECT_TRUE(h->Logged("Current State:None"));
     // Step 3 sets the state; the toggle then does nothing outside play.
     EXPECT_EQ(View(), eCAMARA_TYPE::Cockpit);
+    EXPECT_FALSE(CanDrive()) << "the bus drives under a page";
+    StaticVAriables::mGameState = eGAME_STATE::GamePlay;
+    cam->ResetCAmarapos();
     EXPECT_TRUE(CanDrive());
 }
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "gameplay/FixtureScenes.h"
@@ -171,6 +172,63 @@ TEST_F(LevelFlow, CameraButtonTogglesTheViewInPlayOnlyAndReverseSwingsTheCameraR
     ASSERT_TRUE(Press("HUD/HUDbuttons/Camera"));
     EXPECT_EQ(StaticVAriables::mCamaraState, eCAMARA_TYPE::ThirdPerson);
 }
+
+// Whatever hands the bus back (the boarding children, the passenger view, a resume)
+// may come while the level is not in play; the bus then waits for play, and comes back
+// with it unless the boarding still has it.
+struct OutOfPlay {
+    const char* name;
+    bool tutorial;      // a first run: the tutorial covers the boarding
+    float pauseAt;      // seconds after "Close" when the pause page is asked for; < 0: none
+    float resumeAfter;  // seconds under the pause page
+};
+
+void PrintTo(const OutOfPlay& c, std::ostream* os) { *os << c.name; }
+
+class HandBack : public LevelFlow, public ::testing::WithParamInterface<OutOfPlay> {};
+
+TEST_P(HandBack, ComesOnlyInPlay) {
+    const OutOfPlay& c = GetParam();
+    Load(1, /*tutorialSeen=*/!c.tutorial);
+    ASSERT_TRUE(WaitFor(GS::Instruction));
+    ASSERT_TRUE(Press("HUD/InstructionPage/Close"));
+    const float closed = Time::time();
+    auto boarding = [&] {
+        Transform* kid = bus()->transform()->Find("StepinSet/Kid1");
+        return kid && kid->gameObject()->activeInHierarchy();
+    };
+    if (c.tutorial) {
+        ASSERT_TRUE(h->StepUntil([&] { return Active("HUD/TutorialPanel"); }, 1.0f));
+        // The children are aboard four seconds after "Close"; the tutorial is still up.
+        h->StepSeconds(6.0f);
+        EXPECT_FALSE(boarding());
+        EXPECT_FALSE(vehicle()->canControl()) << "the bus drives under the tutorial";
+        for (int i = 0; i < 8; ++i) ASSERT_TRUE(Press("HUD/TutorialPanel/OK"));
+    } else {
+        ASSERT_TRUE(WaitFor(GS::GamePlay));
+        StepToTime(closed + c.pauseAt);
+        ASSERT_TRUE(Press("HUD/HUDbuttons/Pause"));
+        ASSERT_TRUE(WaitFor(GS::Pause));
+        h->StepSeconds(c.resumeAfter);
+        EXPECT_FALSE(vehicle()->canControl()) << "the bus drives under the pause page";
+        const bool stillBoarding = boarding();
+        ASSERT_TRUE(Press("HUD/PausePage/Resume"));
+        ASSERT_TRUE(WaitFor(GS::GamePlay));
+        if (stillBoarding) {
+            EXPECT_FALSE(vehicle()->canControl()) << "the bus drives off with children walking";
+            ASSERT_TRUE(h->StepUntil([&] { return !boarding(); }, 5.0f));
+        }
+    }
+    ASSERT_TRUE(WaitFor(GS::GamePlay));
+    EXPECT_TRUE(h->StepUntil([&] { return vehicle()->canControl(); }, 0.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandBack,
+    ::testing::Values(OutOfPlay{"UnderTheTutorial", true, -1.0f, 0.0f},
+                      OutOfPlay{"PausedWhileBoardingAndResumedAfter", false, 1.0f, 5.0f},
+                      OutOfPlay{"PausedAndResumedWhileBoarding", false, 0.5f, 1.0f}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // What the store holds when level 1 starts, and the coins it must hold at its end.
 struct StoredStart {

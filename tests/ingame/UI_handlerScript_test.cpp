@@ -48,7 +48,6 @@ TEST_F(HudTest, InstructionPanelOpensAFifthOfASecondAfterStartAndTakesTheBusAway
 struct HandOverCase {
     int level;
     const char* message;  // "" for none
-    bool controlAtOnce;   // the bus is the player's as soon as play starts
 };
 
 void PrintTo(const HandOverCase& c, std::ostream* os) { *os << "level " << c.level; }
@@ -69,16 +68,17 @@ TEST_P(HandOver, ClosingThePanelSendsTheStepInMessageByLevelParity) {
     EXPECT_TRUE(Active("HUD/HUDbuttons"));
     EXPECT_TRUE(Active("HUD/CarControls"));
     EXPECT_FALSE(Active("HUD/InstructionPage")) << "the panel's exit animation hides it";
-    EXPECT_EQ(bus()->canControl(), c.controlAtOnce)
-        << "boarding levels leave the hand-over to the children";
+    // This bus only hears the message and has no children to board: nothing holds it,
+    // so play hands it over at once (the boarding itself is played in LevelFlow).
+    EXPECT_TRUE(bus()->canControl());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HandOver,
-                         ::testing::Values(HandOverCase{1, "StepInAnim", false},
-                                           HandOverCase{2, "StepInAnim1", false},
-                                           HandOverCase{19, "StepInAnim", false},
-                                           HandOverCase{20, "StepInAnim1", false},
-                                           HandOverCase{21, "", true}, HandOverCase{25, "", true}),
+                         ::testing::Values(HandOverCase{1, "StepInAnim"},
+                                           HandOverCase{2, "StepInAnim1"},
+                                           HandOverCase{19, "StepInAnim"},
+                                           HandOverCase{20, "StepInAnim1"}, HandOverCase{21, ""},
+                                           HandOverCase{25, ""}),
                          [](const auto& p) { return "Level" + std::to_string(p.param.level); });
 
 TEST_F(HudTest, TheInstructionButtonReopensThePanelAndClosingItSendsTheMessageAgain) {
@@ -402,7 +402,7 @@ struct LeaveCase {
     GS from;
     const char* button;  // a path under HUD
     int levelBefore;
-    const char* sceneToLoad;
+    const char* sceneToLoad;  // null: the scene the button was pressed in
     int levelAfter;
     GS stateAfter;
 };
@@ -415,7 +415,10 @@ TEST_P(Leave, PageButtonsGoThroughTheLoadingScene) {
     const auto& c = GetParam();
     BootIntoPlay({.level = 21});
     StaticVAriables::_iCurrentLevel = c.levelBefore;
+    // What the menus stored last; a retry replays the scene on show whatever it says.
     StaticVAriables::_SceneToLoad = "City1";
+    const std::string pressedIn = h->world().activeScene().name();
+    ASSERT_NE(pressedIn, "City1");
     if (c.from == GS::Pause) {
         ASSERT_TRUE(Press("HUD/HUDbuttons/Pause"));
     } else if (c.from == GS::LevelFailed) {
@@ -427,7 +430,7 @@ TEST_P(Leave, PageButtonsGoThroughTheLoadingScene) {
     ASSERT_TRUE(Press(std::string("HUD/") + c.button));
     EXPECT_EQ(State(), c.stateAfter);
     h->Step(2);
-    EXPECT_EQ(StaticVAriables::_SceneToLoad, c.sceneToLoad);
+    EXPECT_EQ(StaticVAriables::_SceneToLoad, c.sceneToLoad ? c.sceneToLoad : pressedIn);
     EXPECT_EQ(StaticVAriables::_iCurrentLevel, c.levelAfter);
     Scene* scene = h->world().sceneManager().GetActiveScene();
     ASSERT_NE(scene, nullptr);
@@ -438,13 +441,13 @@ TEST_P(Leave, PageButtonsGoThroughTheLoadingScene) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, Leave,
     ::testing::Values(
-        LeaveCase{"RetryAfterFailing", GS::LevelFailed, "LevelFailedPage/Retry", 4, "City1", 4,
+        LeaveCase{"RetryAfterFailing", GS::LevelFailed, "LevelFailedPage/Retry", 4, nullptr, 4,
                   GS::None},
         LeaveCase{"HomeAfterFailing", GS::LevelFailed, "LevelFailedPage/Home", 4, "Menu", 4,
                   GS::None},
-        LeaveCase{"RetryFromPause", GS::Pause, "PausePage/Retry", 4, "City1", 4, GS::None},
+        LeaveCase{"RetryFromPause", GS::Pause, "PausePage/Retry", 4, nullptr, 4, GS::None},
         LeaveCase{"HomeFromPause", GS::Pause, "PausePage/Home", 4, "Menu", 4, GS::None},
-        LeaveCase{"RetryAfterCompleting", GS::LevelComplete, "LevelCompletePage/Retry", 4, "City1",
+        LeaveCase{"RetryAfterCompleting", GS::LevelComplete, "LevelCompletePage/Retry", 4, nullptr,
                   4, GS::None},
         LeaveCase{"HomeAfterCompleting", GS::LevelComplete, "LevelCompletePage/Home", 4, "Menu", 4,
                   GS::None},

@@ -1,5 +1,6 @@
 #include "ingame/camera/CamaraSettings.h"
 
+#include "gameplay/BusControl.h"
 #include "gameplay/LevelManagerScript.h"
 #include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
@@ -218,7 +219,12 @@ void CamaraSettings::SetCarControl(bool on) {
             if (GameObject* car = lm->_goPlayerCar.get())
                 mscript_RCCref = car->GetComponent<VehicleController>();
     }
-    if (mscript_RCCref) mscript_RCCref->setCanControl(on);
+    if (!mscript_RCCref) return;
+    // The view may come back under the pause page or with the boarding still going on.
+    if (on)
+        BusControl::GiveBack(mscript_RCCref.get());
+    else
+        mscript_RCCref->setCanControl(false);
 }
 
 }  // namespace sr

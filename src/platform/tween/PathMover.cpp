@@ -105,6 +105,33 @@ Vector3 PathMover::PointAt(float d) const {
     return route_[i - 1] + (route_[i] - route_[i - 1]) * f;
 }
 
+float PathMover::NearestDistance(const Vector3& p) const {
+    float best = -1.0f, at = 0.0f;
+    for (size_t i = 1; i < route_.size(); ++i) {
+        const Vector3 a = route_[i - 1], ab = route_[i] - a;
+        const float len2 = glm::dot(ab, ab);
+        const float f = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        const float d = V3::Distance(p, a + ab * f);
+        if (best < 0.0f || d < best) {
+            best = d;
+            at = cumulative_[i - 1] + f * (cumulative_[i] - cumulative_[i - 1]);
+        }
+    }
+    return at;
+}
+
+void PathMover::SeekTo(float d) {
+    if (!ready_ || route_.size() < 2 || total_ <= 0.0f) return;
+    distance_ = std::clamp(d, 0.0f, total_);
+    delayLeft_ = 0.0f;
+    backwards_ = false;
+    if (finished_) {
+        finished_ = false;
+        playing_ = true;
+    }
+    Place();
+}
+
 void PathMover::Place() {
     Transform* t = transform();
     const Vector3 here = PointAt(distance_);

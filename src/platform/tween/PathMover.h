@@ -52,6 +52,13 @@ class PathMover : public Behaviour {
     float distance() const { return distance_; }
     float length() const { return total_; }
     Vector3 PointAt(float distance) const;
+    // The distance along the path of its point nearest to `p` (0 before the mover has
+    // built its path).
+    float NearestDistance(const Vector3& p) const;
+    // Moves the object to `distance` along the path (clamped to it) and goes on from
+    // there, at once: a start delay still running is dropped, and a mover that had
+    // reached the end of its path plays again unless it is paused.
+    void SeekTo(float distance);
 
   private:
     void Build();

@@ -216,6 +216,26 @@ bool VehicleController::EnsureVehicle() {
     return true;
 }
 
+float VehicleController::steerLock() const {
+    return Mathf::LerpUnclamped(
+        maxSteerAngle_, highSpeedSteerAngle_,
+        Mathf::Clamp01(std::fabs(forwardSpeed()) * 3.6f / std::max(topSpeed_, 1.0f)));
+}
+
+float VehicleController::wheelBase() const {
+    float front = 0.0f, back = 0.0f;
+    int nFront = 0, nBack = 0;
+    for (const Wheel& w : wheels_) {
+        if (!w.object) continue;
+        auto pose = restPoses_.find(w.object->instanceId());
+        if (pose == restPoses_.end()) continue;
+        (w.steer ? front : back) += pose->second.position.z;
+        ++(w.steer ? nFront : nBack);
+    }
+    if (nFront == 0 || nBack == 0) return 0.0f;
+    return std::fabs(front / static_cast<float>(nFront) - back / static_cast<float>(nBack));
+}
+
 void VehicleController::FixedUpdate() {
     if (!EnsureVehicle()) return;
     auto& hub = gameObject()->world()->system<DriverInputHub>();
@@ -243,8 +263,7 @@ void VehicleController::FixedUpdate() {
     if (in.throttle <= 0.0f && in.brake <= 0.0f) brake = std::max(brake, coastBrake_);
 
     // Less lock at speed keeps the tall bus on its wheels.
-    float lock = Mathf::LerpUnclamped(maxSteerAngle_, highSpeedSteerAngle_,
-                                      Mathf::Clamp01(kmh / std::max(topSpeed_, 1.0f)));
+    float lock = steerLock();
     steerAngle_ = Mathf::MoveTowards(steerAngle_, in.steer * lock, steerSpeed_ * dt);
 
     int driven = 0, handbraked = 0;

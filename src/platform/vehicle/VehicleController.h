@@ -59,6 +59,12 @@ class VehicleController : public Behaviour, public BodyUser {
     // The input applied in the last physics step (after canControl).
     const DriverInput& appliedInput() const { return applied_; }
 
+    // What a driver steering by geometry needs: the front wheels' full lock at this speed
+    // in degrees (less at speed), and the distance from the steering axle to the other
+    // one in metres (0 before the vehicle is built).
+    float steerLock() const;
+    float wheelBase() const;
+
     float topSpeed() const { return topSpeed_; }
     void setTopSpeed(float kmh) { topSpeed_ = kmh; }
 

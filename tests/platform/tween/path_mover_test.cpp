@@ -113,6 +113,33 @@ TEST_F(PathMoverTest, ReadsItsPathFromSceneDataAndCallsItsCompletion) {
     EXPECT_TRUE(target->GetComponent<PathMover>()->finished());
 }
 
+TEST_F(PathMoverTest, FindsTheNearestPointOfItsPathAndGoesOnFromWhereItIsPut) {
+    PathMover* m = Car(*world, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}}, 5, LoopType::none);
+    m->delay = 30.0f;
+    Frames(1);
+    EXPECT_NEAR(m->NearestDistance({4, 0, -3}), 4.0f, 1e-4);   // beside the first leg
+    EXPECT_NEAR(m->NearestDistance({13, 0, 6}), 16.0f, 1e-4);  // beside the second
+    EXPECT_NEAR(m->NearestDistance({-5, 0, 0}), 0.0f, 1e-4);   // short of the start
+    // Put ahead while it still waits to set off: it goes at once.
+    m->SeekTo(12.0f);
+    EXPECT_NEAR(glm::distance(m->transform()->position(), Vector3(10, 0, 2)), 0.0f, 1e-4);
+    EXPECT_NEAR(glm::dot(m->transform()->forward(), Vec3::forward), 1.0f, 1e-4);
+    Frames(10);
+    EXPECT_NEAR(m->distance(), 17.0f, 1e-3);
+    // At the end of its path it has stopped; put back, it plays on from there.
+    Frames(20);
+    ASSERT_TRUE(m->finished());
+    m->SeekTo(-4.0f);  // clamped to the start
+    EXPECT_FALSE(m->finished());
+    Frames(10);
+    EXPECT_NEAR(m->transform()->position().x, 5.0f, 1e-3);
+    // A paused one stays where it is put.
+    m->Pause();
+    m->SeekTo(15.0f);
+    Frames(10);
+    EXPECT_NEAR(m->distance(), 15.0f, 1e-4);
+}
+
 TEST_F(PathMoverTest, APathOfOnePointWarnsOnceAndStaysPut) {
     PathMover* m = Car(*world, {{3, 0, 0}}, 10, LoopType::loop);
     Frames(10);

@@ -182,6 +182,17 @@ TEST_F(Bus, TurnsTightEnoughToPark) {
     EXPECT_LT(radius, 14.0f);
 }
 
+// What a driver steering by geometry reads off the bus: its axles 7 m apart, and its
+// lock, full at a standstill and less at speed.
+TEST_F(Bus, TellsItsWheelbaseAndItsLockAtEverySpeed) {
+    EXPECT_NEAR(bus->wheelBase(), 7.0f, 1e-3f);
+    EXPECT_NEAR(bus->steerLock(), 35.0f, 0.1f);
+    Drive(1.0f, 0.0f, 12.0f);
+    ASSERT_GT(bus->speed(), 50.0f);
+    EXPECT_LT(bus->steerLock(), 20.0f);
+    EXPECT_GT(bus->steerLock(), 10.0f);
+}
+
 TEST_F(Bus, StaysOnItsWheelsInAFullLockTurnAtTopSpeed) {
     Drive(1.0f, 0.0f, 12.0f);
     ASSERT_GT(bus->speed(), 50.0f);
