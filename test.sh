@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps/install.sh deps/debian-packages.txt
+# The browser build's checks (web/test.sh) run unless SR_WEB_TESTS=0.
+web_tests=${SR_WEB_TESTS:-1}
+[ "$web_tests" = 0 ] || ./deps/install.sh deps/web-packages.txt
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_WERROR=ON -DSR_BUILD_BENCH=ON \
   -DSR_SHARED_LIBS=ON >/dev/null
@@ -17,7 +20,10 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   export DISPLAY="$disp"
   sleep 1
 fi
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=abort_on_error=1
+# Leaks are checked; tests/lsan.supp lists the libraries' own allocations (ctest passes
+# the same options to each test; tests/CMakeLists.txt says why the TLS one).
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The fuzz targets (clang's libFuzzer, with the same sanitizers): a short run of each
 # from its committed corpus; fuzz/README.md has the long runs.
@@ -26,7 +32,7 @@ if command -v clang++ >/dev/null; then
     -DCMAKE_CXX_COMPILER=clang++ -DSR_SANITIZE=ON -DSR_WERROR=OFF -DSR_FUZZ=ON \
     -DSR_BUILD_TESTS=OFF -DSR_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs"
-  for t in scene prefab script cli prefs; do
+  for t in scene prefab script cli prefs settings programs config; do
     work="build-fuzz/corpus-$t"
     mkdir -p "$work"
     if ! "build-fuzz/fuzz/fuzz_$t" -runs=3000 -seed=1 -close_fd_mask=1 "$work" "fuzz/corpus/$t" \
@@ -35,6 +41,11 @@ if command -v clang++ >/dev/null; then
       exit 1
     fi
   done
+fi
+if [ "$web_tests" = 0 ]; then
+  echo "web: skipped (SR_WEB_TESTS=0)"
+else
+  web/test.sh build-test/schoolrun
 fi
 cd build-test
 ctest --output-on-failure -j "$jobs" --timeout 900

@@ -132,9 +132,19 @@ btCollisionShape* CloneShape(const btCollisionShape* s,
     return copy;
 }
 
-// The same bodies in a Bullet world of their own.
+// Bullet's configuration with the game's pool sizes.
+btDefaultCollisionConstructionInfo GamePools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = PhysicsWorld::kContactPool;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = PhysicsWorld::kContactPool;
+    return pools;
+}
+
+// The same bodies in a Bullet world of their own, set up as the game sets up its own:
+// the same pools, solver settings, pairs kept (the game's filter) and boxes updated
+// only for what moves, so the ratio compares the game's own work alone.
 struct RawWorld {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{GamePools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -147,6 +157,13 @@ struct RawWorld {
 
     RawWorld(btDiscreteDynamicsWorld& game, btRaycastVehicle* bus) {
         world.setGravity(game.getGravity());
+        world.setForceUpdateAllAabbs(game.getForceUpdateAllAabbs());
+        world.getSolverInfo() = game.getSolverInfo();
+        world.getDispatchInfo() = game.getDispatchInfo();
+        // The filter reads only the proxies' groups and the objects' kinds, which the
+        // copies share.
+        world.getPairCache()->setOverlapFilterCallback(
+            game.getPairCache()->getOverlapFilterCallback());
         btRigidBody* busCopy = nullptr;
         auto& all = game.getCollisionObjectArray();
         for (int i = 0; i < all.size(); ++i) {

@@ -253,6 +253,27 @@ void BM_PhysicsStep_OurLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep_OurLayer)->Unit(benchmark::kMicrosecond);
 
+// N still boxes all in one place (the worst a scene can ask of the broadphase) made and
+// stepped five times; each iteration is a whole new world. Grows about linearly with N.
+void BM_StillCollidersInOnePlace(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Log::SetConsoleEnabled(false);
+        auto world = std::make_unique<World>();
+        World::setCurrent(world.get());
+        for (int i = 0; i < n; ++i) world->CreateGameObject("Box")->AddComponent<BoxCollider>();
+        PhysicsWorld& physics = world->system<PhysicsWorld>();
+        for (int f = 0; f < 5; ++f) physics.OnFixedStep();
+        World::setCurrent(nullptr);
+    }
+    state.counters["colliders"] = n;
+}
+BENCHMARK(BM_StillCollidersInOnePlace)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(16384)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_PhysicsStep_RawBullet(benchmark::State& state) {
     RawWorld w;
     for (auto _ : state) w.Step();

@@ -1,5 +1,6 @@
 // The cost of a preference write (one synced commit) and of a read.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -61,6 +62,39 @@ void BM_SetIntMemory(benchmark::State& state) {
     TimedWrites(state, *store);
 }
 BENCHMARK(BM_SetIntMemory)->Unit(benchmark::kMicrosecond);
+
+// A payment (a write group reading and writing the coins) while another game holds the
+// file's write lock the whole time: what a frame pays for it. Every call is timed; the
+// longest is the figure that matters (it was 2 s a call before a group could wait in
+// memory).
+void BM_PaymentWhileAnotherGameHoldsTheLock(benchmark::State& state) {
+    ScratchDir dir;
+    auto store = sr::PrefStore::Open(dir.File());
+    store->SetInt("TotalMoney", 0);
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(dir.File().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sr::PrefStore* s = store.get();
+    std::vector<double> us;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        s->WriteGroup([s] { s->SetInt("TotalMoney", s->GetInt("TotalMoney") + 7); });
+        s->Flush();  // the frame's retry
+        auto t1 = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["max_us"] = us.back();
+    // Whatever waited is saved, whole, once the lock is let go.
+    state.counters["saved"] = s->Flush() ? 1 : 0;
+}
+BENCHMARK(BM_PaymentWhileAnotherGameHoldsTheLock)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
 
 void BM_GetIntFile(benchmark::State& state) {
     ScratchDir dir;

@@ -54,12 +54,18 @@ LevelWindow* Session(const std::string& scene, std::string& error) {
         if (!error.empty()) return nullptr;
         // Past the instruction panel and the first upload of textures and text.
         // SR_BENCH_OCCLUSION=0 sends everything in view, to compare against.
-        if (const char* o = std::getenv("SR_BENCH_OCCLUSION"); o && std::string(o) == "0")
-            if (auto* r = w->host.renderer()) {
-                GraphicsSettings g = r->graphics();
-                g.occlusionCulling = false;
-                r->setGraphics(g);
-            }
+        // SR_BENCH_MAPLAYER=0 draws the whole map inset every frame.
+        auto off = [](const char* name) {
+            const char* v = std::getenv(name);
+            return v && std::string(v) == "0";
+        };
+        if (auto* r = w->host.renderer();
+            r && (off("SR_BENCH_OCCLUSION") || off("SR_BENCH_MAPLAYER"))) {
+            GraphicsSettings g = r->graphics();
+            g.occlusionCulling = !off("SR_BENCH_OCCLUSION");
+            g.mapStillLayer = !off("SR_BENCH_MAPLAYER");
+            r->setGraphics(g);
+        }
         for (int i = 0; i < 90; ++i) w->Frame();
     }
     session = std::move(w);
@@ -88,7 +94,7 @@ void LevelFrame(benchmark::State& state, const char* scene) {
     double floorCpu = 0;
     const double floor = w->FloorMs(30, &floorCpu);
     double total = 0, cpu = 0;
-    int stillRedraws = 0;
+    int stillRedraws = 0, mapRedraws = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         double c0 = ProcessCpuMs();
@@ -96,6 +102,7 @@ void LevelFrame(benchmark::State& state, const char* scene) {
         total += MsSince(t0);
         cpu += ProcessCpuMs() - c0;
         stillRedraws += w->host.renderer()->stats().stillShadowsDrawn ? 1 : 0;
+        mapRedraws += w->host.renderer()->stats().mapLayerDrawn ? 1 : 0;
     }
     const double n =
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -114,6 +121,7 @@ void LevelFrame(benchmark::State& state, const char* scene) {
     state.counters["moving_casters"] = s.movingCasters;
     // How often the still casters' shadow map had to be drawn again.
     state.counters["still_redraw_share"] = stillRedraws / n;
+    state.counters["map_layer_redraws"] = mapRedraws;
     // SR_BENCH_SHOTS=folder keeps the last frame measured, to set beside another build's.
     if (const char* dir = std::getenv("SR_BENCH_SHOTS"); dir && *dir)
         w->host.SaveScreenshot(std::string(dir) + "/" + scene + "-level20.png");

@@ -4,9 +4,12 @@
 documents name come from here too.
 
   tools/config_server.py [--port 8765] [--dir data/config] [--mode normal] [--delay S]
+                         [--cors ORIGIN]
 
 --port 0 takes a free port; the first line printed names the address either way.
 --delay holds every answer that long first, as a slow network would.
+--cors lets the page at ORIGIN (the browser build, served from another port) read what
+is served.
 
 --mode stall answers every request with a first byte and then nothing; flood sends an
 endless body; redirect-file redirects every request to a file:// address. The game must
@@ -21,10 +24,15 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 
-def make_handler(directory, mode, base, delay=0.0):
+def make_handler(directory, mode, base, delay=0.0, cors=None):
     class Handler(http.server.BaseHTTPRequestHandler):
         def log_message(self, fmt, *args):  # quiet: the game's terminal stays readable
             pass
+
+        def end_headers(self):
+            if cors:
+                self.send_header("Access-Control-Allow-Origin", cors)
+            super().end_headers()
 
         def do_GET(self):
             if delay > 0:
@@ -78,11 +86,12 @@ def main():
     p.add_argument("--mode", choices=["normal", "stall", "flood", "redirect-file"],
                    default="normal")
     p.add_argument("--delay", type=float, default=0.0)
+    p.add_argument("--cors", help="the one page origin allowed to read the answers")
     a = p.parse_args()
     directory = pathlib.Path(a.dir).resolve()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", a.port), None)
     base = f"http://127.0.0.1:{server.server_address[1]}"
-    server.RequestHandlerClass = make_handler(directory, a.mode, base, a.delay)
+    server.RequestHandlerClass = make_handler(directory, a.mode, base, a.delay, a.cors)
     server.daemon_threads = True
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     print(f"config server: {base} serving {directory} ({a.mode})", flush=True)

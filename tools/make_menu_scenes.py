@@ -121,12 +121,13 @@ def button(name, pos, size, calls, text=None, icon=None, color=ORANGE, anchor="c
     return element(name, pos, size, anchor, comps, kids, active)
 
 
-def coin_badge(name, pos, anchor, text_name="Coins", value="0", size=(300, 90), active=None, calls=None):
+def coin_badge(name, pos, anchor, text_name="Coins", value="0", size=(300, 90), active=None, calls=None,
+               color=None, text_color=GOLD, children=None):
     kids = [image("CoinIcon", (-size[0] / 2 + 50, 0), (64, 64), sprite="icons/coin"),
-            label(text_name, (30, 0), (size[0] - 110, size[1]), value, font=48, color=GOLD)]
+            label(text_name, (30, 0), (size[0] - 110, size[1]), value, font=48, color=text_color)]
     if calls is not None:
-        return button(name, pos, size, calls, color=[0.1, 0.12, 0.2, 0.9], anchor=anchor, active=active,
-                      children=kids)
+        return button(name, pos, size, calls, color=color or [0.1, 0.12, 0.2, 0.9], anchor=anchor, active=active,
+                      children=kids + (children or []))
     return image(name, pos, size, sprite="ui/panel", color=[0.05, 0.07, 0.12, 0.85], anchor=anchor,
                  sliced=True, children=kids, active=active)
 
@@ -256,8 +257,11 @@ def spec_panel(i):
 def car_page():
     p = PAGES + "/CarSelection"
     cs = "CarSelection"
+    # The price is the buy button itself: green and raised like the other buttons, with
+    # the price in white beside the coin.
     price = coin_badge("PricePatch", (0, 60), "b", text_name="Price", value="0", size=(380, 130),
-                       calls=[call(p, cs, "BuyCar")], active=False)
+                       calls=[call(p, cs, "BuyCar")], active=False, color=GREEN, text_color=WHITE,
+                       children=[label("Caption", (0, 95), (380, 50), "Buy this bus", font=34, color=GOLD)])
     return {"name": "CarSelection", "active": False,
             "components": [full_rect(), {
                 "type": cs,
@@ -273,12 +277,15 @@ def car_page():
             "children": [
                 back_button(),
                 title("Title", (0, -40), "Choose your bus"),
-                group("Specs", [spec_panel(i) for i in range(10)], anchor="l", pos=(60, 0), size=(460, 400)),
-                button("Previous", (-330, -60), (130, 160), [call(p, cs, "UpdateIndex", False)],
+                # The card hangs under the back button, so on a 4:3 screen (narrower) it
+                # stays above the arrows instead of beside them.
+                group("Specs", [spec_panel(i) for i in range(10)], anchor="tl", pos=(60, -190), size=(460, 400)),
+                button("Previous", (-360, -60), (130, 160), [call(p, cs, "UpdateIndex", False)],
                        icon="icons/arrow_left", color=BLUE, anchor="c"),
-                button("Next", (330, -60), (130, 160), [call(p, cs, "UpdateIndex", True)],
+                button("Next", (360, -60), (130, 160), [call(p, cs, "UpdateIndex", True)],
                        icon="icons/arrow_right", color=BLUE, anchor="c"),
-                image("Lock", (0, 660), (130, 130), sprite="icons/lock", color=WHITE, anchor="b", active=False),
+                # Hung from the top: clear above the bus's roof at every shape.
+                image("Lock", (0, -250), (130, 130), sprite="icons/lock", color=WHITE, anchor="t", active=False),
                 price,
                 # Kept for scenes that buy with a separate button; the badge buys here.
                 button("BuyButton", (0, 60), (300, 130), [call(p, cs, "BuyCar")], text="Buy", color=GREEN,
@@ -292,22 +299,27 @@ def car_page():
             ]}
 
 
+TILE = 150
+
+
 def level_button(n, pos):
     ls = PAGES + "/LevelSelection"
-    return button("Level%d" % n, pos, (170, 170), [call(ls, "LevelSelection", "SelectLevel", n)], color=ORANGE,
-                  children=[label("Label", (0, 8), (170, 120), str(n), font=72),
-                            image("Lock", (0, 0), (170, 170), sprite="ui/button", color=[0.1, 0.1, 0.15, 0.72],
-                                  sliced=True, children=[image("Icon", (0, 0), (90, 90), sprite="icons/lock")])])
+    # The lock covers the whole tile with an opaque shade: a locked tile shows only its
+    # padlock, never the number under it.
+    return button("Level%d" % n, pos, (TILE, TILE), [call(ls, "LevelSelection", "SelectLevel", n)], color=ORANGE,
+                  children=[label("Label", (0, 6), (TILE, 110), str(n), font=64),
+                            image("Lock", (0, 0), (TILE, TILE), sprite="ui/button", color=[0.2, 0.22, 0.3, 1],
+                                  sliced=True, children=[image("Icon", (0, 0), (80, 80), sprite="icons/lock")])])
 
 
-def grid(levels, cols, cell=200):
+def grid(levels, cols, cell=180):
     rows = (len(levels) + cols - 1) // cols
     out = []
     for k, n in enumerate(levels):
         r, c = divmod(k, cols)
         in_row = min(cols, len(levels) - r * cols)
         x = (c - (in_row - 1) / 2.0) * cell
-        y = ((rows - 1) / 2.0 - r) * (cell + 20)
+        y = ((rows - 1) / 2.0 - r) * (cell + 10) - 25
         out.append(level_button(n, (x, y)))
     return out
 
@@ -324,22 +336,26 @@ def set_of(n):
 def level_page():
     p = PAGES + "/LevelSelection"
     ls = "LevelSelection"
+    # Six tiles a row at most: the panel and the arrows beside it fit a 4:3 screen
+    # (1660 units wide), and the panel's 640 units fit under the title and the coin box
+    # of a 21:9 screen (935 high).
     sets = [("Set1", FIRST_SET, 5, "Levels %d-%d" % (FIRST_SET[0], FIRST_SET[-1])),
-            ("Set2", SECOND_SET, 8, "Levels %d-%d" % (SECOND_SET[0], SECOND_SET[-1]))]
+            ("Set2", SECOND_SET, 6, "Levels %d-%d" % (SECOND_SET[0], SECOND_SET[-1]))]
     children = [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.55]),
-        image("BG", (0, -30), (1760, 820), sprite="ui/panel", color=PANEL, sliced=True),
+        image("BG", (0, -40), (1240, 660), sprite="ui/panel", color=PANEL, sliced=True),
         back_button(),
         title("Title", (0, -40), "Choose a level"),
     ]
     for name, lv, cols, caption in sets:
-        children.append(group(name, [label("Caption", (0, 330), (800, 60), caption, font=40, bold=False)]
+        children.append(group(name, [label("Caption", (0, 280), (800, 56), caption, font=38, bold=False)]
                               + grid(lv, cols), active=(name == "Set1"), anchor="c", pos=(0, -40),
-                              size=(1700, 780)))
+                              size=(1200, 640)))
+    # The arrows stand outside the panel, clear of every tile.
     children += [
-        button("PreviousSet", (-790, -40), (110, 160), [call(p, ls, "changetheme", False)], icon="icons/arrow_left",
+        button("PreviousSet", (-710, -40), (120, 170), [call(p, ls, "changetheme", False)], icon="icons/arrow_left",
                color=BLUE),
-        button("NextSet", (790, -40), (110, 160), [call(p, ls, "changetheme", True)], icon="icons/arrow_right",
+        button("NextSet", (710, -40), (120, 170), [call(p, ls, "changetheme", True)], icon="icons/arrow_right",
                color=BLUE),
     ]
     buttons = [ref("%s/%s/Level%d" % (p, set_of(n), n)) for n in LEVEL_NUMBERS]
@@ -358,9 +374,14 @@ def store_page():
         title("Title", (0, -40), "Store"),
         image("Panel", (0, -20), (900, 520), sprite="ui/panel", color=PANEL, sliced=True, children=[
             image("Coin", (0, 130), (150, 150), sprite="icons/coin"),
-            label("Hint", (0, -20), (820, 120), "Win levels to earn coins,\nthen open new buses on the bus page.",
+            label("Hint", (0, -10), (820, 120), "Win levels to earn coins,\nthen open new buses on the bus page.",
                   font=40, bold=False),
-            button("ToBuses", (0, -170), (360, 120), [show_menu(1)], text="See the buses", color=GREEN, font=40),
+            button("ToBuses", (-200, -170), (360, 120), [show_menu(1)], text="See the buses", color=BLUE, font=40),
+            # The store's own offer: coins for a watched video.
+            button("FreeCoins", (200, -170), (360, 120), [call(PAGES + "/Store/Panel/FreeCoins", "RewardRequest", "Ask")],
+                   text="Free coins", icon="icons/play", color=GREEN, font=40,
+                   extra=[{"type": "RewardRequest", "kind": "Video", "purpose": "free coins",
+                           "onSuccess": [call(PAGES + "/MainMenu/Subscribe", "subscribeandEarn", "addVideoCoins")]}]),
         ]),
     ], active=False)
 
@@ -394,16 +415,19 @@ def control_choices(path, pos=(0, 0), sizes=True):
 
         # The picture-versus-speed choices, each a labelled row of three ticked buttons
         # so both fit under the size on the shortest panel.
+        # A row of four narrows its buttons to end where a row of three does.
         def row(name, caption, method, y, kinds):
             kids.append(label(name + "Label", (-275, y), (290, 80), caption, font=32, align="MiddleRight"))
+            width, step = (160, 175) if len(kinds) == 3 else (120, 130)
             for i, (kind, text) in enumerate(kinds):
-                kids.append(button(name + kind, (-40 + 175 * i, y), (160, 84), [call(path, cs, method, kind)],
-                                   text=text, color=BLUE, font=32, children=[
-                                       image("Chosen", (66, 28), (48, 48), sprite="icons/check", color=GOLD,
-                                             active=False)]))
+                kids.append(button(name + kind, (-120 + width // 2 + step * i, y), (width, 84),
+                                   [call(path, cs, method, kind)], text=text, color=BLUE, font=32, children=[
+                                       image("Chosen", (width // 2 - 14, 28), (48, 48), sprite="icons/check",
+                                             color=GOLD, active=False)]))
                 comp[name + kind] = ref(path + "/" + name + kind)
 
-        row("Shadows", "Shadows", "ChooseShadows", -300, [("None", "Off"), ("Hard", "Hard"), ("Soft", "Soft")])
+        row("Shadows", "Shadows", "ChooseShadows", -300,
+            [("Auto", "Auto"), ("None", "Off"), ("Hard", "Hard"), ("Soft", "Soft")])
         row("Draw", "Draw distance", "ChooseDrawDistance", -400,
             [("Near", "Near"), ("Middle", "Middle"), ("Far", "Far")])
     else:
@@ -532,6 +556,9 @@ LS = "SelectionCanvas"
 LEVELS_PAGE = LS + "/LevelPage"
 CARS_PAGE = LS + "/CarPage"
 STRIP_STEP = 5270 / float(len(LEVEL_NUMBERS))
+# The tiles are drawn at 80 % inside the content (the level page sizes the chosen one to
+# 240 units, more than a step), laid out a step apart on screen.
+STRIP_SCALE = 0.8
 # Levels played in the village (the city list) and in the city (the village list).
 CITY1_LIST = [e["number"] for e in levels.table()["levels"] if e["list"] == "City1"]
 VILLAGE1_LIST = [e["number"] for e in levels.table()["levels"] if e["list"] == "Village1"]
@@ -540,7 +567,7 @@ VILLAGE1_LIST = [e["number"] for e in levels.table()["levels"] if e["list"] == "
 def strip_button(n):
     scene = "Village" if n in CITY1_LIST else "City"
     return {"name": "Level%d" % n, "components": [
-        rect(((n - 1) * STRIP_STEP, 0), (200, 264), "c"),
+        rect((round((n - 1) * STRIP_STEP / STRIP_SCALE, 2), 0), (200, 264), "c"),
         {"type": "Image", "sprite": "ui/button", "color": ORANGE if scene == "City" else [0.4, 0.72, 0.3, 1],
          "raycastTarget": True, "imageType": "Sliced"},
         {"type": "Button", "onClick": [call(LEVELS_PAGE, "LevelButtonhandler", "OnButtonClick", n)]},
@@ -559,24 +586,33 @@ def strip_button(n):
 def level_strip_page():
     p = LEVELS_PAGE
     lh = "LevelSelectionHandler"
-    content = {"name": "Content", "components": [
+    content = {"name": "Content", "scale": [STRIP_SCALE, STRIP_SCALE, 1], "components": [
         # Its origin at the strip's centre: scrolled by (u - 1) steps, level u stands there.
         {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5],
          "anchoredPosition": [0, 0], "sizeDelta": [0, 320]}],
         "children": [strip_button(n) for n in LEVEL_NUMBERS]}
-    strip = element("Strip", (0, 10), (1700, 340), "c", [
+    # As wide as the screen allows, 100 units in from each side; StripWindow shows the
+    # tiles wholly inside it and keeps the strip from scrolling past either end.
+    strip = {"name": "StripView", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5],
+         "anchoredPosition": [0, 10], "sizeDelta": [-200, 340]},
         {"type": "Image", "sprite": "ui/white", "color": [0, 0, 0, 0.01], "raycastTarget": True},
-        {"type": "ScrollRect", "content": ref(p + "/Strip/Content", "RectTransform"), "horizontal": True,
-         "vertical": False, "clamped": False}], [content])
+        {"type": "ScrollRect", "content": ref(p + "/StripView/Strip/Content", "RectTransform"), "horizontal": True,
+         "vertical": False, "clamped": False},
+        {"type": "StripWindow"}], "children": [
+        {"name": "Strip", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+             "anchoredPosition": [0, 0], "sizeDelta": [0, 320]}], "children": [content]}]}
     return {"name": "LevelPage", "active": False, "components": [
         full_rect(),
         {"type": "MenuPopupAnimationEffect", "go_BGpanel": ref(p + "/BG"),
-         "PouUpobjects": [ref(p + "/" + n) for n in ("Title", "Strip", "Play", "Home", "More")]},
+         "PouUpobjects": [ref(p + "/" + n) for n in ("Title", "StripView", "Play", "Home", "More")]},
         {"type": "LevelButtonhandler"},
-        {"type": "LevelUnlockSystem", "Mylevels": [ref("%s/Strip/Content/Level%d" % (p, n)) for n in LEVEL_NUMBERS],
-         "_ScrollViewContent": ref(p + "/Strip/Content")}],
+        {"type": "LevelUnlockSystem", "Mylevels": [ref("%s/StripView/Strip/Content/Level%d" % (p, n)) for n in LEVEL_NUMBERS],
+         "_ScrollViewContent": ref(p + "/StripView/Strip/Content")}],
         "children": [
-            image("BG", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.6]),
+            # The page fades its backdrop in from white: the picture itself carries the colour.
+            image("BG", (0, 0), (4000, 3000), sprite="ui/backdrop"),
             title("Title", (0, -40), "Choose a level"),
             strip,
             button("Play", (0, 80), (420, 150), on_click(LS, lh, "Play"), text="PLAY", icon="icons/play",
@@ -646,7 +682,9 @@ def car_carousel_page():
 
 # The carousel's slots slide 7 units apart; the group is scaled up so that neighbouring
 # buses stand clear of each other, and each model scaled back to its true size.
-CAROUSEL_SCALE = 2.6
+# 5 puts the neighbours (35 m away) wholly beyond even a 21:9 screen's edges, so no bus
+# on show is ever cut in half by the screen.
+CAROUSEL_SCALE = 5.0
 
 
 def carousel():

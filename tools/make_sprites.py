@@ -195,10 +195,11 @@ def interface_pieces(borders):
     c.paint(rbox(64, 64, 58, 58, 23), None, shade=vgrad((0.16, 0.22, 0.34, 0.94), (0.09, 0.12, 0.2, 0.94), 6, 122))
     c.save("ui/panel")
     borders["ui/panel"] = [40, 40, 40, 40]
-    # Page: the panel's look, see-through enough that the bus shows behind a page.
+    # Page: the panel's look, near enough opaque that white and gold words read over
+    # any sky, road or bus behind the page.
     c = Canvas(128, 128)
-    c.paint(rbox(64, 64, 62, 62, 26), (0.95, 0.95, 1, 0.9))
-    c.paint(rbox(64, 64, 58, 58, 23), None, shade=vgrad((0.16, 0.22, 0.34, 0.5), (0.09, 0.12, 0.2, 0.5), 6, 122))
+    c.paint(rbox(64, 64, 62, 62, 26), (0.95, 0.95, 1, 0.95))
+    c.paint(rbox(64, 64, 58, 58, 23), None, shade=vgrad((0.15, 0.21, 0.34, 0.97), (0.08, 0.11, 0.19, 0.97), 6, 122))
     c.save("ui/page")
     borders["ui/page"] = [40, 40, 40, 40]
     # Octagon (a stop sign's shape) for the red-light warning.
@@ -228,6 +229,11 @@ def interface_pieces(borders):
     c = Canvas(8, 8)
     c.paint(lambda x, y: -1, WHITE)
     c.save("ui/white")
+    # A full-screen backdrop for menu pages that stand alone: an evening-blue wash,
+    # lighter at the top, that any title or tile reads on.
+    c = Canvas(8, 64)
+    c.paint(lambda x, y: -1, None, shade=vgrad((0.2, 0.33, 0.55, 1), (0.05, 0.09, 0.2, 1), 0, 64))
+    c.save("ui/backdrop")
 
 
 def icons():
@@ -390,6 +396,33 @@ def bus_sign():
     c.save("bus/school_bus_sign")
 
 
+def world_signs():
+    """Signs in the world: "SCHOOL" over the school's door, and the bus-stop flag (a bus
+    over the word "BUS") that drivers see as they come along the road."""
+    c = Canvas(512, 96)
+    c.paint(rbox(256, 48, 254, 46, 8), hexc("#f0f0f0"))
+    c.paint(rbox(256, 48, 246, 38, 6), hexc("#1f3a93"))
+    x = 256 - (6 * 46 - 6) / 2
+    for ch in "SCHOOL":
+        c.paint(letter(ch, x, 16), hexc("#f7e26b"))
+        x += 46
+    c.save("world/school_sign")
+    c = Canvas(256, 256)
+    c.paint(rbox(128, 128, 126, 126, 28), hexc("#f0f0f0"))
+    c.paint(rbox(128, 128, 116, 116, 22), hexc("#1f6fb5"))
+    c.paint(rbox(128, 84, 70, 40, 12), hexc("#f0f0f0"))
+    c.paint(rbox(112, 76, 42, 16, 4), hexc("#1f6fb5"))
+    c.paint(rbox(176, 76, 14, 16, 4), hexc("#1f6fb5"))
+    for wx in (90, 166):
+        c.paint(circle(wx, 126, 14), hexc("#f0f0f0"))
+        c.paint(circle(wx, 126, 6), hexc("#1f6fb5"))
+    x = 128 - (3 * 46 - 6) / 2
+    for ch in "BUS":
+        c.paint(letter(ch, x, 160), hexc("#f0f0f0"))
+        x += 46
+    c.save("world/bus_stop")
+
+
 def map_pieces(borders):
     # The minimap's frame: a rim round a see-through middle, where the map camera's
     # picture of the ground shows.
@@ -426,6 +459,7 @@ def map_pieces(borders):
 def main():
     borders = {}
     bus_sign()
+    world_signs()
     interface_pieces(borders)
     map_pieces(borders)
     icons()

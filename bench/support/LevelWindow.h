@@ -11,6 +11,7 @@
 
 #include "platform/backends/RenderHost.h"
 #include "platform/core/Log.h"
+#include "platform/core/PlayerSettings.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
@@ -44,6 +45,9 @@ struct LevelWindow {
         Log::SetConsoleEnabled(false);
         Statics::ResetAll();
         Prefs::SetStore(prefs.get());
+        // SR_BENCH_SHADOWS=Auto|None|Hard|Soft plays with that choice of the player's.
+        if (const char* sh = std::getenv("SR_BENCH_SHADOWS"); sh && *sh)
+            PlayerSettings::Current().shadows = sh;
         world = std::make_unique<World>();
         World::setCurrent(world.get());
         WindowOptions wo;

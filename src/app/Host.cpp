@@ -4,12 +4,17 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/Autopilot.h"
 #include "app/MenuAutopilot.h"
 #include "app/Registration.h"
 #include "kit/KitSettings.h"
+#include "pages/CoinsNotice.h"
 #include "platform/backends/Backends.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/WebPage.h"
+#endif
 #include "platform/backends/RenderHost.h"
 #include "platform/backends/SdlInput.h"
 #include "platform/core/Application.h"
@@ -117,43 +122,80 @@ bool WriteDump(World& world, long frames, const std::string& file) {
     return static_cast<bool>(out);
 }
 
-// Steps the world until the run's end: the frame or time limit, a quit request, or the
-// window closing. Returns the number of frames run; shotFailed tells whether the
-// --screenshot could not be written.
-long RunFrames(World& world, const HostOptions& o, RenderHost* window, bool& shotFailed) {
-    long frames = 0;
-    // A screenshot run without other limits ends with its picture.
-    bool stopAtShot = window && !o.screenshotFile.empty() && !o.frames && !o.seconds;
-    double limitSeconds = o.seconds.value_or(o.frames || window ? 0.0 : kDefaultHeadlessSeconds);
-    auto done = [&] {
-        if (Application::quitRequested()) return true;
-        if (o.frames) return frames >= *o.frames;
-        if (limitSeconds > 0.0) return Time::unscaledTimeAsDouble() + 1e-9 >= limitSeconds;
-        return false;
-    };
-    auto last = std::chrono::steady_clock::now();
-    while (!done()) {
-        float dt = static_cast<float>(o.dt);
-        if (window) {
-            if (!window->PumpEvents()) break;
-            auto now = std::chrono::steady_clock::now();
-            dt = std::min(kMaxWindowedDt, std::chrono::duration<float>(now - last).count());
-            last = now;
-        }
-        world.Step(dt);
-        ++frames;
-        if (window) {
-            if (!o.screenshotFile.empty() && frames == o.screenshotFrame) {
-                if (!window->SaveScreenshot(o.screenshotFile)) {
-                    Log::Error("Could not write the screenshot {}", o.screenshotFile);
-                    shotFailed = true;
-                }
-                if (stopAtShot) break;
-            }
-            window->Present();
-        }
+// Steps the world a frame at a time until the run's end: the frame or time limit, a
+// quit request, or the window closing. Kept apart from the loop that drives it, since a
+// browser gives the page a frame at a time rather than a loop of its own.
+class FrameLoop {
+  public:
+    FrameLoop(World& world, const HostOptions& o, RenderHost* window)
+        : world_(world), o_(o), window_(window) {
+        // A screenshot run without other limits ends with its picture.
+        stopAtShot_ = window && !o.screenshotFile.empty() && !o.frames && !o.seconds;
+        limitSeconds_ = o.seconds.value_or(o.frames || window ? 0.0 : kDefaultHeadlessSeconds);
     }
-    return frames;
+
+    // Runs one frame; false once the run has ended (nothing was run then).
+    bool Step() {
+        if (Done()) return false;
+        float dt = static_cast<float>(o_.dt);
+        if (window_) {
+            if (!window_->PumpEvents()) return false;
+            auto now = std::chrono::steady_clock::now();
+            dt = std::min(kMaxWindowedDt, std::chrono::duration<float>(now - last_).count());
+            last_ = now;
+        }
+        world_.Step(dt);
+        ++frames_;
+        if (window_) {
+            if (!o_.screenshotFile.empty() && frames_ == o_.screenshotFrame) {
+                if (!window_->SaveScreenshot(o_.screenshotFile)) {
+                    Log::Error("Could not write the screenshot {}", o_.screenshotFile);
+                    shotFailed_ = true;
+                }
+                if (stopAtShot_) return false;
+            }
+            window_->Present();
+        }
+        return true;
+    }
+
+    long frames() const { return frames_; }
+    // Whether the --screenshot could not be written.
+    bool shotFailed() const { return shotFailed_; }
+
+  private:
+    bool Done() const {
+        if (Application::quitRequested()) return true;
+        if (o_.frames) return frames_ >= *o_.frames;
+        if (limitSeconds_ > 0.0) return Time::unscaledTimeAsDouble() + 1e-9 >= limitSeconds_;
+        return false;
+    }
+
+    World& world_;
+    HostOptions o_;
+    RenderHost* window_;
+    bool stopAtShot_ = false;
+    double limitSeconds_ = 0.0;
+    long frames_ = 0;
+    bool shotFailed_ = false;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// Returns the number of frames run.
+long RunFrames(World& world, const HostOptions& o, RenderHost* window, bool& shotFailed) {
+#ifdef __EMSCRIPTEN__
+    // A page must hand each frame back to the browser; this never returns. Headless
+    // runs (under Node) keep the plain loop below: they have no page to draw.
+    if (window) {
+        auto loop = std::make_shared<FrameLoop>(world, o, window);
+        WebPage::RunLoop([loop] { return loop->Step(); });
+    }
+#endif
+    FrameLoop loop(world, o, window);
+    while (loop.Step()) {
+    }
+    shotFailed = loop.shotFailed();
+    return loop.frames();
 }
 
 // The command line wins; else the window opens as the player left it last time.
@@ -229,13 +271,19 @@ int RunHost(const HostOptions& o) {
         // thread of its own would come in after as many frames as the machine's load
         // allows, so the same run could play differently (or time out on the loading
         // page) from one machine to the next. It is read at once instead.
+        // A page has one thread, so there too.
+#ifdef __EMSCRIPTEN__
+        world.sceneManager().SetParseRunner(SceneManager::RunInline);
+#else
         if (o.headless) world.sceneManager().SetParseRunner(SceneManager::RunInline);
+#endif
         // For the same reason a headless frame that starts a download waits for it (the
         // transfer keeps its own real-time limits): a run with a configuration server
         // then takes the path a window run takes, and takes it the same way every time.
         if (o.headless) HttpClient::SetRunner(HttpClient::RunInline);
         ApplyKitOptions(o);
         world.system<SaveNotice>();
+        world.system<CoinsNotice>();
         std::unique_ptr<RenderHost> window;
         std::unique_ptr<SdlInput> sdlInput;
         const std::string scene = o.scene.empty() ? world.sceneManager().SceneNameAt(0) : o.scene;
@@ -279,7 +327,18 @@ int RunHost(const HostOptions& o) {
                     world.system<Autopilot>().setQuitWhenDone(o.headless);
                 }
                 bool shotFailed = false;
-                frames = RunFrames(world, o, window.get(), shotFailed);
+                RenderHost* shown = window.get();
+#ifdef __EMSCRIPTEN__
+                // A page's frames run after this stack is gone (the browser unwinds it
+                // as it takes the loop over, running its destructors): what the frames
+                // use must outlive it.
+                if (shown) {
+                    (void)window.release();
+                    (void)sdlInput.release();
+                    (void)store.release();
+                }
+#endif
+                frames = RunFrames(world, o, shown, shotFailed);
                 world.NotifyApplicationQuit();
                 // A screenshot run that wrote no picture has failed, whatever else it did.
                 if (shotFailed) code = 1;

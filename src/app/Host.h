@@ -1,7 +1,7 @@
 #pragma once
 // The frame-loop host: opens the preference store, builds the world, loads the first
 // scene and steps frames until the run's end or a quit request, then writes the dump.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/HostOptions.h"
 

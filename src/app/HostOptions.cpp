@@ -12,6 +12,7 @@
 #include "gameplay/LevelTable.h"
 #include "platform/backends/Window.h"
 #include "platform/core/Log.h"
+#include "platform/core/SafeText.h"
 #include "platform/services/ServiceKnobs.h"
 #include "shared/FrontEnd.h"
 
@@ -25,10 +26,7 @@ constexpr double kMaxSeconds = 10'000'000.0;  // about 115 days of game time
 constexpr double kMinDt = 0.0001, kMaxDt = 1.0;
 
 // Echoes what the player typed, cut short so a pasted wall of digits stays one line.
-std::string Quoted(const std::string& s) {
-    constexpr size_t kShown = 40;
-    return "\"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
-}
+std::string Quoted(const std::string& s) { return "\"" + SafeText::Shown(s, 40) + "\""; }
 
 bool ParseWhole(const std::string& flag, const std::string& text, long long lo, long long hi,
                 long long& out, std::string& error) {
@@ -319,10 +317,21 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
         std::cout << e.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "schoolrun: " << e.what() << " (see --help)\n";
+        std::cerr << "schoolrun: " << SafeText::Shown(e.what(), 300) << " (see --help)\n";
         return 2;
     }
     std::string error;
+    // An empty value is a mistake (a variable that expanded to nothing), not the flag left
+    // out: taking it as "not given" would run something other than what was asked.
+    for (const CLI::Option* opt : app.get_options()) {
+        if (opt->count() == 0 || opt->get_items_expected_max() == 0) continue;
+        for (const std::string& r : opt->results())
+            if (r.empty() && error.empty()) error = opt->get_name() + " was given an empty value";
+    }
+    if (!error.empty()) {
+        std::cerr << "schoolrun: " << error << "\n";
+        return 2;
+    }
     if (!CheckOptions(o, frames, seconds, dt, seed, atFrame, size, prefs, error) ||
         !CheckMenuOptions(o, autopilotLevels, error) || !CheckKitOptions(o, error)) {
         std::cerr << "schoolrun: " << error << "\n";

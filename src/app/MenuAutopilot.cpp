@@ -165,7 +165,8 @@ void MenuAutopilot::OnResultPage(Autopilot& pilot, LevelManagerScript* lm) {
     if (resultTime_ < kResultPause) return;
     // A prompt the level's end asked for is on its way: it is answered before going on.
     if (AdManager* kit = AdManager::instance.get();
-        kit && (kit->IsInvoking("ShowRatePopUp") || kit->IsInvoking("ShowSharePopUp")))
+        kit &&
+        (kit->IsInvoking(&AdManager::ShowRatePopUp) || kit->IsInvoking(&AdManager::ShowSharePopUp)))
         return;
     UI_handlerScript* hud = UI_handlerScript::Instance.get();
     if (!hud) return;

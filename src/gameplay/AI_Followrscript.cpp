@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathMover.h"
 #include "platform/ui/RectTransform.h"

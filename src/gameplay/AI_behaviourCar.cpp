@@ -3,7 +3,7 @@
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/PathMover.h"
@@ -20,31 +20,6 @@ void AI_behaviourCar::Describe(TypeInfo<AI_behaviourCar>& t) {
 }
 
 void AI_behaviourCar::FixedUpdate() { LineCastForColiision(); }
-
-bool AI_behaviourCar::CastAhead(const Vector3& from, const Vector3& dir) {
-    // Trigger volumes (light zones, checkpoints) never stop traffic, whatever the project's
-    // query default; and a ray that runs through the car's own body must not halt it.
-    Transform* self = transform();
-    auto own = [self](const RaycastHit& h) {
-        return h.collider && h.collider->transform()->IsChildOf(self);
-    };
-    RaycastHit hit;
-    if (!Physics::Raycast(from, dir, &hit, kRayLength, kDefaultRaycastLayers,
-                          QueryTriggerInteraction::Ignore))
-        return false;
-    if (!own(hit)) {
-        _hit = hit;
-        return true;
-    }
-    // The nearest hit was the car itself: look past it.
-    for (const RaycastHit& h : Physics::RaycastAll(from, dir, kRayLength, kDefaultRaycastLayers,
-                                                   QueryTriggerInteraction::Ignore)) {
-        if (own(h)) continue;
-        _hit = h;
-        return true;
-    }
-    return false;
-}
 
 void AI_behaviourCar::LineCastForColiision() {
     auto* mover = GetComponent<PathMover>();
@@ -70,8 +45,19 @@ void AI_behaviourCar::LineCastForColiision() {
     const Vector3 R = o->right();
     const Vector3 F = o->forward();
 
-    bool blocked = CastAhead(O, F) || CastAhead(O - kRaySideOffset * R, F) ||
-                   CastAhead(O + kRaySideOffset * R, F);
+    // Middle, left, right. Trigger volumes (light zones, checkpoints) never stop traffic,
+    // whatever the project's query default; and a ray that runs through the car's own
+    // body must not halt it.
+    const Vector3 from[3] = {O, O - kRaySideOffset * R, O + kRaySideOffset * R};
+    RaycastHit hits[3];
+    const bool blocked =
+        Physics::RaycastParallel(from, F, kRayLength, hits, transform(), kDefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore);
+    for (const RaycastHit& h : hits)
+        if (h.collider) {
+            _hit = h;
+            break;
+        }
 
     if (blocked) {
         mover->Pause();

@@ -35,7 +35,6 @@ class AI_behaviourCar : public Behaviour {
     void LineCastForColiision();
 
   private:
-    bool CastAhead(const Vector3& from, const Vector3& dir);
     bool warnedNoMover_ = false;
     bool warnedNoOrigin_ = false;
 };

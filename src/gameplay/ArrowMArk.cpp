@@ -1,7 +1,7 @@
 #include "gameplay/ArrowMArk.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

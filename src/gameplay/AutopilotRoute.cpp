@@ -1,6 +1,6 @@
 #include "gameplay/AutopilotRoute.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

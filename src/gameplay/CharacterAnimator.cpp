@@ -3,11 +3,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
-
-SR_STATIC_RESET(CharacterAnimator::_characterAnim.reset())
 
 void CharacterAnimator::Describe(TypeInfo<CharacterAnimator>& t) {
     t.field("walk", &CharacterAnimator::walk)
@@ -20,13 +18,9 @@ void CharacterAnimator::Describe(TypeInfo<CharacterAnimator>& t) {
         .method("ChangeState", &CharacterAnimator::ChangeState);
 }
 
-void CharacterAnimator::OnEnable() {
-    if (!_characterAnim) _characterAnim = this;
-}
+void CharacterAnimator::OnEnable() { _characterAnim.TakeIfFree(this); }
 
-void CharacterAnimator::OnDisable() {
-    if (_characterAnim) _characterAnim.reset();
-}
+void CharacterAnimator::OnDisable() { _characterAnim.Clear(); }
 
 void CharacterAnimator::Start() { _self = GetComponent<Animator>(); }
 

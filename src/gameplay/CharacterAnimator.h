@@ -1,6 +1,7 @@
 #pragma once
 // A decorative figure that holds one pose at a time, chosen by priority from its flags.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -14,7 +15,7 @@ class CharacterAnimator : public Behaviour {
   public:
     static void Describe(TypeInfo<CharacterAnimator>& t);
 
-    static inline ObjPtr<CharacterAnimator> _characterAnim;  // the first enabled one
+    static inline LiveInstance<CharacterAnimator> _characterAnim;  // the first enabled one
 
     bool walk = false;
     bool idle = false;

@@ -3,7 +3,7 @@
 #include "gameplay/BusControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -35,7 +35,7 @@ void Children::Start() {
 void Children::StepIn() {
     if (auto* bus = BusOf(transform())) bus->setCanControl(false);
     if (target) Tween::MoveTo(gameObject(), target->transform()->position()).time(8.0f).delay(0.6f);
-    Invoke("HideMe", 4.0f);
+    Invoke(&Children::HideMe, 4.0f);
 }
 
 void Children::HideMe() {

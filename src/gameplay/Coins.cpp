@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "gameplay/PrefKeys.h"
 #include "platform/core/Log.h"
@@ -12,9 +13,14 @@ namespace sr {
 
 namespace {
 bool gNegativeWarned = false;
+std::function<void(int)> gPaidListener;
 }  // namespace
 
-SR_STATIC_RESET(gNegativeWarned = false)
+SR_STATIC_RESET(gNegativeWarned = false; gPaidListener = nullptr)
+
+void Coins::SetPaidListener(std::function<void(int added)> listener) {
+    gPaidListener = std::move(listener);
+}
 
 int Coins::Sum(int balance, int amount) {
     const int64_t sum = int64_t{balance < 0 ? 0 : balance} + amount;
@@ -33,27 +39,34 @@ int Coins::Balance() {
     return 0;
 }
 
-int Coins::Add(int amount, const std::function<void()>& alongside) {
-    int total = 0;
-    Prefs::WriteGroup([&] {
-        total = Sum(Balance(), amount);
-        Prefs::SetInt(PrefKeys::TotalMoney, total);
+int Coins::Add(int amount, std::function<void()> alongside) {
+    const int before = Balance();
+    Prefs::WriteGroup([amount, alongside = std::move(alongside)] {
+        Prefs::SetInt(PrefKeys::TotalMoney, Sum(Balance(), amount));
         if (alongside) alongside();
     });
+    // The group has run (on the file, or on the values in memory while the file waits);
+    // a later run that saves it changes nothing the player has not seen already.
+    const int total = Balance();
+    if (total > before && gPaidListener) gPaidListener(total - before);
     return total;
 }
 
-bool Coins::Spend(int price, const std::function<void()>& purchase) {
+bool Coins::Spend(int price, std::function<void()> purchase, std::function<bool()> owned) {
     if (price < 0) return false;
-    bool bought = false;
-    Prefs::WriteGroup([&] {
+    // What the group decided when it last ran (now, or on the values in memory while
+    // the file waits).
+    auto bought = std::make_shared<bool>(false);
+    Prefs::WriteGroup([price, bought, purchase = std::move(purchase), owned = std::move(owned)] {
+        *bought = false;
+        if (owned && owned()) return;
         const int balance = Balance();
         if (balance < price) return;
         Prefs::SetInt(PrefKeys::TotalMoney, balance - price);
         if (purchase) purchase();
-        bought = true;
+        *bought = true;
     });
-    return bought;
+    return *bought;
 }
 
 }  // namespace sr

@@ -16,10 +16,18 @@ class Coins {
     static int Balance();
     // Pays `amount` coins (a level reward, a watched video, a gift); `alongside` runs in
     // the same write group (the unlock the coins come with). Returns the new balance.
-    static int Add(int amount, const std::function<void()>& alongside = {});
+    // The group may run again when the store saves it later, so what it is given
+    // captures by value.
+    static int Add(int amount, std::function<void()> alongside = {});
     // Takes `price` coins and runs `purchase` (the unlock bought) in one write group when
-    // the balance covers it; otherwise changes nothing. True when bought.
-    static bool Spend(int price, const std::function<void()>& purchase = {});
+    // the balance covers it and `owned` (asked inside the same group) says it is not had
+    // already, say bought meanwhile by another game on the same save file; otherwise
+    // changes nothing. True when bought.
+    static bool Spend(int price, std::function<void()> purchase = {},
+                      std::function<bool()> owned = {});
+    // Told of every payment that raised the balance, with the coins it added (after the
+    // write group): the on-screen "+N coins" listens here, so no payment goes unseen.
+    static void SetPaidListener(std::function<void(int added)> listener);
 };
 
 }  // namespace sr

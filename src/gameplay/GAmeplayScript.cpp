@@ -9,14 +9,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 
 namespace sr {
-
-SR_STATIC_RESET(GAmeplayScript::Instance.reset())
-SR_STATIC_RESET(GAmeplayScript::instance.reset())
 
 void GAmeplayScript::Describe(TypeInfo<GAmeplayScript>& t) {
     t.field("mbFrontpark", &GAmeplayScript::mbFrontpark)
@@ -64,7 +61,7 @@ bool Hold(float& timer, float full) {
 }  // namespace
 
 void GAmeplayScript::Start() {
-    instance = this;
+    instance.Take(this);
     go_CamaraParent = GameObject::FindWithTag("CamaraParent");
 }
 
@@ -144,11 +141,19 @@ void GAmeplayScript::OnTriggerExit(Collider* other) {
         else if (c->name() == "DropArea")
             mbdroped = false;
     }
-    if (c->CompareTag("SignalTrigger")) Invoke("Signalfunction", 0.1f);
+    if (c->CompareTag("SignalTrigger")) Invoke(&GAmeplayScript::Signalfunction, 0.1f);
 }
 
 void GAmeplayScript::SignalZone(Collider* zone) {
     auto* light = zone->gameObject()->GetComponentInParent<TrafficSignalController>();
+    // A zone belongs to the traffic driving along its light's forward axis. A bus crossing
+    // it the other way (leaving a junction past the oncoming lane's stop line) is not
+    // facing that light, and its phase says nothing about the bus's own.
+    if (light) {
+        Vector3 lightForward = light->transform()->rotation() * Vector3(0, 0, 1);
+        Vector3 busForward = transform()->rotation() * Vector3(0, 0, 1);
+        if (lightForward.x * busForward.x + lightForward.z * busForward.z < 0.0f) return;
+    }
     // Mypos 1 is the red phase; anything else lets the bus through.
     mbSignal = !(light && light->Mypos == 1);
     if (auto* hud = LevelHud::Current.get()) hud->SetuiSignal(mbSignal);

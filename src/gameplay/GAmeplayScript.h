@@ -5,6 +5,7 @@
 // the stops every frame of play, and owns the groups of children that board the bus when
 // a level starts and leave it when the level is won.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -18,9 +19,9 @@ class GAmeplayScript : public Behaviour {
   public:
     static void Describe(TypeInfo<GAmeplayScript>& t);
 
-    static inline ObjPtr<GAmeplayScript> Instance;  // not set by the game
+    static inline LiveInstance<GAmeplayScript> Instance;  // not set by the game
     // this bus's triggers, set before the first frame
-    static inline ObjPtr<GAmeplayScript> instance;
+    static inline LiveInstance<GAmeplayScript> instance;
 
     bool mbFrontpark = false;
     bool mbBackpark = false;

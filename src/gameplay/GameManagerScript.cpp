@@ -2,11 +2,9 @@
 
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
-
-SR_STATIC_RESET(GameManagerScript::Instance.reset())
 
 void GameManagerScript::Describe(TypeInfo<GameManagerScript>& t) {
     t.method("StartGame", &GameManagerScript::StartGame);
@@ -14,7 +12,7 @@ void GameManagerScript::Describe(TypeInfo<GameManagerScript>& t) {
 
 void GameManagerScript::Awake() { StaticVAriables::mGameState = eGAME_STATE::GamePlay; }
 
-void GameManagerScript::Start() { Instance = this; }
+void GameManagerScript::Start() { Instance.Take(this); }
 
 void GameManagerScript::StartGame() {}
 

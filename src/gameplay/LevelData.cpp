@@ -1,6 +1,6 @@
 #include "gameplay/LevelData.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

@@ -3,13 +3,14 @@
 // the add-life offer and the level's end pages. The HUD implements it and is `Current`
 // while it lives, so the game core never includes interface code.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
 
 class LevelHud : public Behaviour {
   public:
-    static inline ObjPtr<LevelHud> Current;
+    static inline LiveInstance<LevelHud> Current;
 
     // The indicator for the light ahead: red (true) or green; deactivate hides it.
     virtual void SetuiSignal(bool red) = 0;

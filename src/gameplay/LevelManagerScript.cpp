@@ -18,7 +18,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathMover.h"
@@ -26,7 +26,6 @@
 
 namespace sr {
 
-SR_STATIC_RESET(LevelManagerScript::Instance.reset())
 SR_STATIC_RESET(LevelManagerScript::GamePlayTimer = 0.0f)
 SR_STATIC_RESET(LevelManagerScript::AdType = false)
 
@@ -72,7 +71,7 @@ void LevelManagerScript::Awake() {
     instance = this;
     City1 = LevelTable::Current().City1();
     Village1 = LevelTable::Current().Village1();
-    Instance = this;
+    Instance.Take(this);
 
     // A child left on board by the previous level must not count at this level's drop.
     PassengerScript::mPassengerstate = ePassengerState::None;
@@ -229,7 +228,7 @@ void LevelManagerScript::CheckLevelComplition() {
             if (group) group->SetActive(true);
         }
     }
-    Invoke("DelayLC", 2.0f);
+    Invoke(&LevelManagerScript::DelayLC, 2.0f);
 }
 
 void LevelManagerScript::DelayLC() {

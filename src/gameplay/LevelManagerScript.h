@@ -10,6 +10,7 @@
 #include "gameplay/LevelObjects.h"
 #include "gameplay/LevelTargets.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
 
@@ -24,7 +25,7 @@ class LevelManagerScript : public Behaviour {
   public:
     static void Describe(TypeInfo<LevelManagerScript>& t);
 
-    static inline ObjPtr<LevelManagerScript> Instance;  // the live level manager
+    static inline LiveInstance<LevelManagerScript> Instance;  // the live level manager
     // seconds left in the running level; not reset at level start
     static inline float GamePlayTimer = 0.0f;
     static inline bool AdType = false;  // kept for scene data; nothing reads it

@@ -1,6 +1,6 @@
 #include "gameplay/LevelObjects.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

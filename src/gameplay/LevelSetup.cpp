@@ -2,7 +2,7 @@
 
 #include "gameplay/LevelManagerScript.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

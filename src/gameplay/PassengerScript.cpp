@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 
 namespace sr {
@@ -65,10 +65,10 @@ void PassengerScript::PassengerBehaviuor() {
             Tween::MoveTo(child, door)
                 .time(3.0f)
                 .ease(EaseType::linear)
-                .onComplete("OnCompleteidle", gameObject());
+                .onComplete(&PassengerScript::OnCompleteidle, gameObject());
             Face(child, door);
             mPassengerstate = ePassengerState::Oncar;
-            Invoke("CheckPaasengerState", 4.0f);
+            Invoke(&PassengerScript::CheckPaasengerState, 4.0f);
             break;
         case ePassengerState::Drop: {
             child->transform()->setPosition(door);
@@ -77,11 +77,11 @@ void PassengerScript::PassengerBehaviuor() {
             Tween::MoveTo(child, to)
                 .time(3.0f)
                 .ease(EaseType::linear)
-                .onComplete("OnCompleteidle", gameObject());
+                .onComplete(&PassengerScript::OnCompleteidle, gameObject());
             Face(child, to);
             mPassengerstate = ePassengerState::None;
             dropping_ = true;
-            Invoke("CheckPaasengerState", 1.0f);
+            Invoke(&PassengerScript::CheckPaasengerState, 1.0f);
             break;
         }
         default:

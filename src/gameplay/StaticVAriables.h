@@ -6,34 +6,40 @@
 
 #include "gameplay/GameEnums.h"
 
+// One line per field: its type, its name and its value at process start. The fields,
+// Reset() and the dump are all made from this list, so a field is added in one place.
+#define SR_STATIC_VARIABLES(X)                                                     \
+    X(eGAME_STATE, mGameState, eGAME_STATE::None)                                  \
+    X(eMENU_STATE, mMenuState, eMENU_STATE::None)                                  \
+    X(eCAMARA_TYPE, mCamaraState, eCAMARA_TYPE::ThirdPerson)                       \
+    X(eLEVEL_TYPE, mLevelstate, eLEVEL_TYPE::None)                                 \
+    X(eSCENE_STATE, mCurrentScene, eSCENE_STATE::GamePlay)                         \
+    X(int, _iCurrentLevel, 1)                                                      \
+    X(int, _icurrentCar, 1)                                                        \
+    X(int, _iCurrentWorld, 1)                                                      \
+    X(int, _iScore, 0)                                                             \
+    X(int, _iStarNo, 0)                                                            \
+    X(float, _FbuttonClickDelay, 0.0f)                                             \
+    X(std::string, _SceneToLoad, "Menu")                                           \
+    /* Failures in a row: 1, 2, 3, 4, then back to 0. */                           \
+    X(int, LevelfailedCount, 0)                                                    \
+    X(bool, sv_bsound, true)                                                       \
+    /* Kept for scene data and saved states that name them; nothing reads them. */ \
+    X(eCAR_MODELS, mCarModels, eCAR_MODELS::Car01)                                 \
+    X(ePLAYER_STATE, mPlayerState, ePLAYER_STATE::None)                            \
+    X(eCONTROL_TYPE, mControlState, eCONTROL_TYPE::TouchButton)                    \
+    X(int, _iLevelTarget, 0)                                                       \
+    X(int, iBestScore, 0)                                                          \
+    X(float, _fTimerForLevels, 0.0f)                                               \
+    X(std::string, _BestLevelScore, "BestScoreLevel")                              \
+    X(int, carSelectioncount, 0)
+
 namespace sr {
 
 struct StaticVAriables {
-    static inline eGAME_STATE mGameState = eGAME_STATE::None;
-    static inline eMENU_STATE mMenuState = eMENU_STATE::None;
-    static inline eCAMARA_TYPE mCamaraState = eCAMARA_TYPE::ThirdPerson;
-    static inline eLEVEL_TYPE mLevelstate = eLEVEL_TYPE::None;
-    static inline eSCENE_STATE mCurrentScene = eSCENE_STATE::GamePlay;
-    static inline int _iCurrentLevel = 1;
-    static inline int _icurrentCar = 1;
-    static inline int _iCurrentWorld = 1;
-    static inline int _iScore = 0;
-    static inline int _iStarNo = 0;
-    static inline float _FbuttonClickDelay = 0.0f;
-    static inline std::string _SceneToLoad = "Menu";
-    // Failures in a row: 1, 2, 3, 4, then back to 0.
-    static inline int LevelfailedCount = 0;
-    static inline bool sv_bsound = true;
-
-    // Kept for scene data and saved states that name them; nothing reads them.
-    static inline eCAR_MODELS mCarModels = eCAR_MODELS::Car01;
-    static inline ePLAYER_STATE mPlayerState = ePLAYER_STATE::None;
-    static inline eCONTROL_TYPE mControlState = eCONTROL_TYPE::TouchButton;
-    static inline int _iLevelTarget = 0;
-    static inline int iBestScore = 0;
-    static inline float _fTimerForLevels = 0.0f;
-    static inline std::string _BestLevelScore = "BestScoreLevel";
-    static inline int carSelectioncount = 0;
+#define SR_STATIC_VARIABLE_FIELD(type, name, initial) static inline type name = initial;
+    SR_STATIC_VARIABLES(SR_STATIC_VARIABLE_FIELD)
+#undef SR_STATIC_VARIABLE_FIELD
 
     // Puts every field back to its value at process start (tests call it through
     // Statics::ResetAll).

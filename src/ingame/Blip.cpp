@@ -1,9 +1,11 @@
 #include "ingame/Blip.h"
 
+#include <algorithm>
+
 #include "gameplay/GAmeplayScript.h"
 #include "ingame/MiniMap.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -52,8 +54,17 @@ void Blip::LateUpdate() {
     if (!shown_) return;
     const Transform* tt = target->transform();
     Vector2 q = map->TransformPosition(tt->position());
-    if (mb_keepInBound) q = map->ClampInMap(q);
     Transform* self = transform();
+    if (mb_keepInBound) {
+        q = map->ClampInMap(q);
+        // The whole marker, not only its centre, inside the frame's opening.
+        float radius = 0.0f;
+        if (RectTransform* rt = mrect_posi.get()) {
+            float scale = mb_lockScale ? self->localScale().x : map->mf_zoomLevel;
+            radius = 0.5f * std::max(rt->sizeDelta().x, rt->sizeDelta().y) * scale;
+        }
+        q = map->KeepInsideFrame(q, radius);
+    }
     if (!mb_lockScale) self->setLocalScale({map->mf_zoomLevel, map->mf_zoomLevel, 1.0f});
     if (!mb_lockRotation) self->setLocalEulerAngles(map->TransformRotation(tt->eulerAngles()));
     self->setLocalPosition({q.x, q.y, 0.0f});

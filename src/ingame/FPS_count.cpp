@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

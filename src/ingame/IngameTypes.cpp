@@ -19,6 +19,7 @@
 #include "ingame/camera/CameraTouchMovementControl.h"
 #include "ingame/camera/CockpitSeat.h"
 #include "ingame/camera/SmooothFollowCamera.h"
+#include "ingame/camera/TailingChaseView.h"
 #include "ingame/camera/minimapcamara.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -33,6 +34,7 @@ void RegisterIngameTypes(TypeRegistry& r) {
     r.Register<CameraRotate>("CameraRotate");
     r.Register<CameraTouchMovementControl>("CameraTouchMovementControl");
     r.Register<CockpitSeat>("CockpitSeat");
+    r.Register<TailingChaseView>("TailingChaseView");
     r.Register<FPS_count>("FPS_count");
     r.Register<LevelStars>("LevelStars");
     r.Register<Loading>("Loading");

@@ -1,7 +1,7 @@
 #include "ingame/LevelStars.h"
 
 #include "gameplay/StaticVAriables.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Image.h"
 
 namespace sr {

@@ -1,6 +1,7 @@
 #include "ingame/LevelViewDump.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "gameplay/StaticVAriables.h"
 #include "ingame/Blip.h"

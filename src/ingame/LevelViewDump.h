@@ -1,7 +1,7 @@
 #pragma once
 // What a level looks like from outside, for the host's --dump: the bus (where, which way,
 // how fast, which gear), the camera view and the minimap's markers in map units.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace sr {
 

@@ -4,7 +4,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/math/Math.h"
 #include "platform/ui/Image.h"

@@ -7,12 +7,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
 namespace sr {
-
-SR_STATIC_RESET(MapHandler::Instance.reset())
 
 void MapHandler::Describe(TypeInfo<MapHandler>& t) {
     t.field("_TargetPrefab", &MapHandler::_TargetPrefab)
@@ -24,13 +22,9 @@ void MapHandler::Describe(TypeInfo<MapHandler>& t) {
         .field("isPause", &MapHandler::isPause);
 }
 
-void MapHandler::Awake() {
-    if (!Instance) Instance = this;
-}
+void MapHandler::Awake() { Instance.TakeIfFree(this); }
 
-void MapHandler::OnDisable() {
-    if (Instance.get() == this) Instance.reset();
-}
+void MapHandler::OnDisable() { Instance.Leave(this); }
 
 void MapHandler::ShowAll(bool on) {
     if (_PlayerUI) _PlayerUI->SetActive(on);

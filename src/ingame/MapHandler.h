@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
 
@@ -17,7 +18,7 @@ class MapHandler : public Behaviour {
   public:
     static void Describe(TypeInfo<MapHandler>& t);
 
-    static inline ObjPtr<MapHandler> Instance;  // the live handler
+    static inline LiveInstance<MapHandler> Instance;  // the live handler
 
     PrefabRef _TargetPrefab;                                      // marker template; carries a Blip
     ObjPtr<GameObject> _PlayerUI;                                 // the player's marker

@@ -6,7 +6,7 @@
 #include "gameplay/LevelManagerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
@@ -16,7 +16,9 @@ void MiniMap::Describe(TypeInfo<MiniMap>& t) {
     t.field("mt_target", &MiniMap::mt_target)
         .field("mf_zoomLevel", &MiniMap::mf_zoomLevel)
         .field("xRot", &MiniMap::xRot)
-        .field("yRot", &MiniMap::yRot);
+        .field("yRot", &MiniMap::yRot)
+        .field("mf_frameInset", &MiniMap::mf_frameInset)
+        .field("mf_frameCorner", &MiniMap::mf_frameCorner);
 }
 
 GameObject* MiniMap::PlayerBus() {
@@ -67,6 +69,23 @@ Vector2 MiniMap::ClampInMap(const Vector2& q) {
         rectStamp_ = now;
     }
     return glm::max(glm::min(q, rect_.max()), rect_.min());
+}
+
+Vector2 MiniMap::KeepInsideFrame(const Vector2& q, float radius) {
+    if (mf_frameInset <= 0.0f && mf_frameCorner <= 0.0f) return q;  // a map without a frame
+    ClampInMap(q);  // brings the kept rectangle up to date
+    const float in = mf_frameInset + radius;
+    Vector2 lo = rect_.min() + Vector2(in), hi = rect_.max() - Vector2(in);
+    if (lo.x > hi.x || lo.y > hi.y) return rect_.center();
+    Vector2 p = glm::clamp(q, lo, hi);
+    const float r = std::min(std::max(0.0f, mf_frameCorner - radius),
+                             0.5f * std::min(hi.x - lo.x, hi.y - lo.y));
+    if (r <= 0.0f) return p;
+    // In a corner, onto the arc of the opening's rounded corner.
+    Vector2 c = glm::clamp(p, lo + Vector2(r), hi - Vector2(r));
+    Vector2 d = p - c;
+    float len = glm::length(d);
+    return len > r ? c + d * (r / len) : p;
 }
 
 }  // namespace sr

@@ -21,6 +21,11 @@ class MiniMap : public Behaviour {
     float mf_zoomLevel = 1.0f;
     Vector2 xRot{1.0f, 0.0f};  // map direction of one world unit along world x
     Vector2 yRot{0.0f, 1.0f};  // map direction of one world unit along world z
+    // The frame drawn round the map: how far its rim reaches in from the map's edge and
+    // the radius of its inner corners, in map units. Pinned markers stay inside it; with
+    // both 0 (no frame) a pinned marker's centre sits on the map's edge.
+    float mf_frameInset = 0.0f;
+    float mf_frameCorner = 0.0f;
 
     void Awake() override;
     void Start() override;
@@ -30,6 +35,9 @@ class MiniMap : public Behaviour {
     Vector3 TransformRotation(const Vector3& worldEuler) const;
     // Pins a map point inside the map's own rectangle.
     Vector2 ClampInMap(const Vector2& q);
+    // Moves a pinned marker's centre in until all of the marker (`radius` round it) shows
+    // inside the frame's opening, rounded corners included.
+    Vector2 KeepInsideFrame(const Vector2& q, float radius);
 
     // The bus the map centres on: the bus's trigger behaviour once it has started, else
     // the level manager's bus.

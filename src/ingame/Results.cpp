@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/ui/Text.h"
@@ -42,7 +42,7 @@ void Results::Describe(TypeInfo<Results>& t) {
 }
 
 void Results::Start() {
-    Invoke("showAd", 0.2f);
+    Invoke(&Results::showAd, 0.2f);
     Log::Info("LevelCompleted");
     if (LCPanel) LCPanel->SetActive(true);
     if (TotalText) TotalText->setText(std::to_string(Coins::Balance()));

@@ -5,7 +5,7 @@
 #include "ingame/UI_handlerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

@@ -8,6 +8,7 @@
 #include "gameplay/BusControl.h"
 #include "gameplay/Coins.h"
 #include "gameplay/ExitPrompt.h"
+#include "gameplay/GAmeplayScript.h"
 #include "gameplay/KitDoor.h"
 #include "gameplay/LevelChoice.h"
 #include "gameplay/LevelManagerScript.h"
@@ -22,7 +23,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
@@ -35,8 +36,6 @@
 #include "shared/SoundManager.h"
 
 namespace sr {
-
-SR_STATIC_RESET(UI_handlerScript::Instance.reset(); LevelHud::Current.reset())
 
 namespace {
 
@@ -112,6 +111,7 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
         .field("_goStar1", &UI_handlerScript::_goStar1)
         .field("_goStar2", &UI_handlerScript::_goStar2)
         .field("_goStar3", &UI_handlerScript::_goStar3)
+        .field("_FailReason", &UI_handlerScript::_FailReason)
         .method("OnButtonclick", &UI_handlerScript::OnButtonclick,
                 {"Instruction", "Close", "Pause", "Drive", "Reverse", "Retry", "Home", "More",
                  "Next", "Resume", "SoundOn"})
@@ -152,13 +152,11 @@ void UI_handlerScript::Describe(TypeInfo<UI_handlerScript>& t) {
 // Others (the level manager, the bus's triggers) may reach the HUD from their own
 // Start, so it is known as soon as the scene is awake.
 void UI_handlerScript::Awake() {
-    Instance = this;
-    Current = this;
+    Instance.Take(this);
+    Current.Take(this);
 }
 
 void UI_handlerScript::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
-    if (Current.get() == this) Current.reset();
     // The more-games strip shown with the level-complete page leaves with the level.
     if (levelWon_) KitDoor::ShowMoreGamesStrip(false);
 }
@@ -166,22 +164,24 @@ void UI_handlerScript::OnDestroy() {
 // Calling Call_AddLife every frame would queue one time stop per frame; the ones still
 // pending after "Continue" would freeze the game again.
 bool UI_handlerScript::addLifePending() const {
-    return (mg_LifeObj && mg_LifeObj->activeSelf()) || IsInvoking("StopTime");
+    return (mg_LifeObj && mg_LifeObj->activeSelf()) || IsInvoking(&UI_handlerScript::StopTime);
 }
 
 void UI_handlerScript::Start() {
-    Instance = this;
-    Current = this;
+    Instance.Take(this);
+    Current.Take(this);
     SetTaskMission();
     mscript_RCCref = PlayerCarController();
     ChangingDrivedotton();
-    Invoke("OnShowInstruction", 0.2f);
+    Invoke(&UI_handlerScript::OnShowInstruction, 0.2f);
 }
 
 void UI_handlerScript::Update() {
     HoldUnderExitPrompt();
     float timer = LevelManagerScript::GamePlayTimer;
     if (!(timer > 0.0f)) return;
+    // A time-out's 00:00 stays until a bought respawn puts the level back in play.
+    if (failCause_ == FailCause::TimeUp && State() != GS::GamePlay) return;
     // A runaway timer value must not overflow the minutes.
     double whole = std::ceil(static_cast<double>(timer));
     if (whole > 1e9) whole = 1e9;
@@ -267,24 +267,24 @@ void UI_handlerScript::CloseInstruction() {
     StartPageExit(go_instruction);
     SetState(GS::None);
     if (!Prefs::HasKey(PrefKeys::Tutorial)) {
-        Invoke("ShowTutorial", 0.4f);
+        Invoke(&UI_handlerScript::ShowTutorial, 0.4f);
         return;
     }
-    Invoke("ChangeState", 0.0f);
-    Invoke("EnableHUDcomponents", 0.2f);
+    Invoke(&UI_handlerScript::ChangeState, 0.0f);
+    Invoke(&UI_handlerScript::EnableHUDcomponents, 0.2f);
 }
 
 void UI_handlerScript::ShowTutorial() {
     SetState(GS::None);
     Show(go_tutorial, true);
-    Invoke("EnableHUDcomponents", 0.2f);
+    Invoke(&UI_handlerScript::EnableHUDcomponents, 0.2f);
 }
 
 void UI_handlerScript::CloseTutorial() {
     Prefs::SetInt(PrefKeys::Tutorial, 1);
     StartPageExit(go_tutorial);
     SetState(GS::None);
-    Invoke("ChangeState", 0.0f);
+    Invoke(&UI_handlerScript::ChangeState, 0.0f);
 }
 
 void UI_handlerScript::ChangeState() {
@@ -326,7 +326,7 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
     if (LevelOver() && (btnName == "Instruction" || btnName == "Pause")) return;
     if (btnName == "Instruction") {
         SetState(GS::None);
-        Invoke("OnShowInstruction", 0.0f);
+        Invoke(&UI_handlerScript::OnShowInstruction, 0.0f);
         return;
     }
     const GS state = State();
@@ -342,7 +342,8 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 GameObject* car = PlayerCar();
                 const LevelTable& levels = LevelTable::Current();
                 if (car && levels.BoardsChildren(level))
-                    car->SendMessage(levels.ChildGroup(level) == 1 ? "StepInAnim" : "StepInAnim1");
+                    car->SendMessage(levels.ChildGroup(level) == 1 ? &GAmeplayScript::StepInAnim
+                                                                   : &GAmeplayScript::StepInAnim1);
             }
             break;
         case GS::GamePlay:
@@ -371,7 +372,8 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
             if (btnName == "Retry")
                 leaveWith("OnRetryClick");
             else if (btnName == "Next")
-                Invoke("OnNextLevelClick", 0.0f);  // the menu opens its level page on this state
+                Invoke(&UI_handlerScript::OnNextLevelClick,
+                       0.0f);  // the menu opens its level page on this state
             else if (btnName == "Home")
                 leaveWith("OnMenuClick");
             break;
@@ -408,8 +410,8 @@ void UI_handlerScript::OnResume() {
     SetState(GS::None);
     // The bus comes back with play (ChangeState), unless the boarding or a passenger
     // still has it.
-    Invoke("EnableHUDcomponents", 0.0f);
-    Invoke("ChangeState", 0.0f);
+    Invoke(&UI_handlerScript::EnableHUDcomponents, 0.0f);
+    Invoke(&UI_handlerScript::ChangeState, 0.0f);
 }
 
 void UI_handlerScript::SetuiSignal(bool val) {
@@ -449,9 +451,11 @@ void UI_handlerScript::Call_AddLife() {
     // The gauge calls this every frame its needle sits at an end: one popup, one
     // pending stop, or time would freeze again right after "Continue".
     bool popupUp = mg_LifeObj && mg_LifeObj->activeSelf();
-    if (popupUp || IsInvoking("StopTime") || LevelOver()) return;
+    if (popupUp || IsInvoking(&UI_handlerScript::StopTime) || LevelOver()) return;
+    // Only the tailing gauge asks for a life this way: the followed car got away.
+    failCause_ = FailCause::LostCar;
     Show(mg_LifeObj, true);
-    Invoke("StopTime", 0.5f);
+    Invoke(&UI_handlerScript::StopTime, 0.5f);
 }
 
 void UI_handlerScript::StopTime() {
@@ -465,6 +469,14 @@ void UI_handlerScript::StopTime() {
 
 void UI_handlerScript::ShowLevelFailed() {
     if (LevelOver()) return;
+    // The level manager gives up with a second still on the clock (it shows whole
+    // seconds, rounded up); once the time is up the clock says so.
+    if (LevelManagerScript::GamePlayTimer <= 1.0f) {
+        failCause_ = FailCause::TimeUp;
+        if (GameplayTimer) GameplayTimer->setText("00:00");
+    } else {
+        failCause_ = FailCause::Crash;
+    }
     LevelManagerScript* lm = LevelManager();
     if (lm && lm->RespawnRef) {
         Show(mg_LifeObj, true);
@@ -476,8 +488,26 @@ void UI_handlerScript::ShowLevelFailed() {
     LevelFailedSequence();
 }
 
+void UI_handlerScript::ShowFailCause() {
+    if (!_FailReason) return;
+    switch (failCause_) {
+        case FailCause::TimeUp:
+            _FailReason->setText(
+                "Time ran out before the job was done.\nWatch the clock and try again.");
+            break;
+        case FailCause::LostCar:
+            _FailReason->setText(
+                "The car you were following got away.\nKeep it in sight and try again.");
+            break;
+        case FailCause::Crash:
+            _FailReason->setText("You bumped into another car.\nMind the traffic and try again.");
+            break;
+    }
+}
+
 void UI_handlerScript::LevelFailedSequence() {
-    Invoke("CallAdd", 0.2f);
+    ShowFailCause();
+    Invoke(&UI_handlerScript::CallAdd, 0.2f);
     TrafficFollowsState();
     SetState(GS::None);
     SetCarControl(false);
@@ -516,7 +546,7 @@ void UI_handlerScript::OnBtn_Click(std::string BtnName) {
 // from the gauge would freeze time with no popup to leave by.
 void UI_handlerScript::HideAddLife() {
     Show(mg_LifeObj, false);
-    CancelInvoke("StopTime");
+    CancelInvoke(&UI_handlerScript::StopTime);
     Time::setTimeScale(1.0f);
 }
 
@@ -555,7 +585,7 @@ void UI_handlerScript::Respawn() {
 
 void UI_handlerScript::ResetAfterVidoe() {
     Show(mg_LifeObj, false);
-    CancelInvoke("StopTime");
+    CancelInvoke(&UI_handlerScript::StopTime);
     if (LevelManagerScript* lm = LevelManager()) lm->Call_AddLifeAfterVideoSuccess();
 }
 
@@ -567,12 +597,12 @@ void UI_handlerScript::EnanbleLEvelCompleted() {
     levelWon_ = true;
     SetState(GS::None);
     SetCarControl(false);
-    Invoke("ShowLevelcompleted", 0.6f);
+    Invoke(&UI_handlerScript::ShowLevelcompleted, 0.6f);
 }
 
 void UI_handlerScript::ShowLevelcompleted() {
     Show(go_Levelcompleted, true);
-    Invoke("CallAdd", 0.2f);
+    Invoke(&UI_handlerScript::CallAdd, 0.2f);
     StartPageEntry(go_Levelcompleted, GS::LevelComplete);
     DisableHUDcomponents();
     ShowScore();

@@ -10,6 +10,7 @@
 #include "gameplay/GameEnums.h"
 #include "gameplay/LevelHud.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
 
@@ -26,7 +27,7 @@ class UI_handlerScript : public LevelHud {
     static void Describe(TypeInfo<UI_handlerScript>& t);
 
     // the live HUD, set before the first frame
-    static inline ObjPtr<UI_handlerScript> Instance;
+    static inline LiveInstance<UI_handlerScript> Instance;
 
     ObjPtr<Text> GameplayTimer;  // the level clock
     ObjPtr<Text> Gametask;       // the task line
@@ -60,6 +61,7 @@ class UI_handlerScript : public LevelHud {
     ObjPtr<GameObject> _goStar1;
     ObjPtr<GameObject> _goStar2;
     ObjPtr<GameObject> _goStar3;
+    ObjPtr<Text> _FailReason;  // the level-failed page's line saying what went wrong
 
     void Awake() override;
     void Start() override;
@@ -108,10 +110,13 @@ class UI_handlerScript : public LevelHud {
     void OnMenuClick();
 
   private:
+    // What ended the level, for the failed page's words.
+    enum class FailCause { Crash, TimeUp, LostCar };
     // the page, the counter, the sound and the page actions of a failed level
     void LevelFailedSequence();
     void HoldUnderExitPrompt();
     void HideAddLife();
+    void ShowFailCause();
     VehicleController* PlayerCarController() const;
     void SetCarControl(bool on);
     void StartPageEntry(GameObject* page, eGAME_STATE next);
@@ -120,6 +125,8 @@ class UI_handlerScript : public LevelHud {
 
     bool heldForExitPrompt_ = false;  // play stands under the back key's exit prompt
     bool levelWon_ = false;  // the level end has begun: the result page is the won one
+
+    FailCause failCause_ = FailCause::Crash;
 };
 
 }  // namespace sr

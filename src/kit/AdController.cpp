@@ -4,12 +4,10 @@
 #include "kit/KitSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/services/AdNetwork1.h"
 
 namespace sr {
-
-SR_STATIC_RESET(AdController::instance.reset())
 
 void AdController::Describe(TypeInfo<AdController>& t) {
     t.field("Network2InterstitialUnitId", &AdController::Network2InterstitialUnitId)
@@ -30,7 +28,7 @@ void AdController::Describe(TypeInfo<AdController>& t) {
 }
 
 void AdController::Awake() {
-    instance = this;
+    instance.Take(this);
     // Account values come from the settings unless the scene data gives its own.
     const KitSettings& s = KitSettings::Get();
     auto fill = [](std::string& field, const std::string& setting) {
@@ -46,7 +44,6 @@ void AdController::Awake() {
 void AdController::OnDestroy() {
     connections_.clear();
     interstitialConnections_.clear();
-    if (instance.get() == this) instance.reset();
 }
 
 void AdController::Start() {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/services/AdNetwork2.h"
 #include "platform/services/AdNetwork3.h"
@@ -20,7 +21,7 @@ class TypeInfo;
 class AdController : public Behaviour {
   public:
     static void Describe(TypeInfo<AdController>& t);
-    static inline ObjPtr<AdController> instance;
+    static inline LiveInstance<AdController> instance;
 
     std::shared_ptr<AdNetwork2Interstitial> Network2Interstitial;
     AdNetwork2RewardVideo* Network2RewardVideo = nullptr;

@@ -21,7 +21,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/UrlOpener.h"
@@ -31,8 +31,6 @@
 #include "platform/services/AndroidBridge.h"
 
 namespace sr {
-
-SR_STATIC_RESET(AdManager::instance.reset())
 
 namespace {
 
@@ -130,7 +128,7 @@ std::string AdManager::CategoryPath(GameCategory c) {
 // ------------------------------------------------------------------ start-up
 
 void AdManager::Awake() {
-    instance = this;
+    instance.Take(this);
     KitRewardProviders::Install();
     const KitSettings& s = KitSettings::Get();
     AllCommonUrl = s.configBaseUrl + s.commonPath;
@@ -149,10 +147,6 @@ void AdManager::OnEnable() {
 }
 
 void AdManager::OnDisable() { sceneLoaded_.Disconnect(); }
-
-void AdManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
-}
 
 void AdManager::Start() {
     if (Loading) Loading->SetActive(true);
@@ -225,11 +219,11 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
             break;
         case PageType::LvlSelection:
             RequestRewardVideo();
-            if (At(AdInPages, 1, 2)) Invoke("ShowAd", LsAdDelay);
+            if (At(AdInPages, 1, 2)) Invoke(&AdManager::ShowAd, LsAdDelay);
             break;
         case PageType::Upgrade:
             RequestRewardVideo();
-            if (At(AdInPages, 2, 3)) Invoke("ShowAd", UpgradeAdDelay);
+            if (At(AdInPages, 2, 3)) Invoke(&AdManager::ShowAd, UpgradeAdDelay);
             break;
         case PageType::InGame:
             RequestRewardVideo();
@@ -237,15 +231,15 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
             break;
         case PageType::LC:
             isPopUpOpened = CheckAndDisplayPopUp(LvlNo);
-            if (At(AdInPages, 3, 4)) Invoke("ShowAd", LcAdDelay);
+            if (At(AdInPages, 3, 4)) Invoke(&AdManager::ShowAd, LcAdDelay);
             if (PlayServicesController* g = Games()) g->Check_UnlockAchievement(LvlNo);
             if (score > 0) SubmitScore(score);
             break;
         case PageType::LF:
-            if (At(AdInPages, 5, 6)) Invoke("ShowAd", LfAdDelay);
+            if (At(AdInPages, 5, 6)) Invoke(&AdManager::ShowAd, LfAdDelay);
             break;
         case PageType::PreLF:
-            if (At(AdInPages, 4, 5)) Invoke("ShowAd", PreLfAdDelay);
+            if (At(AdInPages, 4, 5)) Invoke(&AdManager::ShowAd, PreLfAdDelay);
             break;
     }
 }
@@ -260,12 +254,12 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
     bool online = isWifi_OR_Data_Availble();
     if (online && Contains(RatingPopInLevels, LvlNo) &&
         Prefs::GetString(PrefKeys::IsRated, PrefKeys::False) == PrefKeys::False) {
-        Invoke("ShowRatePopUp", PopUpDelayTime);
+        Invoke(&AdManager::ShowRatePopUp, PopUpDelayTime);
         return true;
     }
     if (online && Contains(SharingPopInLevels, LvlNo) &&
         Prefs::GetString(PrefKeys::IsFBShared, PrefKeys::False) == PrefKeys::False) {
-        Invoke("ShowSharePopUp", PopUpDelayTime);
+        Invoke(&AdManager::ShowSharePopUp, PopUpDelayTime);
         return true;
     }
     return false;
@@ -273,11 +267,11 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
 
 void AdManager::RequestAd() {
     if (!isWifi_OR_Data_Availble()) return;
-    CancelInvoke("RequestAdWithDelay");
+    CancelInvoke(&AdManager::RequestAdWithDelay);
     float due = LastAdShownTime + static_cast<float>(AdDelay);
     float now = Time::time();
     if (now < due)
-        Invoke("RequestAdWithDelay", (due - now) * 0.5f);
+        Invoke(&AdManager::RequestAdWithDelay, (due - now) * 0.5f);
     else
         RequestAdWithDelay();
 }
@@ -414,7 +408,8 @@ bool AdManager::ShowVideoAtCurrentPosition() {
         // drops at the reward, before the video closes; ours stays up to the end.
         shown = ad->IsRewardVideoRequested;
     }
-    videoOnScreen_ = shown;
+    // A plain request during a video puts nothing up; the video already up stays marked.
+    videoOnScreen_ = videoOnScreen_ || shown;
     RotationVideoAdCheckCount = 0;
     setNextVideoAdIndex();
     return shown;

@@ -13,6 +13,7 @@
 #include "gameplay/KitEnums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -27,7 +28,7 @@ using RewardVideoCallback = std::function<void(bool rewarded)>;
 class AdManager : public Behaviour {
   public:
     static void Describe(TypeInfo<AdManager>& t);
-    static inline ObjPtr<AdManager> instance;
+    static inline LiveInstance<AdManager> instance;
 
     // ---- remote configuration (defaults in force until a document says otherwise)
     std::string AllCommonUrl;
@@ -82,7 +83,6 @@ class AdManager : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void OnDestroy() override;
 
     // ---- start-up
     void LoadFirstScene();

@@ -3,12 +3,10 @@
 #include "kit/KitSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 
 namespace sr {
-
-SR_STATIC_RESET(AdManger_Int::myScript.reset())
 
 void AdManger_Int::Describe(TypeInfo<AdManger_Int>& t) {
     t.field("PackageNameForRate", &AdManger_Int::PackageNameForRate)
@@ -41,21 +39,17 @@ void AdManger_Int::Describe(TypeInfo<AdManger_Int>& t) {
 }
 
 void AdManger_Int::Awake() {
-    myScript = this;
+    myScript.Take(this);
     if (PackageNameForRate.empty()) PackageNameForRate = KitSettings::Get().packageNameForRate;
 }
 
 void AdManger_Int::OnDisable() { Log::Info("AdManger_Int disabled"); }
 
-void AdManger_Int::OnDestroy() {
-    if (myScript.get() == this) myScript.reset();
-}
-
 void AdManger_Int::Rate_INT() { UrlOpener::Open("market://details?id=" + PackageNameForRate); }
 
 void AdManger_Int::LB_ScorePush(int Score) {
     ScoreToPush = Score;
-    Invoke("PushScore", 1.0f);
+    Invoke(&AdManger_Int::PushScore, 1.0f);
 }
 
 void AdManger_Int::LC_Ad_INT(int CurrentLevel) { LevelCount = CurrentLevel; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -14,7 +15,7 @@ class TypeInfo;
 class AdManger_Int : public Behaviour {
   public:
     static void Describe(TypeInfo<AdManger_Int>& t);
-    static inline ObjPtr<AdManger_Int> myScript;
+    static inline LiveInstance<AdManger_Int> myScript;
 
     std::string PackageNameForRate;
     int LevelCount = 0;
@@ -25,7 +26,6 @@ class AdManger_Int : public Behaviour {
 
     void Awake() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void Rate_INT();
     void LB_ScorePush(int Score);

@@ -5,21 +5,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
-
-SR_STATIC_RESET(CallbacksController::instance.reset())
 
 void CallbacksController::Describe(TypeInfo<CallbacksController>& t) {
     t.method("VideoRewardCallback", &CallbacksController::VideoRewardCallback);
 }
 
-void CallbacksController::Awake() { instance = this; }
-
-void CallbacksController::OnDestroy() {
-    if (instance.get() == this) instance.reset();
-}
+void CallbacksController::Awake() { instance.Take(this); }
 
 void CallbacksController::AddCoins(int coins, RewardDescType rewardDescType,
                                    RewardType rewardType) {

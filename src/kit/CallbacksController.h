@@ -2,6 +2,7 @@
 // Where the kit's coins are paid: every reward goes into the one coin balance here.
 #include "gameplay/KitEnums.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -12,10 +13,9 @@ class TypeInfo;
 class CallbacksController : public Behaviour {
   public:
     static void Describe(TypeInfo<CallbacksController>& t);
-    static inline ObjPtr<CallbacksController> instance;
+    static inline LiveInstance<CallbacksController> instance;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void AddCoins(int coins, RewardDescType rewardDescType, RewardType rewardType);
     // Pays a plain rewarded video by the kit's pending reward kind.

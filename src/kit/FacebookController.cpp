@@ -3,12 +3,10 @@
 #include "kit/AdManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/services/SocialClient.h"
 
 namespace sr {
-
-SR_STATIC_RESET(FacebookController::instance.reset())
 
 void FacebookController::Describe(TypeInfo<FacebookController>& t) {
     t.method("FBLogIn", &FacebookController::FBLogIn)
@@ -17,7 +15,7 @@ void FacebookController::Describe(TypeInfo<FacebookController>& t) {
 }
 
 void FacebookController::Awake() {
-    instance = this;
+    instance.Take(this);
     if (SocialClient::IsInitialized()) {
         SocialClient::ActivateApp();
         return;
@@ -30,10 +28,6 @@ void FacebookController::Awake() {
                 Log::Info("Failed to Initialize the Facebook SDK");
         },
         [](bool shown) { Log::Info("Game visibility changed: {}", shown); });
-}
-
-void FacebookController::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void FacebookController::FBLogIn() {

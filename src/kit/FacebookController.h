@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -14,12 +15,11 @@ class TypeInfo;
 class FacebookController : public Behaviour {
   public:
     static void Describe(TypeInfo<FacebookController>& t);
-    static inline ObjPtr<FacebookController> instance;
+    static inline LiveInstance<FacebookController> instance;
 
     std::vector<std::string> perms{"public_profile", "email"};
 
     void Awake() override;
-    void OnDestroy() override;
     void FBLogIn();
     void FBLogOut();
     void FBShare();

@@ -1,6 +1,6 @@
 #include "kit/KeepAcrossScenes.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
 namespace sr {

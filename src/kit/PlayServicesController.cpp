@@ -8,12 +8,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/services/GamesServiceClient.h"
 
 namespace sr {
-
-SR_STATIC_RESET(PlayServicesController::instance.reset())
 
 namespace {
 // Positions 0 to 9 by achievement A to E: each achievement is reached from two positions.
@@ -31,12 +29,8 @@ void PlayServicesController::Describe(TypeInfo<PlayServicesController>& t) {
 }
 
 void PlayServicesController::Awake() {
-    instance = this;
+    instance.Take(this);
     IsCheckedSignIn = false;
-}
-
-void PlayServicesController::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void PlayServicesController::Start() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -15,7 +16,7 @@ class TypeInfo;
 class PlayServicesController : public Behaviour {
   public:
     static void Describe(TypeInfo<PlayServicesController>& t);
-    static inline ObjPtr<PlayServicesController> instance;
+    static inline LiveInstance<PlayServicesController> instance;
 
     std::vector<int> UnlockAchievementsInLvls;
     std::vector<std::string> AchievementIds;  // 10 positions, filled before the first frame
@@ -23,7 +24,6 @@ class PlayServicesController : public Behaviour {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void CheckAutoSignIn();
     void SignIn();

@@ -10,7 +10,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/SafeText.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PictureStore.h"
 #include "platform/services/AndroidBridge.h"
@@ -88,7 +89,8 @@ struct Steps {
     void Float(const char* element, const char* attribute, float& out) {
         pugi::xml_attribute a = Attr(element, attribute);
         if (a && !ParseFloat(a.value(), out))
-            error = std::string("\"") + attribute + "\" is not a number: \"" + a.value() + "\"";
+            error = std::string("\"") + attribute + "\" is not a number: \"" +
+                    SafeText::Shown(a.value(), 40) + "\"";
     }
 
     // A list "3_7_12": emptied, then filled in order up to a bad entry; at most `max`.
@@ -104,7 +106,7 @@ struct Steps {
             int v = 0;
             if (!ParseInt(piece, v)) {
                 error = std::string("\"") + attribute + "\" holds a bad entry \"" +
-                        std::string(piece) + "\"";
+                        SafeText::Shown(piece, 40) + "\"";
                 return;
             }
             if (out.size() >= max) {
@@ -174,17 +176,28 @@ void XMLReader::TellNoConfiguration(const std::string& why) {
     Log::Warning("No game configuration downloaded ({}); playing with the built-in settings", why);
 }
 
+bool XMLReader::LoadDocument(const std::string& text, pugi::xml_document& doc, std::string& why) {
+    // The bytes as they came: a UTF-16 or UTF-32 document (told by its byte order mark or
+    // its first '<') is converted, and a NUL inside does not end the text early.
+    const pugi::xml_parse_result r =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    if (r) return true;
+    why = fmt::format("{} at byte {}", r.description(), r.offset);
+    return false;
+}
+
 bool XMLReader::Parse(const HttpDownload& d, pugi::xml_document& doc) {
     if (!d.error().empty()) {
         // A server out of reach is an everyday thing for a game: said once, in a line.
         Log::Info("---------- error DoSomething");
-        Log::Info("{}: {}", d.url(), d.error());
-        TellNoConfiguration(d.url() + ": " + d.error());
+        Log::Info("{}: {}", SafeText::Shown(d.url()), SafeText::Shown(d.error()));
+        TellNoConfiguration(SafeText::Shown(d.url()) + ": " + SafeText::Shown(d.error()));
         return false;
     }
-    pugi::xml_parse_result r = doc.load_string(d.text().c_str());
-    if (!r) {
-        Log::Error(std::string("----------------Error loading :\n") + r.description());
+    std::string why;
+    if (!LoadDocument(d.text(), doc, why)) {
+        Log::Info("----------------Error loading :\n" + why);
+        TellNoConfiguration(SafeText::Shown(d.url()) + ": not a valid XML document (" + why + ")");
         return false;
     }
     return true;
@@ -298,7 +311,7 @@ Routine XMLReader::GetMenuAdImage() {
     m = AdManager::instance.get();
     if (!m) co_return;
     if (!d->error().empty()) {
-        Log::Info("menuAd not loaded=" + d->error());
+        Log::Info("menuAd not loaded=" + SafeText::Shown(d->error()));
         co_return;
     }
     if (!PictureStore::Put(MenuAdPictureName(), d->width(), d->height(), d->rgba())) co_return;
@@ -335,7 +348,8 @@ Routine XMLReader::GetMoreGamesImages(int slot) {
             if (!m || i >= static_cast<int>(m->MgImgList.size())) break;
             if (d->error().empty() && PictureStore::Put(name, d->width(), d->height(), d->rgba())) {
             } else {
-                Log::Warning("More-games picture {} not loaded: {}", url, d->error());
+                Log::Warning("More-games picture {} not loaded: {}", SafeText::Shown(url),
+                             SafeText::Shown(d->error()));
                 PutPlaceholder(name);
             }
         }

@@ -38,6 +38,10 @@ class XMLReader : public Behaviour {
     std::string ApplyCommon(pugi::xml_node root, AdManager& m);
     std::string ApplyCategory(pugi::xml_node root, AdManager& m);
 
+    // Parses a configuration document as it came from the server; false with the reason
+    // (and where) when it is not XML.
+    static bool LoadDocument(const std::string& text, pugi::xml_document& doc, std::string& why);
+
     // The picture names the kit's images are kept under.
     static std::string MenuAdPictureName() { return "kit/menuad"; }
     static std::string MoreGamesPictureName(int slot);

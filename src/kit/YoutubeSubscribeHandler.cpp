@@ -1,7 +1,7 @@
 #include "kit/YoutubeSubscribeHandler.h"
 
 #include "kit/AdManager.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

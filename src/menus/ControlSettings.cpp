@@ -9,21 +9,23 @@
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/OnScreenDriveControls.h"
 
 namespace sr {
-
-SR_STATIC_RESET(ControlSettings::question.reset())
 
 void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
     t.field("Wheel", &ControlSettings::Wheel)
         .field("Arrows", &ControlSettings::Arrows)
         .field("UiScaleText", &ControlSettings::UiScaleText)
         .field("firstRunOnly", &ControlSettings::firstRunOnly)
+        .field("chosenColor", &ControlSettings::chosenColor)
+        .field("idleColor", &ControlSettings::idleColor)
         .field("Panel", &ControlSettings::Panel)
+        .field("ShadowsAuto", &ControlSettings::ShadowsAuto)
         .field("ShadowsNone", &ControlSettings::ShadowsNone)
         .field("ShadowsHard", &ControlSettings::ShadowsHard)
         .field("ShadowsSoft", &ControlSettings::ShadowsSoft)
@@ -41,7 +43,7 @@ void ControlSettings::Start() {
         Hide();
         return;
     }
-    if (firstRunOnly) question = this;
+    if (firstRunOnly) question.Take(this);
     Show();
 }
 
@@ -54,7 +56,7 @@ void ControlSettings::ChooseControls(const std::string& which) {
     OnScreenDriveControls::KeepChoice(which == "arrows" ? DriveControlType::TouchButton
                                                         : DriveControlType::SteeringWheel);
     if (firstRunOnly) {
-        question.reset();
+        question.Clear();
         Hide();
         return;
     }
@@ -92,8 +94,8 @@ void ControlSettings::Choose(std::string& field, const std::string& which,
 }
 
 void ControlSettings::ChooseShadows(const std::string& which) {
-    Choose(PlayerSettings::Current().shadows, which, {"None", "Hard", "Soft"}, "shadows",
-           "None, Hard or Soft");
+    Choose(PlayerSettings::Current().shadows, which, {"Auto", "None", "Hard", "Soft"}, "shadows",
+           "Auto, None, Hard or Soft");
 }
 
 void ControlSettings::ChooseDrawDistance(const std::string& which) {
@@ -106,14 +108,17 @@ void ControlSettings::Hide() { (Panel ? Panel.get() : gameObject())->SetActive(f
 void ControlSettings::Show() {
     const PlayerSettings& s = PlayerSettings::Current();
     const bool arrows = s.onScreenControls == "arrows";
-    auto mark = [](const ObjPtr<GameObject>& button, bool chosen) {
+    auto mark = [this](const ObjPtr<GameObject>& button, bool chosen) {
         if (!button) return;
         if (Transform* tick = button->transform()->Find("Chosen"))
             tick->gameObject()->SetActive(chosen);
+        if (auto* img = button->GetComponent<Image>())
+            img->setColor(chosen ? chosenColor : idleColor);
     };
     // The first run's question has no answer yet to mark.
     mark(Wheel, !firstRunOnly && !arrows);
     mark(Arrows, !firstRunOnly && arrows);
+    mark(ShadowsAuto, s.shadows == "Auto");
     mark(ShadowsNone, s.shadows == "None");
     mark(ShadowsHard, s.shadows == "Hard");
     mark(ShadowsSoft, s.shadows == "Soft");

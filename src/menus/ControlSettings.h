@@ -8,7 +8,9 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
+#include "platform/math/Math.h"
 
 namespace sr {
 
@@ -24,14 +26,19 @@ class ControlSettings : public Behaviour {
     // The two choices; each has a child "Chosen" (a tick) shown while it is the choice.
     ObjPtr<GameObject> Wheel, Arrows;
     ObjPtr<Text> UiScaleText;  // optional: "100%"
-    // Optional, each with a "Chosen" tick like the controls: no shadows, hard, soft.
-    ObjPtr<GameObject> ShadowsNone, ShadowsHard, ShadowsSoft;
+    // Optional, each with a "Chosen" tick like the controls: what the machine draws well,
+    // no shadows, hard, soft.
+    ObjPtr<GameObject> ShadowsAuto, ShadowsNone, ShadowsHard, ShadowsSoft;
     // Optional, ticked the same way: how far out the world is drawn.
     ObjPtr<GameObject> DrawNear, DrawMiddle, DrawFar;
+    // The chosen option's button stands out in this colour, the others in the idle one,
+    // so the choice reads at a glance and not only by its small tick.
+    Color chosenColor{0.15f, 0.7f, 0.3f, 1.0f};
+    Color idleColor{0.2f, 0.35f, 0.6f, 1.0f};
     bool firstRunOnly = false;
     ObjPtr<GameObject> Panel;  // what the question hides once answered (else its own object)
     // The first run's question while it waits for an answer.
-    static inline ObjPtr<ControlSettings> question;
+    static inline LiveInstance<ControlSettings> question;
 
     // The interface sizes offered, smallest first.
     static constexpr float kUiScales[] = {0.75f, 0.85f, 1.0f, 1.1f, 1.15f};
@@ -42,7 +49,8 @@ class ControlSettings : public Behaviour {
     void ChooseControls(const std::string& which);
     // +1 one size larger, -1 one smaller.
     void ChangeUiScale(int step);
-    // "None", "Hard" or "Soft"; the window's renderer takes it up from its next frame.
+    // "Auto", "None", "Hard" or "Soft"; the window's renderer takes it up from its next
+    // frame.
     void ChooseShadows(const std::string& which);
     // "Near", "Middle" or "Far"; taken up from the next frame like the shadows.
     void ChooseDrawDistance(const std::string& which);

@@ -1,7 +1,7 @@
 #include "menus/MakeTextureAlphaZero.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
@@ -18,7 +18,7 @@ void MakeTextureAlphaZero::Start() {
     Tween::ValueTo(gameObject(), 1.0f, 0.0f)
         .time(mf_fadeSpeed)
         .delay(mf_fadeDelay)
-        .onUpdate("FadeOut");
+        .onUpdate(&MakeTextureAlphaZero::FadeOut);
 }
 
 void MakeTextureAlphaZero::FadeOut(float alpha) {

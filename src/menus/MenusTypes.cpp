@@ -9,6 +9,7 @@
 #include "menus/MoveUIBase.h"
 #include "menus/RewardRequest.h"
 #include "menus/StartScreen.h"
+#include "menus/StripWindow.h"
 #include "menus/Trackstweener.h"
 #include "menus/pinpongeffects.h"
 #include "platform/core/TypeRegistry.h"
@@ -27,6 +28,7 @@ void RegisterMenusTypes(TypeRegistry& r) {
     r.Register<pinpongeffects>("pinpongeffects");
     r.Register<RewardRequest>("RewardRequest");
     r.Register<StartScreen>("StartScreen");
+    r.Register<StripWindow>("StripWindow");
     r.Register<Trackstweener>("Trackstweener");
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -112,8 +112,9 @@ void MoveUIBase::CallStart() {
             .time(time - 0.1f)
             .delay(delay)
             .ease(effectType)
-            .onUpdate(IsText ? "TextFade" : "SpriteFade")
-            .onComplete(IsText ? "OnTextFadeComplete" : "OnSpriteFadeComplete", this);
+            .onUpdate(IsText ? &MoveUIBase::TextFade : &MoveUIBase::SpriteFade)
+            .onComplete(
+                IsText ? &MoveUIBase::OnTextFadeComplete : &MoveUIBase::OnSpriteFadeComplete, this);
     if (moveToPos) Tween::MoveTo(go, _pos).loop(loopType).time(time).ease(effectType).delay(delay);
     if (!alphaFade) Call();
 }
@@ -146,13 +147,15 @@ void MoveUIBase::Reverse() {
             .time(time)
             .delay(revdelay)
             .ease(effectType)
-            .onUpdate(IsText ? "TextFade" : "SpriteFade")
-            .onComplete(IsText ? "OnTextFadeReverseComplete" : "OnSpriteFadeReverseComplete", this);
+            .onUpdate(IsText ? &MoveUIBase::TextFade : &MoveUIBase::SpriteFade)
+            .onComplete(IsText ? &MoveUIBase::OnTextFadeReverseComplete
+                               : &MoveUIBase::OnSpriteFadeReverseComplete,
+                        this);
 }
 
 void MoveUIBase::CallWithReverse() {
     Call();
-    Invoke("Reverse", time + 1.0f);
+    Invoke(&MoveUIBase::Reverse, time + 1.0f);
 }
 
 void MoveUIBase::TextFade(float value) {

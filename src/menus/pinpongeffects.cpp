@@ -1,7 +1,7 @@
 #include "menus/pinpongeffects.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 
 namespace sr {

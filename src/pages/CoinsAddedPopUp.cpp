@@ -7,12 +7,10 @@
 #include "pages/PageMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(CoinsAddedPopUp::instance.reset())
 
 namespace {
 constexpr float kCloseButtonDelay = 2.5f;
@@ -29,12 +27,8 @@ void CoinsAddedPopUp::Describe(TypeInfo<CoinsAddedPopUp>& t) {
 }
 
 void CoinsAddedPopUp::Awake() {
-    instance = this;
+    instance.Take(this);
     gameObject()->SetActive(false);
-}
-
-void CoinsAddedPopUp::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 const char* CoinsAddedPopUp::ThankYouLine(RewardDescType rewardType) {

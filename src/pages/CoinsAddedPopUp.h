@@ -2,6 +2,7 @@
 // Tells the player how many coins a reward brought and offers one more video for more.
 #include "gameplay/KitEnums.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -13,7 +14,7 @@ class Text;
 class CoinsAddedPopUp : public Behaviour {
   public:
     static void Describe(TypeInfo<CoinsAddedPopUp>& t);
-    static inline ObjPtr<CoinsAddedPopUp> instance;
+    static inline LiveInstance<CoinsAddedPopUp> instance;
 
     ObjPtr<GameObject> PopUp;
     ObjPtr<GameObject> CloseBtn;
@@ -21,7 +22,6 @@ class CoinsAddedPopUp : public Behaviour {
     ObjPtr<Text> RewardDesc;  // the reward line
 
     void Awake() override;
-    void OnDestroy() override;
 
     void Open(int Coins, RewardDescType rewardType);
     void Close();

@@ -10,12 +10,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 
 namespace sr {
-
-SR_STATIC_RESET(ExitPopUp::instance.reset())
 
 namespace {
 constexpr float kButtonGrow = 0.5f;
@@ -34,7 +32,7 @@ void ExitPopUp::Describe(TypeInfo<ExitPopUp>& t) {
 }
 
 void ExitPopUp::Awake() {
-    instance = this;
+    instance.Take(this);
     if (ExitInNoNet) ExitInNoNet->SetActive(false);
     // The level holds its play while the player is asked whether to quit.
     ExitPrompt::SetQuery([] {
@@ -42,12 +40,6 @@ void ExitPopUp::Awake() {
         const WebViewController* web = WebViewController::instance.get();
         return (prompt && prompt->isNativeExtiOpened) || (web && web->showExitView);
     });
-}
-
-void ExitPopUp::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
-    ExitPrompt::SetQuery(nullptr);
 }
 
 void ExitPopUp::Update() {

@@ -3,6 +3,7 @@
 // closes that page; online, with an exit page configured, it shows the makers' exit
 // page; otherwise it asks in a popup of its own whether to quit.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -13,7 +14,7 @@ class TypeInfo;
 class ExitPopUp : public Behaviour {
   public:
     static void Describe(TypeInfo<ExitPopUp>& t);
-    static inline ObjPtr<ExitPopUp> instance;
+    static inline LiveInstance<ExitPopUp> instance;
 
     ObjPtr<GameObject> ExitInNoNet;  // the popup asking whether to quit
     ObjPtr<GameObject> PopUp;        // its panel
@@ -21,7 +22,6 @@ class ExitPopUp : public Behaviour {
     bool isNativeExtiOpened = false;
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // What one press of the back key does.

@@ -3,7 +3,7 @@
 #include "gameplay/PrefKeys.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Screen.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 
@@ -21,7 +21,7 @@ void FullScreenController::Awake() {
     if (Prefs::GetInt(PrefKeys::EnableFullScreen, 0) != 0) return;
     if (Screen::modeChosen()) return;
     Screen::setFullScreen(false);
-    Invoke("ShowFullScreen", kSwitchDelay);
+    Invoke(&FullScreenController::ShowFullScreen, kSwitchDelay);
 }
 
 void FullScreenController::ShowFullScreen() {

@@ -10,13 +10,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/ui/Image.h"
 
 namespace sr {
-
-SR_STATIC_RESET(LCMoreGames::instance.reset())
 
 namespace {
 bool AnyPictureArrived() {
@@ -37,7 +35,7 @@ void LCMoreGames::Describe(TypeInfo<LCMoreGames>& t) {
 }
 
 void LCMoreGames::Awake() {
-    instance = this;
+    instance.Take(this);
     IsCreatedMGList = false;
     KitPages& k = KitPages::Get();
     k.createMoreGamesList = [](int count) {
@@ -57,8 +55,7 @@ void LCMoreGames::Awake() {
 }
 
 void LCMoreGames::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages& k = KitPages::Get();
     k.createMoreGamesList = nullptr;
     k.moreGamesListCreated = nullptr;

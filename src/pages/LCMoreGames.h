@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -14,7 +15,7 @@ class TypeInfo;
 class LCMoreGames : public Behaviour {
   public:
     static void Describe(TypeInfo<LCMoreGames>& t);
-    static inline ObjPtr<LCMoreGames> instance;
+    static inline LiveInstance<LCMoreGames> instance;
 
     std::vector<ObjPtr<GameObject>> MGList;  // the tiles, each with an image
     bool IsCreatedMGList = false;

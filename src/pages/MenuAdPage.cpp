@@ -7,14 +7,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
 namespace sr {
-
-SR_STATIC_RESET(MenuAdPage::instance.reset())
 
 namespace {
 constexpr float kFadeSeconds = 1.0f;
@@ -34,7 +32,7 @@ void MenuAdPage::Describe(TypeInfo<MenuAdPage>& t) {
 }
 
 void MenuAdPage::Awake() {
-    instance = this;
+    instance.Take(this);
     KitPages& k = KitPages::Get();
     k.openMenuAd = [] {
         if (MenuAdPage* p = instance.get()) p->Open();
@@ -46,14 +44,13 @@ void MenuAdPage::Awake() {
 }
 
 void MenuAdPage::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages::Get().openMenuAd = nullptr;
     KitPages::Get().setMenuAdTexture = nullptr;
 }
 
 // The menu gets a moment of its own before the ad covers it.
-void MenuAdPage::Open() { Invoke("showMenuAd", Kit() ? Kit()->menuAdDelay : 1.0f); }
+void MenuAdPage::Open() { Invoke(&MenuAdPage::showMenuAd, Kit() ? Kit()->menuAdDelay : 1.0f); }
 
 void MenuAdPage::showMenuAd() {
     gameObject()->SetActive(true);
@@ -62,7 +59,7 @@ void MenuAdPage::showMenuAd() {
         Tween::ValueTo(gameObject(), MenuAdImg->color().a, 1.0f)
             .time(kFadeSeconds)
             .unscaled()
-            .onUpdate("OnAdFade");
+            .onUpdate(&MenuAdPage::OnAdFade);
     }
     PageMotion::RegrowIn(CloseBtn.get(), Vector3(1.0f), kCloseButtonGrow, kCloseButtonDelay);
 }

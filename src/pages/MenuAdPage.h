@@ -2,6 +2,7 @@
 // The makers' full-screen house ad, shown once per run when the menu first opens;
 // tapping the picture opens what it advertises.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -13,7 +14,7 @@ class Image;
 class MenuAdPage : public Behaviour {
   public:
     static void Describe(TypeInfo<MenuAdPage>& t);
-    static inline ObjPtr<MenuAdPage> instance;
+    static inline LiveInstance<MenuAdPage> instance;
 
     ObjPtr<Image> MenuAdImg;
     ObjPtr<GameObject> CloseBtn;

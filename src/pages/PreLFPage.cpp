@@ -5,12 +5,10 @@
 #include "pages/PageMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(PreLFPage::instance.reset())
 
 namespace {
 constexpr float kCloseButtonDelay = 0.5f;
@@ -30,13 +28,9 @@ void PreLFPage::Describe(TypeInfo<PreLFPage>& t) {
 }
 
 void PreLFPage::Awake() {
-    instance = this;
+    instance.Take(this);
     if (CloseBtn) closeScale_ = CloseBtn->transform()->localScale();
     gameObject()->SetActive(false);
-}
-
-void PreLFPage::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void PreLFPage::Open() {

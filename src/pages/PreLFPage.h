@@ -1,6 +1,7 @@
 #pragma once
 // Tells a player who crashed that the level is over, before the level-failed page.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
@@ -13,7 +14,7 @@ class Text;
 class PreLFPage : public Behaviour {
   public:
     static void Describe(TypeInfo<PreLFPage>& t);
-    static inline ObjPtr<PreLFPage> instance;
+    static inline LiveInstance<PreLFPage> instance;
 
     ObjPtr<GameObject> PopUp;
     ObjPtr<GameObject> CloseBtn;
@@ -22,7 +23,6 @@ class PreLFPage : public Behaviour {
     ObjPtr<GameObject> ContinueBtn;  // hidden whenever the page opens
 
     void Awake() override;
-    void OnDestroy() override;
 
     void Open();
     void Close();

@@ -10,13 +10,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
 
-SR_STATIC_RESET(RatePage::instance.reset(); RatePage::RateSuccessCallBack.Clear())
+SR_STATIC_RESET(RatePage::RateSuccessCallBack.Clear())
 
 namespace {
 constexpr float kRewardDelaySeconds = 2.0f;
@@ -41,7 +41,7 @@ void RatePage::Describe(TypeInfo<RatePage>& t) {
 }
 
 void RatePage::Awake() {
-    instance = this;
+    instance.Take(this);
     KitPages::Get().openRate = [] {
         if (RatePage* p = instance.get()) p->Open();
     };
@@ -49,8 +49,7 @@ void RatePage::Awake() {
 }
 
 void RatePage::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages::Get().openRate = nullptr;
 }
 
@@ -63,7 +62,13 @@ void RatePage::Open() {
     PageMotion::SlideIn(PopUp.get());
 }
 
-void RatePage::Close() { gameObject()->SetActive(false); }
+void RatePage::Close() {
+    // Closed without an answer: the prompt may come back after a later listed level.
+    if (gameObject()->activeSelf() &&
+        Prefs::GetString(PrefKeys::IsRated, PrefKeys::False) != PrefKeys::True)
+        KitHistory::Note("rateLater");
+    gameObject()->SetActive(false);
+}
 
 // Stars above the one tapped keep what they showed: tapping five and then two leaves
 // three to five lit.

@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -17,7 +18,7 @@ class Text;
 class RatePage : public Behaviour {
   public:
     static void Describe(TypeInfo<RatePage>& t);
-    static inline ObjPtr<RatePage> instance;
+    static inline LiveInstance<RatePage> instance;
     // Told when the player has rated or thanked.
     static inline Event<> RateSuccessCallBack;
 

@@ -9,12 +9,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(SharePage::instance.reset())
 
 namespace {
 constexpr float kRewardDelaySeconds = 2.0f;
@@ -33,7 +31,7 @@ void SharePage::Describe(TypeInfo<SharePage>& t) {
 }
 
 void SharePage::Awake() {
-    instance = this;
+    instance.Take(this);
     if (CloseBtn) closeScale_ = CloseBtn->transform()->localScale();
     KitPages::Get().openShare = [] {
         if (SharePage* p = instance.get()) p->Open();
@@ -42,8 +40,7 @@ void SharePage::Awake() {
 }
 
 void SharePage::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages::Get().openShare = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // The kit's "share the game" popup: one share pays the configured sharing reward and is
 // remembered ("IsFBShared"). Its close button only appears after a few seconds.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
@@ -14,7 +15,7 @@ class Text;
 class SharePage : public Behaviour {
   public:
     static void Describe(TypeInfo<SharePage>& t);
-    static inline ObjPtr<SharePage> instance;
+    static inline LiveInstance<SharePage> instance;
 
     ObjPtr<GameObject> PopUp;
     ObjPtr<GameObject> CloseBtn;

@@ -10,12 +10,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(SocialBtnsController::instance.reset())
 
 namespace {
 constexpr int kPlatforms = 4;
@@ -51,7 +49,7 @@ void SocialBtnsController::Describe(TypeInfo<SocialBtnsController>& t) {
 }
 
 void SocialBtnsController::Awake() {
-    instance = this;
+    instance.Take(this);
     KitPages& k = KitPages::Get();
     k.openSocialButtons = [] {
         if (SocialBtnsController* p = instance.get()) p->Open();
@@ -66,8 +64,7 @@ void SocialBtnsController::OnEnable() {
 }
 
 void SocialBtnsController::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages::Get().openSocialButtons = nullptr;
     KitPages::Get().closeSocialButtons = nullptr;
 }

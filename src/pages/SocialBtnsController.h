@@ -2,6 +2,7 @@
 // A strip that offers one follow of the makers' social pages at a time, each paid once,
 // going round those not yet followed.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -13,7 +14,7 @@ class Text;
 class SocialBtnsController : public Behaviour {
   public:
     static void Describe(TypeInfo<SocialBtnsController>& t);
-    static inline ObjPtr<SocialBtnsController> instance;
+    static inline LiveInstance<SocialBtnsController> instance;
 
     ObjPtr<GameObject> FacebookBtn, YoutubeBtn, TwitterBtn, InstagramBtn;
     ObjPtr<Text> FBCoinsTxt, YoutubeCoinsTxt, TwitterCoinsTxt, InstagramCoinsTxt;

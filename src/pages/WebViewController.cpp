@@ -7,13 +7,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/services/AndroidBridge.h"
 
 namespace sr {
-
-SR_STATIC_RESET(WebViewController::instance.reset())
 
 namespace {
 std::string ExitLink() { return Kit() ? Kit()->ExitLink : std::string(); }
@@ -34,7 +32,7 @@ bool WebViewController::Call(const std::string& method, const std::vector<std::s
 }
 
 void WebViewController::Awake() {
-    instance = this;
+    instance.Take(this);
     // The Android side answers on this object, whatever the scene calls it.
     AndroidBridge::SetCallbackObject(gameObject()->name());
     KitPages& k = KitPages::Get();
@@ -52,8 +50,7 @@ void WebViewController::Awake() {
 void WebViewController::Start() { Call("SetToastObj", {}); }
 
 void WebViewController::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages& k = KitPages::Get();
     k.loadDummyUrls = nullptr;
     k.showMoreGamesWebView = nullptr;

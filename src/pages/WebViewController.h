@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -16,7 +17,7 @@ class TypeInfo;
 class WebViewController : public Behaviour {
   public:
     static void Describe(TypeInfo<WebViewController>& t);
-    static inline ObjPtr<WebViewController> instance;
+    static inline LiveInstance<WebViewController> instance;
 
     bool showWebView = false;   // the more-games page is up
     bool showExitView = false;  // the exit page is up

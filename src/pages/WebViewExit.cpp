@@ -9,13 +9,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/services/AndroidBridge.h"
 
 namespace sr {
 
-SR_STATIC_RESET(WebViewExit::instance.reset(); WebViewExit::ExitPageURL.clear())
+SR_STATIC_RESET(WebViewExit::ExitPageURL.clear())
 
 namespace {
 constexpr const char* kPackageName = "com.playorbit.tamberlane";
@@ -32,12 +32,8 @@ void WebViewExit::Describe(TypeInfo<WebViewExit>& t) {
 }
 
 void WebViewExit::Awake() {
-    instance = this;
+    instance.Take(this);
     if (World* w = World::current()) w->DontDestroyOnLoad(gameObject());
-}
-
-void WebViewExit::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void WebViewExit::Update() {

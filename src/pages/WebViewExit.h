@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -15,7 +16,7 @@ class TypeInfo;
 class WebViewExit : public Behaviour {
   public:
     static void Describe(TypeInfo<WebViewExit>& t);
-    static inline ObjPtr<WebViewExit> instance;
+    static inline LiveInstance<WebViewExit> instance;
     // The exit page's address; nothing in the game sets it.
     static inline std::string ExitPageURL;
 
@@ -23,7 +24,6 @@ class WebViewExit : public Behaviour {
     bool IsExitShowing = false;
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // What one press of the back key does; false when an Android call failed.

@@ -1,18 +1,18 @@
 #include "pages/WelcomeGiftPage.h"
 
+#include <fmt/format.h>
+
 #include "kit/AdManager.h"
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"
 #include "pages/PageMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(WelcomeGiftPage::instance.reset())
 
 void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
     t.field("PopUp", &WelcomeGiftPage::PopUp)
@@ -24,7 +24,7 @@ void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
 }
 
 void WelcomeGiftPage::Awake() {
-    instance = this;
+    instance.Take(this);
     KitPages& k = KitPages::Get();
     k.openWelcomeGift = [] {
         if (WelcomeGiftPage* p = instance.get()) p->Open();
@@ -37,14 +37,18 @@ void WelcomeGiftPage::Awake() {
 }
 
 void WelcomeGiftPage::OnDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
+    if (!instance.HeldBy(this)) return;
     KitPages::Get().openWelcomeGift = nullptr;
     KitPages::Get().welcomeGiftShowing = nullptr;
 }
 
 void WelcomeGiftPage::Open() {
     gameObject()->SetActive(true);
+    // The page says what the gift is worth before the player claims it.
+    if (AdManager* m = Kit(); m && Desc)
+        Desc->setText(
+            fmt::format("The children are waiting at the stop.\nHere are {} coins for the road.",
+                        m->WelcomeGiftReward));
     PageMotion::SlideIn(PopUp.get());
 }
 

@@ -2,6 +2,7 @@
 // Greets the player on the very first launch with a gift of coins; closing it, claimed
 // or not, lets the app go on to the menu.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -13,7 +14,7 @@ class Text;
 class WelcomeGiftPage : public Behaviour {
   public:
     static void Describe(TypeInfo<WelcomeGiftPage>& t);
-    static inline ObjPtr<WelcomeGiftPage> instance;
+    static inline LiveInstance<WelcomeGiftPage> instance;
 
     ObjPtr<GameObject> PopUp;
     ObjPtr<GameObject> ClaimBtn;

@@ -5,12 +5,10 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(AudioManager::staticscript_audio.reset())
 
 namespace {
 // The caption names what a press will do, not the current state.
@@ -28,11 +26,11 @@ void AudioManager::SetCaption(const char* text) {
 }
 
 void AudioManager::OnEnable() {
-    if (!staticscript_audio) staticscript_audio = this;
+    staticscript_audio.TakeIfFree(this);
     SetCaption(StaticVAriables::sv_bsound ? kTurnOff : kTurnOn);
 }
 
-void AudioManager::OnDisable() { staticscript_audio.reset(); }
+void AudioManager::OnDisable() { staticscript_audio.Clear(); }
 
 void AudioManager::Start() {
     if (StaticVAriables::sv_bsound) {

@@ -3,6 +3,7 @@
 // front ends' settings pages, the level's pause page): all game audio on or off through
 // sv_bsound and the master volume, kept in "GameSound" for the next start.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -16,7 +17,7 @@ class AudioManager : public Behaviour {
   public:
     static void Describe(TypeInfo<AudioManager>& t);
 
-    static inline ObjPtr<AudioManager> staticscript_audio;
+    static inline LiveInstance<AudioManager> staticscript_audio;
 
     ObjPtr<Text> mText_sound;  // the caption
 

@@ -2,7 +2,7 @@
 
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

@@ -6,13 +6,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "shared/AudioManager.h"
 
 namespace sr {
-
-SR_STATIC_RESET(SoundHandler::Instance.reset())
 
 void SoundHandler::Describe(TypeInfo<SoundHandler>& t) {
     t.field("_goSoundOn", &SoundHandler::_goSoundOn)
@@ -22,7 +20,7 @@ void SoundHandler::Describe(TypeInfo<SoundHandler>& t) {
 
 void SoundHandler::Awake() {
     DontDestroyOnLoad(gameObject());
-    Instance = this;
+    Instance.Take(this);
     if (!Prefs::HasKey(PrefKeys::GameSound)) Prefs::SetInt(PrefKeys::GameSound, 1);
 }
 

@@ -2,6 +2,7 @@
 // Survives scene loads; its button switches the game's one sound setting (kept in
 // "GameSound") and shows one of its two icons.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -14,7 +15,7 @@ class SoundHandler : public Behaviour {
   public:
     static void Describe(TypeInfo<SoundHandler>& t);
 
-    static inline ObjPtr<SoundHandler> Instance;
+    static inline LiveInstance<SoundHandler> Instance;
 
     ObjPtr<GameObject> _goSoundOn;
     ObjPtr<GameObject> _goSoundOff;

@@ -6,12 +6,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
 namespace sr {
-
-SR_STATIC_RESET(SoundManager::staticscript_soundMgr.reset())
 
 void SoundManager::Describe(TypeInfo<SoundManager>& t) {
     t.field("audio_menu", &SoundManager::audio_menu)
@@ -47,13 +45,11 @@ std::string ActiveSceneName(const GameObject* go) {
 
 }  // namespace
 
-void SoundManager::OnEnable() {
-    if (!staticscript_soundMgr) staticscript_soundMgr = this;
-}
+void SoundManager::OnEnable() { staticscript_soundMgr.TakeIfFree(this); }
 
 // Any player going away empties the reference: the next scene's player, enabled after
 // this one is gone, takes it.
-void SoundManager::OnDisable() { staticscript_soundMgr.reset(); }
+void SoundManager::OnDisable() { staticscript_soundMgr.Clear(); }
 
 void SoundManager::Start() {
     const std::string scene = ActiveSceneName(gameObject());

@@ -2,6 +2,7 @@
 // One per scene: plays the scene's music, chosen by the scene's name, and the short
 // sounds of buttons, pages and the level's end.
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -15,7 +16,7 @@ class SoundManager : public Behaviour {
   public:
     static void Describe(TypeInfo<SoundManager>& t);
 
-    static inline ObjPtr<SoundManager> staticscript_soundMgr;  // the live sound player
+    static inline LiveInstance<SoundManager> staticscript_soundMgr;  // the live sound player
 
     ObjPtr<AudioSource> audio_menu;
     ObjPtr<AudioSource> audio_City;

@@ -5,12 +5,15 @@
 //
 //   XDG_CONFIG_HOME=DIR schoolrun --scene City1 --script KEYS --frames N --dump FILE
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 namespace sr::test {
@@ -76,6 +79,70 @@ const KeyCase kKeys[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, PlayerSettingsRun, ::testing::ValuesIn(kKeys),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+struct DamagedCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+    const char* says;  // in the one warning on the terminal
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+class DamagedSettingsRun : public ::testing::TestWithParam<DamagedCase> {};
+
+// A settings file gone wrong never stops a window from opening: the run plays with one
+// warning naming what was wrong, and the file is still there as the player left it.
+TEST_P(DamagedSettingsRun, TheWindowOpensWithOneWarning) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const DamagedCase& c = GetParam();
+    const fs::path dir = fs::temp_directory_path() / ("schoolrun_damaged_" + std::string(c.name) +
+                                                      "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "config/schoolrun");
+    const fs::path file = dir / "config/schoolrun/settings.json";
+    c.make(file);
+    const fs::path err = dir / "err.txt";
+    const std::string cmd = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' XDG_STATE_HOME='" +
+                            (dir / "state").string() + "' timeout -k 5 120 '" + SR_BINARY +
+                            "' --windowed --size 320x240 --prefs :memory: --frames 3 > /dev/null"
+                            " 2>'" +
+                            err.string() + "'";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(err);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << text;
+    int settingsLines = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        settingsLines += line.find("Settings " + file.string()) != std::string::npos;
+    EXPECT_EQ(settingsLines, 1) << text;
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+    fs::remove_all(dir);
+}
+
+const DamagedCase kDamaged[] = {
+    {"ControlsChosenText", [](const fs::path& f) { WriteText(f, R"({"controlsChosen": "yes"})"); },
+     "\"controlsChosen\" should be true or false; using true"},
+    {"FullScreenNumber",
+     [](const fs::path& f) {
+         WriteText(f, R"({"window": {"x": 0, "y": 0, "width": 640, "height": 480,
+                          "fullScreen": 1}})");
+     },
+     "\"window.fullScreen\" should be true or false; using false"},
+    {"Folder", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
+    {"Fifo", [](const fs::path& f) { mkfifo(f.c_str(), 0600); }, "not a regular file"},
+    {"DeepNesting",
+     [](const fs::path& f) {
+         WriteText(f, "{\"uiScale\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+     },
+     "\"uiScale\" should be a number"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsRun, ::testing::ValuesIn(kDamaged),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

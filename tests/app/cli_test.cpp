@@ -152,7 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"DumpInAMissingFolder", "--headless --dump /nonexistent/d.json", "--dump"},
         MistakeCase{"ScreenshotInAMissingFolder", "--windowed --screenshot /nonexistent/s.png",
                     "--screenshot"},
-        MistakeCase{"PrefsIsAFolder", "--headless --prefs /tmp", "--prefs"}),
+        MistakeCase{"PrefsIsAFolder", "--headless --prefs /tmp", "--prefs"},
+        MistakeCase{"SizeEmpty", "--headless --size ''", "--size was given an empty value"},
+        MistakeCase{"DumpEmpty", "--headless --dump ''", "--dump was given an empty value"},
+        MistakeCase{"AtFrameEmpty", "--windowed --screenshot shot.png --at-frame ''",
+                    "--at-frame was given an empty value"},
+        MistakeCase{"FramesEmpty", "--headless --frames ''", "--frames was given an empty value"},
+        MistakeCase{"ServiceKnownKeyBadValue", "--headless --service adSeconds=-1",
+                    "--service adSeconds takes seconds from 0 to 3600, got \"-1\""},
+        MistakeCase{"ServiceChoiceBadValue", "--headless --service network2.video=maybe",
+                    "network2.video takes complete, skip or fail"},
+        MistakeCase{"ServiceUnknownKey", "--headless --service adMinutes=1",
+                    "unknown service setting \"adMinutes\""}),
     [](const ::testing::TestParamInfo<MistakeCase>& p) { return std::string(p.param.name); });
 
 // A pasted wall of digits is echoed cut short, so the line stays readable.
@@ -162,6 +173,23 @@ TEST(CommandLine, LongValuesAreEchoedShort) {
     std::string err = ReadErr();
     EXPECT_LT(err.size(), 160u) << err;
     EXPECT_NE(err.find("1000000000"), std::string::npos) << err;
+}
+
+// A value with terminal escapes (a window title, a bell) is echoed with the escapes
+// shown, not obeyed.
+TEST(CommandLine, ControlCharactersAreEchoedAsEscapes) {
+    RunResult r = RunGame("--headless --frames \"$(printf 'x\\033]0;owned\\007')\"");
+    EXPECT_EQ(r.code, 2);
+    std::string err = ReadErr();
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    EXPECT_EQ(err.find('\a'), std::string::npos) << err;
+    EXPECT_NE(err.find("x\\x1b]0;owned\\x07"), std::string::npos) << err;
+    // The same in an argument the parser does not know.
+    r = RunGame("--headless \"$(printf 'y\\033[2J\\007')\"");
+    EXPECT_EQ(r.code, 2);
+    err = ReadErr();
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    EXPECT_NE(err.find("y\\x1b[2J\\x07"), std::string::npos) << err;
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -67,7 +67,7 @@ constexpr const char* kKit = R"({"objects": [
 const std::map<std::string, std::string> kDecorative = {
     // A choice among several shows which one is in force; pressing that one keeps it.
     {"Controls/Wheel", "the steering already chosen (the game comes with the wheel)"},
-    {"Controls/ShadowsSoft", "the shadows already chosen (soft by default)"},
+    {"Controls/ShadowsAuto", "the shadows already chosen (Auto by default)"},
     {"Controls/DrawFar", "the draw distance already chosen (far by default)"},
     {"HUDbuttons/Drive", "the gear already chosen: a level starts in drive"},
 };

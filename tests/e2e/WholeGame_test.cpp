@@ -49,6 +49,7 @@ TEST(WholeGameWithKit, EveryLevelWithTheConfigurationServerAndTheKitAnsweredAsAP
     // between interstitials, every page showing ads.
     // The rate prompt comes at 3 (put off) and at 8 (rated), and never after rating.
     EXPECT_EQ(Levels(Entries(history, "ratePrompt")), (std::vector<int>{3, 8}));
+    EXPECT_EQ(Levels(Entries(history, "rateLater")), (std::vector<int>{3}));
     EXPECT_EQ(Levels(Entries(history, "rated")), (std::vector<int>{8}));
     EXPECT_EQ(prefs.value("IsRated", ""), "true");
     // The share prompt at 5, shared, and never again.

@@ -41,7 +41,7 @@ class Tailing : public GameplayTest {
         for (auto& o : extra) doc["objects"].push_back(o);
         ASSERT_EQ(h->LoadSceneDoc(doc), "");
         h->Step();
-        if (withHud) UI_handlerScript::Instance = h->Get<UI_handlerScript>("HUD");
+        if (withHud) UI_handlerScript::Instance.Take(h->Get<UI_handlerScript>("HUD"));
         gauge = h->Get<AI_Followrscript>("Bus");
         ASSERT_NE(gauge, nullptr);
         // As the HUD does when it shows the bar after the instruction panel.

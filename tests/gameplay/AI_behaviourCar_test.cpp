@@ -11,7 +11,7 @@
 #include "gameplay/StaticVAriables.h"
 #include "gameplay/TrafficSignalController.h"
 #include "gameplay/TyreRotation.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathMover.h"

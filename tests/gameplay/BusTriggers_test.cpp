@@ -57,6 +57,37 @@ TEST_F(LevelPlay, ALightZoneReportsRedOrGreenWhileTheBusWaitsIn) {
     EXPECT_FALSE(triggers()->IsInvoking("Signalfunction"));
 }
 
+// A bus crossing the zone of the oncoming lane's light is not facing that light: its red
+// is not the bus's, and the indicator does not say so.
+TEST_F(LevelPlay, ALightFacingTheOtherWayIsNotTheBussLight) {
+    json doc = ReadFixtureScene("LevelRace");
+    Level1Children(doc).push_back(
+        {{"name", "Light"},
+         {"position", {0, 0, 40}},
+         {"rotation", {0, 180, 0}},
+         {"components", {{{"type", "TrafficSignalController"}, {"Mypos", 1}}}},
+         {"children",
+          {{{"name", "Zone"},
+            {"tag", "SignalTrigger"},
+            {"position", {0, 1, 0}},
+            {"components",
+             {{{"type", "BoxCollider"}, {"size", {6, 2, 6}}, {"isTrigger", true}}}}}}}});
+    h->prefs().SetInt("SelectedLevel", 1);
+    ASSERT_EQ(h->LoadSceneDoc(doc), "");
+    h->StepSeconds(0.5f);
+    auto* light = level("Light")->GetComponent<TrafficSignalController>();
+    ASSERT_NE(light, nullptr);
+    triggers()->mbSignal = true;
+    light->Mypos = 1;
+    Place({0, 0.05f, 40});
+    h->Step(3);
+    EXPECT_TRUE(triggers()->mbSignal) << "the light faces the oncoming lane";
+    // Turned round, the same bus faces it and stops for its red.
+    PlaceAt(bus(), {0, 0.05f, 40}, Quat::Euler(0, 180, 0));
+    h->Step(3);
+    EXPECT_FALSE(triggers()->mbSignal);
+}
+
 TEST_F(LevelPlay, AStrayPassengerIsTakenOffTheRoad) {
     json doc = ReadFixtureScene("LevelPickupDrop");
     Level1Children(doc).push_back(

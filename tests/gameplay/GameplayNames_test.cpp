@@ -1,6 +1,6 @@
-// The names that scene files, buttons, messages, delayed calls and tween completions use
-// to reach the gameplay behaviours. Each group works on its own classes, so a renamed or
-// dropped registration would only show when the scenes meet; this catches it at once.
+// What scene data reaches in the gameplay behaviours by name: the types it builds and the
+// nested records it reads. (Calls written in code name their methods by pointer, which
+// the compiler checks.)
 #include <gtest/gtest.h>
 
 #include "gameplay/LevelData.h"
@@ -10,63 +10,15 @@
 namespace sr::test {
 namespace {
 
-struct NamedCalls {
-    const char* type;
-    std::vector<const char*> methods;
-};
-
-const NamedCalls kCalls[] = {
-    {"LevelManagerScript", {"DelayLC"}},
-    {"GameManagerScript", {}},
-    {"LevelData", {}},
-    {"GAmeplayScript", {"StepInAnim", "StepInAnim1", "Signalfunction"}},
-    {"PassengerScript", {"OnCompleteidle", "CheckPaasengerState"}},
-    {"AnimationHandler", {}},
-    {"Children", {"HideMe"}},
-    {"CharacterAnimSelector", {}},
-    {"CharacterAnimator", {}},
-    {"walkingcharacter", {}},
-    {"TrafficSignalController", {}},
-    {"Crossline", {}},
-    {"CarWheelcolliderTrigger", {}},
-    {"AI_behaviourCar", {}},
-    {"AI_Followrscript", {}},
-    {"ArrowMArk", {}},
-    {"DummyPosition", {}},
-    {"TyreRotation", {}},
-    {"CheckpointEffect", {}},
-    {"UI_handlerScript",
-     {"OnButtonclick", "OnBtn_Click", "OnShowInstruction", "CloseInstruction", "ShowTutorial",
-      "ChangeState", "EnableHUDcomponents", "OnPauseClick", "OnResume", "StopTime", "CallAdd",
-      "ShowLevelcompleted", "OnNextLevelClick", "OnRetryClick", "OnMenuClick", "ResetAfterVidoe"}},
-    {"TutorialScript", {"Onbuttonclick"}},
-    {"CamaraSettings", {"ChangeCamaraFunction", "ChangeCameraAngle", "Frontcam"}},
-    {"SmooothFollowCamera", {}},
-    {"CameraRenderingScript", {}},
-    {"SoundManager", {"ButtonSound", "LevelSelectionPage"}},
-    {"AudioManager", {"SoundClick"}},
-    {"AudioListenerCheck", {}},
-    {"Settings", {"Mute"}},
-    {"SoundHandler", {"SoundButtonFunction"}},
-    {"MenuPopupAnimationEffect", {"OnPanelFade"}},
-    {"PopUpAnimationEffects", {"OnPanelFade"}},
-    {"ButtonClickAnimation", {}},
-    {"MoveUIBase",
-     {"Reverse", "TextFade", "SpriteFade", "OnTextFadeComplete", "OnSpriteFadeComplete",
-      "OnTextFadeReverseComplete", "OnSpriteFadeReverseComplete"}},
-    {"ButtonAnims", {"CallAllAnims", "ReverseAll"}},
-    {"Trackstweener", {}},
-    {"MakeTextureAlphaZero", {"FadeOut"}},
-    {"pinpongeffects", {}},
-    {"AlphaButtonClickMask", {}},
-};
-
-TEST(GameplayNames, EveryBehaviourAndItsNamedCallsAreRegistered) {
-    for (const auto& c : kCalls) {
-        const TypeDesc* d = TypeRegistry::Get().Find(c.type);
-        ASSERT_NE(d, nullptr) << c.type;
-        EXPECT_TRUE(d->create) << c.type << " cannot be built from scene data";
-        for (const char* m : c.methods) EXPECT_NE(d->FindMethod(m), nullptr) << c.type << "." << m;
+TEST(GameplayNames, EveryRegisteredBehaviourCanBeBuiltFromSceneData) {
+    // Scene data builds components by name; a registered type it cannot build (abstract,
+    // or without a default constructor) would fail only when a scene first names it.
+    for (const TypeDesc* d : TypeRegistry::Get().All()) {
+        if (d->create) continue;
+        bool isABase = false;
+        for (const TypeDesc* other : TypeRegistry::Get().All())
+            for (auto b : other->bases) isABase = isABase || b == d->type;
+        EXPECT_TRUE(isABase) << d->name << " is registered but cannot be built";
     }
 }
 

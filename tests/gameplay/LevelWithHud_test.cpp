@@ -61,7 +61,8 @@ TEST_F(LevelWithHud, RunningOutOfTimeWithoutARespawnPointFails) {
     EXPECT_TRUE(Shown("HUD/LevelFailedPage"));
     EXPECT_FALSE(Shown("HUD/AddLifePopup"));
     EXPECT_TRUE(h->Logged("---- Add Life PopUp Time"));
-    EXPECT_EQ(TextOf(h->world(), "HUD/GameplayTimer"), "00:01");
+    // The level gives up with under a second left; the clock then says the time is up.
+    EXPECT_EQ(TextOf(h->world(), "HUD/GameplayTimer"), "00:00");
 }
 
 TEST_F(LevelWithHud, RunningOutOfTimeWithARespawnPointOffersExtraTime) {

@@ -3,6 +3,7 @@
 // its integrity check, opens without a warning, and holds exactly the progress of every
 // step the game finished, plus the step in flight either wholly or not at all.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -73,8 +74,9 @@ Step KindOf(int i) { return static_cast<Step>(i % 3); }
 int LevelOf(int i) { return (i / 3) % kLevels + 1; }
 int BusOf(int i) { return (i / 3) % kBuses + 1; }
 
-Progress Expected(int steps) {
+Progress Expected(int steps, int startMoney = 0) {
     Progress p;
+    p.money = startMoney;
     for (int i = 0; i < steps; ++i) {
         switch (KindOf(i)) {
             case Step::Complete:
@@ -121,7 +123,9 @@ int KillAtCommit(void*) {
 }
 
 // Child: plays the run on, from step `first`, reporting each step once it is booked.
-// With `killAtCommit` > 0 it dies just before its commit of that number.
+// With `killAtCommit` > 0 it dies just before its commit of that number. Another game
+// may hold the file: a step is reported once it is on disk, as the game's frames would
+// save it once the file is free.
 [[noreturn]] void Play(const std::string& path, int first, int ackFd, int killAtCommit) {
     Harness h;
     Log::SetConsoleLevel(LogLevel::Off);  // a level scene without a bus says so each time
@@ -144,12 +148,38 @@ int KillAtCommit(void*) {
                 Coins::Add(kVideoCoins);
                 break;
             case Step::Buy:
-                Coins::Spend(kBusPrice, [&] {
-                    Prefs::SetString(PrefKeys::CarUnlocked(BusOf(i)), PrefKeys::True);
+                Coins::Spend(kBusPrice, [bus = BusOf(i)] {
+                    Prefs::SetString(PrefKeys::CarUnlocked(bus), PrefKeys::True);
                 });
                 break;
         }
+        while (!store->Flush()) sched_yield();
         KilledChild::Ack(ackFd, i);
+    }
+}
+
+constexpr int kOtherCoins = 1000;
+constexpr const char* kOtherBookings = "OtherGameBookings";
+
+// Child: a second game on the same file, paying itself coins again and again, each time
+// holding the write lock for a random while (its count of payments goes with them).
+[[noreturn]] void OtherGame(const std::string& path, unsigned seed) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) _exit(6);
+    sqlite3_busy_timeout(db, 60000);
+    std::mt19937 rng(seed);
+    const std::string pay = "UPDATE prefs SET value = value + " + std::to_string(kOtherCoins) +
+                            " WHERE key = 'TotalMoney';"
+                            " INSERT INTO prefs (key, kind, value) VALUES ('" +
+                            kOtherBookings +
+                            "', 0, 1) ON CONFLICT (key) DO UPDATE SET value = value + 1;";
+    for (;;) {
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) continue;
+        if (sqlite3_exec(db, pay.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) _exit(7);
+        usleep(
+            std::uniform_int_distribution<unsigned>(0, 8000)(rng));  // past a write's wait, often
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(8);
+        usleep(std::uniform_int_distribution<unsigned>(0, 4000)(rng));
     }
 }
 
@@ -206,6 +236,70 @@ TEST(ProgressKill, EveryBookingIsWholeOrAbsentAndNoFinishedStepIsLost) {
     EXPECT_GT(done, 3 * kKills);
     RecordProperty("StepsBooked", done);
     RecordProperty("InFlightStepsFoundWhole", inFlightSeen);
+}
+
+// The same kills, with a second game on the file holding its write lock at random
+// moments and paying itself coins: every step of the game is whole or absent, none it
+// finished is lost, and none of the other game's payments is written over.
+TEST(ProgressKill, WithASecondWriterEveryBookingIsWholeAndNoneIsLost) {
+    char tmpl[] = "/tmp/sr-kill2-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl, path = dir + "/prefs.db";
+    // Enough coins that every purchase goes through whatever the other game pays.
+    constexpr int kStart = 1000000;
+    PrefStore::Open(path)->SetInt(PrefKeys::TotalMoney, kStart);
+    std::mt19937 rng(20270103);
+    int done = 0, inFlightSeen = 0, otherPayments = 0;
+    constexpr int kKills = 20;
+    for (int round = 0; round < kKills; ++round) {
+        const bool atCommit = round % 2 == 0;
+        const int killAtCommit = atCommit ? std::uniform_int_distribution<int>(1, 30)(rng) : 0;
+        const size_t waitFor = std::uniform_int_distribution<size_t>(1, 12)(rng);
+        const int spin = std::uniform_int_distribution<int>(0, 200000)(rng);
+        SCOPED_TRACE(testing::Message()
+                     << "kill " << round << ": at commit " << killAtCommit << ", else after "
+                     << waitFor << " steps and " << spin << " spins");
+        const unsigned seed = static_cast<unsigned>(rng());
+        KilledChild other([&](int) { OtherGame(path, seed); });
+        KilledChild child([&](int ackFd) { Play(path, done, ackFd, killAtCommit); });
+        ASSERT_TRUE(child.started() && other.started());
+        if (!atCommit) {
+            child.ReadAcks(waitFor);
+            volatile unsigned sink = 0;
+            for (int k = 0; k < spin; ++k) sink = sink + 1u;
+            child.Kill();
+        }
+        ASSERT_TRUE(child.EndedByKill()) << child.status();
+        other.Kill();
+        ASSERT_TRUE(other.EndedByKill()) << other.status();
+
+        ASSERT_EQ(QuickCheck(path), "ok");
+        Log::ClearCaptured();
+        auto store = PrefStore::Open(path);
+        EXPECT_EQ(Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error), 0);
+        const int paid = store->GetInt(kOtherBookings);
+        EXPECT_GE(paid, otherPayments);
+        otherPayments = paid;
+        const int acked = child.acks().empty() ? done : child.acks().back() + 1;
+        Progress got = Read(*store);
+        got.money -= kOtherCoins * paid;  // what is left is the game's own
+        if (got == Expected(acked + 1, kStart)) {
+            ++inFlightSeen;
+            done = acked + 1;
+        } else {
+            ASSERT_EQ(Describe(got), Describe(Expected(acked, kStart)))
+                << "after " << acked << " finished steps and " << paid
+                << " payments of the other game";
+            done = acked;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    EXPECT_GT(done, kKills);
+    EXPECT_GT(otherPayments, 0);
+    RecordProperty("StepsBooked", done);
+    RecordProperty("InFlightStepsFoundWhole", inFlightSeen);
+    RecordProperty("OtherGamePayments", otherPayments);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ class CameraViews : public GameplayTest {
         doc["objects"][0]["components"][0]["mscript_RCCref"] = {{"ref", "Bus"}};
         ASSERT_EQ(h->LoadSceneDoc(doc), "");
         StaticVAriables::mGameState = eGAME_STATE::GamePlay;  // as a level scene at creation
-        UI_handlerScript::Instance = h->Get<UI_handlerScript>("HUD");
+        UI_handlerScript::Instance.Take(h->Get<UI_handlerScript>("HUD"));
         cam = CamaraSettings::Instance.get();
         ASSERT_NE(cam, nullptr);
         EXPECT_EQ(cam, h->Get<CamaraSettings>("CamaraParent"));

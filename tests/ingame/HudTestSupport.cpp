@@ -56,7 +56,7 @@ void HudTest::Boot(const HudSetup& s) {
     // the scene, so it is handed over before the first frame.
     auto* lm = h->Get<LevelManagerScript>("Level");
     ASSERT_NE(lm, nullptr);
-    LevelManagerScript::Instance = lm;
+    LevelManagerScript::Instance.Take(lm);
     lm->_goPlayerCar = h->Get("Bus");
     h->Step();
 }

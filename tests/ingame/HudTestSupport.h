@@ -10,7 +10,7 @@
 
 #include "gameplay/GameEnums.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "support/Harness.h"
 
 namespace sr {

@@ -141,6 +141,44 @@ TEST_F(MiniMapTest, AFarObjectIsPinnedToTheEdgeUnlessTheMarkerIsFree) {
     EXPECT_NEAR(MarkerAt("Pinned").y, 50.0f, 1e-3f);
 }
 
+// With a frame round the map, a pinned marker shows whole inside the frame's opening:
+// off its rim along an edge, and on the opening's rounded corner towards a corner.
+struct FrameCase {
+    const char* name;
+    Vector2 far;       // where the object would be on the map
+    Vector2 expected;  // the marker's centre
+};
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
+class PinnedInsideTheFrame : public MiniMapTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(PinnedInsideTheFrame, AllOfTheMarkerShows) {
+    // The map is 300 square: edges at 150; the rim reaches 12 in, the opening's corners
+    // are 20 round, and the marker is 10 across.
+    map->mf_frameInset = 12;
+    map->mf_frameCorner = 20;
+    const FrameCase& c = GetParam();
+    Vector2 q = map->KeepInsideFrame(map->ClampInMap(c.far), 5.0f);
+    EXPECT_NEAR(q.x, c.expected.x, 0.01f);
+    EXPECT_NEAR(q.y, c.expected.y, 0.01f);
+}
+
+// 150 - 12 - 5 = 133 along an edge; in a corner, on an arc of 15 round (133 - 15, 133 - 15).
+const float kArc = 118.0f + 15.0f * 0.70710678f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, PinnedInsideTheFrame,
+    ::testing::Values(FrameCase{"Inside", {-10, 20}, {-10, 20}},
+                      FrameCase{"Ahead", {0, 5000}, {0, 133}},
+                      FrameCase{"Left", {-900, 30}, {-133, 30}},
+                      FrameCase{"CornerAheadRight", {4000, 4000}, {kArc, kArc}},
+                      FrameCase{"CornerBehindLeft", {-4000, -4000}, {-kArc, -kArc}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(MiniMapTest, AMapWithoutAFrameKeepsMarkersOnItsEdge) {
+    EXPECT_EQ(map->KeepInsideFrame({150, -150}, 5.0f), Vector2(150, -150));
+}
+
 TEST_F(MiniMapTest, AMarkerWhoseObjectIsNotInTheWorldShowsNothing) {
     h->Step();
     auto* off = h->Get<Blip>("Canvas/Map/Markers/Off");

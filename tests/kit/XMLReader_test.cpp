@@ -171,12 +171,29 @@ TEST_P(BrokenCommonTest, StopsWhereTheDocumentGoesWrong) {
     StartKit();
     Settle();
     c.check(Kit());
-    EXPECT_TRUE(h->Logged(c.logged)) << c.logged;
+    if (*c.logged) {
+        EXPECT_TRUE(h->Logged(c.logged)) << c.logged;
+    }
 }
 
 const BrokenCase kBroken[] = {
     {"NotXml", [] { return std::string("<GameData><PopUpLvls"); }, ExpectDefaults,
-     "----------------Error loading :\n"},
+     "allcomman.xml: not a valid XML document (Error parsing start element tag at byte 19)); "
+     "playing with the built-in settings"},
+    {"Empty", [] { return std::string(); }, ExpectDefaults,
+     "allcomman.xml: not a valid XML document (No document element found at byte 0)); "
+     "playing with the built-in settings"},
+    {"Utf16WithByteOrderMark",
+     [] {
+         std::string utf16 = "\xff\xfe";
+         for (char c : Common()) utf16 += std::string{c, '\0'};
+         return utf16;
+     },
+     [](AdManager& m) {
+         EXPECT_EQ(m.RatingPopInLevels, (V{3, 7, 12}));
+         EXPECT_EQ(m.RateCoins, 100);
+     },
+     ""},
     {"DownloadError", [] { return std::string("404"); }, ExpectDefaults,
      "---------- error DoSomething"},
     {"Stalled", [] { return std::string("stall"); }, ExpectDefaults,
@@ -240,6 +257,22 @@ const BrokenCase kBroken[] = {
      },
      "RateCoins of -500 is refused"},
 };
+
+// Text from the document reaches the log as one line of printable text: a line break
+// (written as a character reference) cannot forge a line, an escape sequence cannot act
+// on the terminal.
+TEST_F(XMLReaderTest, DocumentTextInTheLogIsEscapedAndCut) {
+    server.Serve(kCommonPath,
+                 Common("", "1_2_3_4_5_6", "3_x&#10;[error] forged line&#27;]0;t&#7;"));
+    StartKit();
+    Settle();
+    EXPECT_TRUE(h->Logged("holds a bad entry \"x\\n[error] forged line\\x1b]0;t\\x07\""));
+    for (const LogLine& l : Log::Captured()) {
+        EXPECT_EQ(l.text.find('\n'), std::string::npos) << l.text;
+        EXPECT_EQ(l.text.find('\x1b'), std::string::npos) << l.text;
+        EXPECT_LE(l.text.size(), 600u) << l.text.substr(0, 200);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Rows, BrokenCommonTest, ::testing::ValuesIn(kBroken),
                          [](const auto& row) { return std::string(row.param.name); });

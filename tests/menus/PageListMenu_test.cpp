@@ -3,6 +3,7 @@
 // would press them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,6 +222,63 @@ INSTANTIATE_TEST_SUITE_P(Balances, BuyingABus,
                                            BuyCase{"OneCoinShort", -1, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// Forwards to a store and, once armed, lets another game buy bus 3 on the same file the
+// moment this game first looks whether bus 3 is open or starts to write.
+class RacingStore : public PrefStore {
+  public:
+    explicit RacingStore(PrefStore& inner) : inner_(inner) {}
+    int price = 0;
+    bool armed = false;
+    int GetInt(const std::string& k, int d) override { return inner_.GetInt(k, d); }
+    float GetFloat(const std::string& k, float d) override { return inner_.GetFloat(k, d); }
+    std::string GetString(const std::string& k, const std::string& d) override {
+        if (k == "CarUnlocked3") OtherGameBuys();
+        return inner_.GetString(k, d);
+    }
+    bool HasKey(const std::string& k) override { return inner_.HasKey(k); }
+    void SetInt(const std::string& k, int v) override { inner_.SetInt(k, v); }
+    void SetFloat(const std::string& k, float v) override { inner_.SetFloat(k, v); }
+    void SetString(const std::string& k, const std::string& v) override { inner_.SetString(k, v); }
+    std::vector<PrefEntry> All() override { return inner_.All(); }
+    const std::string& path() const override { return inner_.path(); }
+    bool WriteGroup(std::function<void()> writes) override {
+        OtherGameBuys();
+        return inner_.WriteGroup(std::move(writes));
+    }
+    bool Flush() override { return inner_.Flush(); }
+    const std::string& notSavingReason() const override { return inner_.notSavingReason(); }
+
+  private:
+    void OtherGameBuys() {
+        if (!armed) return;
+        armed = false;
+        inner_.SetInt("TotalMoney", inner_.GetInt("TotalMoney") - price);
+        inner_.SetString("CarUnlocked3", "true");
+    }
+
+    PrefStore& inner_;
+};
+
+// Two games on one save file buying the same bus: whichever pays second finds it open and
+// pays nothing.
+TEST_F(PageListMenu, ABusTheOtherGameBoughtMeanwhileIsNotPaidForAgain) {
+    Open();
+    OpenBusPage(3);
+    const int price = cars()->CarPrices[2];
+    prefs().SetInt("TotalMoney", 2 * price + 5);
+    RacingStore racing(prefs());
+    racing.price = price;
+    racing.armed = true;
+    Prefs::SetStore(&racing);
+    const bool pressed = PagePress(std::string(kCars) + "PricePatch");
+    Prefs::SetStore(&prefs());
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(racing.armed);
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), price + 5) << "bus 3 was paid for twice";
+    EXPECT_EQ(prefs().GetString("CarUnlocked3"), "true");
+    EXPECT_TRUE(Shown(std::string(kCars) + "PlayButton"));
+}
+
 // Bus 2 opens by sharing: it shows its share button and a lock, never a price; a locked
 // bus after an open one shows the lock again.
 TEST_F(PageListMenu, TheSecondBusShowsItsShareButtonAndEveryLockedBusItsLock) {
@@ -349,6 +407,22 @@ TEST_F(PageListMenu, FreeCoinsPaysForEachVideoWatchedToTheEnd) {
     ASSERT_TRUE(PagePress(button));
     EXPECT_EQ(prefs().GetInt("TotalMoney"), 110);
     EXPECT_EQ(kit.next, 3u);
+    RewardedVideo::SetProvider(nullptr);
+}
+
+// The store's own offer pays like the main page's free coins.
+TEST_F(PageListMenu, TheStoresFreeCoinsPayForAWatchedVideo) {
+    prefs().SetInt("TotalMoney", 10);
+    MenuManager::DefaultMenu = Menu::Store;
+    Open();
+    VideoAnswers kit({false, true});
+    RewardedVideo::SetProvider(&kit);
+    const std::string button = std::string(kPages) + "Store/Panel/FreeCoins";
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 10);
+    ASSERT_TRUE(PagePress(button));
+    EXPECT_EQ(prefs().GetInt("TotalMoney"), 60);
+    EXPECT_EQ(Coins(), "60");
     RewardedVideo::SetProvider(nullptr);
 }
 

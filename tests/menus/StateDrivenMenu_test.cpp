@@ -344,7 +344,7 @@ TEST_F(StateDrivenMenu, PlayStoresTheChosenLevelAndBusForTheLevelScene) {
     prefs().SetString("c2", "Unlock");
     Open("LevelSelection");
     ASSERT_TRUE(WaitFor(MS::LevelSelection));
-    ASSERT_TRUE(Tap(std::string(kLevels) + "Strip/Content/Level2"));
+    ASSERT_TRUE(Tap(std::string(kLevels) + "StripView/Strip/Content/Level2"));
     EXPECT_EQ(StaticVAriables::_iCurrentLevel, 2);
     ASSERT_TRUE(WaitFor(MS::CarSelection));
     ASSERT_TRUE(h->StepUntil([&] { return cars()->mbRotate; }, 2.0f));
@@ -360,7 +360,7 @@ TEST_F(StateDrivenMenu, PlayStoresTheChosenLevelAndBusForTheLevelScene) {
 TEST_F(StateDrivenMenu, ALockedLevelTakesNoTouch) {
     Open("LevelSelection");
     ASSERT_TRUE(WaitFor(MS::LevelSelection));
-    Tap(std::string(kLevels) + "Strip/Content/Level3");
+    Tap(std::string(kLevels) + "StripView/Strip/Content/Level3");
     h->StepSeconds(0.3f);
     EXPECT_EQ(StaticVAriables::mMenuState, MS::LevelSelection);
     EXPECT_EQ(StaticVAriables::_iCurrentLevel, 1);

@@ -19,6 +19,8 @@ TEST_F(PagesTest, FirstRunShowsTheGiftAndClaimingPaysItThenOpensTheMenu) {
     StartKit(/*firstRun=*/true);
     Settle();
     EXPECT_TRUE(Shown("WelcomeGiftPage"));
+    // The gift says what it is worth.
+    EXPECT_NE(Said("WelcomeGiftPage/PopUp/Desc").find("250 coins"), std::string::npos);
     EXPECT_EQ(Stored(PrefKeys::IsGotWelcomeGift), "true");
     EXPECT_FALSE(Kit().IsMenuLoaded);
     ASSERT_TRUE(Tap("WelcomeGiftPage/PopUp/ClaimBtn"));

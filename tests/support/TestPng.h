@@ -33,6 +33,27 @@ inline std::string MakePng(int w, int h,
     return out;
 }
 
+// A JPEG of w x h pixels of one colour (a large one is small on the wire).
+inline std::string SolidJpeg(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 20, 30, 255));
+    std::string out;
+    SDL_RWops* rw = SDL_AllocRW();
+    rw->hidden.unknown.data1 = &out;
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    IMG_SaveJPG_RW(s, rw, 1, 80);
+    SDL_FreeSurface(s);
+    return out;
+}
+
 // A PNG of w x h pixels of one colour.
 inline std::string SolidPng(int w, int h, uint8_t red = 200) {
     return MakePng(w, h, [red](int, int, uint8_t* p) {

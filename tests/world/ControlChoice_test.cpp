@@ -12,9 +12,11 @@
 #include "gameplay/GameEnums.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
+#include "menus/ControlSettings.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/Harness.h"
@@ -137,6 +139,11 @@ TEST_P(ControlChoice, IsKeptAndTheLevelSteersWithIt) {
     } else {
         EXPECT_EQ(Shown(group + "Wheel/Chosen"), !arrows);
         EXPECT_EQ(Shown(group + "Arrows/Chosen"), arrows);
+        // The chosen button itself stands out, not only its tick.
+        auto colour = [&](const std::string& b) { return h->Get<Image>(group + b)->color(); };
+        EXPECT_NE(colour("Wheel"), colour("Arrows"));
+        EXPECT_EQ(colour(c.button),
+                  h->Get<ControlSettings>(group.substr(0, group.size() - 1))->chosenColor);
     }
     PlayerSettings kept = PlayerSettings::Load(file_);
     EXPECT_EQ(kept.onScreenControls, c.control);

@@ -16,7 +16,9 @@
 #include "gameplay/StaticVAriables.h"
 #include "platform/backends/GlRenderer.h"
 #include "platform/backends/RenderHost.h"
+#include "platform/core/EnumTable.h"
 #include "platform/core/PlayerSettings.h"
+#include "platform/render/AutoShadows.h"
 #include "platform/render/GraphicsSettings.h"
 #include "support/Harness.h"
 #include "support/UiHarness.h"
@@ -115,8 +117,15 @@ struct ShadowCase {
     const char* start;   // the player's choice before the press
     const char* button;  // what the finger presses
     const char* kept;    // what the settings then hold
-    LightShadows drawn;  // what the renderer is told
 };
+
+// What the renderer is told for a choice. The game ships with "Soft", its finest, so
+// each is drawn as chosen; the tests draw with Mesa's software rasterizer
+// (LIBGL_ALWAYS_SOFTWARE), for which "Auto" stands for its one-tap kind.
+LightShadows Drawn(const std::string& choice) {
+    if (choice == "Auto") return AutoShadows::kSoftwarePick;
+    return static_cast<LightShadows>(*EnumTableFor<LightShadows>().ValueOf(choice));
+}
 
 void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
 
@@ -134,9 +143,10 @@ TEST_P(ShadowChoice, IsTickedKeptAndDrawnFromTheNextFrame) {
     const ShadowCase& c = GetParam();
     const std::string group = w.GoToSettings(c.menu);
     ASSERT_FALSE(HasFailure());
-    const std::string kinds[] = {"None", "Hard", "Soft"};
+    const std::string kinds[] = {"Auto", "None", "Hard", "Soft"};
     for (const std::string& k : kinds)
         EXPECT_EQ(w.Shown(group + "Shadows" + k + "/Chosen"), k == c.start) << k;
+    EXPECT_EQ(w.Drawn().shadows, Drawn(c.start));
 
     ASSERT_TRUE(w.Tap(group + c.button));
     EXPECT_EQ(PlayerSettings::Current().shadows, c.kept);
@@ -144,22 +154,22 @@ TEST_P(ShadowChoice, IsTickedKeptAndDrawnFromTheNextFrame) {
     for (const std::string& k : kinds)
         EXPECT_EQ(w.Shown(group + "Shadows" + k + "/Chosen"), k == c.kept) << k;
     w.Frame();
-    EXPECT_EQ(w.Drawn().shadows, c.drawn);
+    EXPECT_EQ(w.Drawn().shadows, Drawn(c.kept));
 }
 
-// The game ships with "Soft", its finest, so each choice is drawn as chosen.
-INSTANTIATE_TEST_SUITE_P(Choices, ShadowChoice,
-                         ::testing::Values(ShadowCase{"MenuOff", "Menu", "Soft", "ShadowsNone",
-                                                      "None", LightShadows::None},
-                                           ShadowCase{"MenuHard", "Menu", "None", "ShadowsHard",
-                                                      "Hard", LightShadows::Hard},
-                                           ShadowCase{"MenuSoft", "Menu", "Hard", "ShadowsSoft",
-                                                      "Soft", LightShadows::Soft},
-                                           ShadowCase{"StateDrivenOff", "MenuScene", "Hard",
-                                                      "ShadowsNone", "None", LightShadows::None},
-                                           ShadowCase{"StateDrivenSoft", "MenuScene", "None",
-                                                      "ShadowsSoft", "Soft", LightShadows::Soft}),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ShadowChoice,
+    ::testing::Values(ShadowCase{"MenuOff", "Menu", "Soft", "ShadowsNone", "None"},
+                      ShadowCase{"MenuHard", "Menu", "None", "ShadowsHard", "Hard"},
+                      ShadowCase{"MenuSoft", "Menu", "Hard", "ShadowsSoft", "Soft"},
+                      // The first run's "Auto" overridden, and chosen back.
+                      ShadowCase{"MenuFromAuto", "Menu", "Auto", "ShadowsSoft", "Soft"},
+                      ShadowCase{"MenuAuto", "Menu", "Soft", "ShadowsAuto", "Auto"},
+                      ShadowCase{"StateDrivenOff", "MenuScene", "Hard", "ShadowsNone", "None"},
+                      ShadowCase{"StateDrivenSoft", "MenuScene", "None", "ShadowsSoft", "Soft"},
+                      ShadowCase{"StateDrivenFromAuto", "MenuScene", "Auto", "ShadowsNone", "None"},
+                      ShadowCase{"StateDrivenAuto", "MenuScene", "Soft", "ShadowsAuto", "Auto"}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 struct DistanceCase {
     const char* name;

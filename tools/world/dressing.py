@@ -27,7 +27,8 @@ def roads(dashes=True, edge="#e6d36b", surface=ASPHALT):
                     n += 1
                 s += 8
         # Edge lines stop where a crossing road begins and start again after it.
-        cuts = [-EXTENT] + [e for c in LINES for e in (c - ROAD_W / 2, c + ROAD_W / 2)] + [EXTENT]
+        # They also stop short of the road's far ends, whose end faces they would share.
+        cuts = [-EXTENT + 0.1] + [e for c in LINES for e in (c - ROAD_W / 2, c + ROAD_W / 2)] + [EXTENT - 0.1]
         spans = [(a, b) for a, b in zip(cuts[0::2], cuts[1::2]) if b - a > 0.5]
         for v in LINES:
             for side in (-1, 1):
@@ -59,8 +60,12 @@ def school(cx, cz, wall, yard, roof, village):
             box("Block", (0, 5, 0), (70, 10, 18), wall, solid=True),
             box("Roof", (0, 10.3, 0), (72, 0.6, 20), roof),
             box("Entrance", (0, 2.2, -9.05), (6, 4.4, 0.2), "#5d4037"),
-            box("Sign", (0, 8.0, -9.1), (16, 1.6, 0.2), "#1f3a93"),
-            box("SignText", (0, 8.0, -9.22), (13, 0.6, 0.05), "#f7e26b"),
+            box("Sign", (0, 8.3, -9.15), (14, 2.6, 0.2), "#ffffff", texture="sprites/world/school_sign.png"),
+            # Double doors with glass, a canopy and steps up to them.
+            box("DoorL", (-1.45, 1.6, -9.2), (2.7, 3.2, 0.1), "#2c3e50"),
+            box("DoorR", (1.45, 1.6, -9.2), (2.7, 3.2, 0.1), "#2c3e50"),
+            box("Canopy", (0, 4.6, -10.2), (8, 0.3, 2.4), "#7f8c8d"),
+            box("Step", (0, 0.12, -9.8), (8, 0.24, 1.4), "#bdc3c7"),
             obj("Clock", (0, 12.0, -8), children=[box("Tower", (0, 0, 0), (5, 5, 5), wall),
                                                   shape("Cylinder", "Face", (0, 0.6, -2.55), (3, 0.1, 3), WHITE,
                                                         rot=(90, 0, 0))]),
@@ -110,6 +115,7 @@ def city(rng):
                 for f in range(floors):
                     kids.append(box("Glass%d" % f, (0, -h / 2 + 4.4 + f * 3, 0),
                                     (sc[0] + 0.08, 1.1, sc[2] + 0.08), "#5b7690"))
+                kids += street_front(side, sc, color)
                 objs.append(obj("Building%d" % n, p, children=kids))
                 n += 1
                 pos += w
@@ -123,6 +129,30 @@ def city(rng):
     objs.append(obj("Lights", children=junction_lights([(1, 1), (1, 2), (2, 1), (2, 2)], "Themes/City/Lights/")))
     objs.append(street_lamps(rng))
     return obj("City", active=False, children=objs)
+
+
+def street_front(side, sc, color):
+    """The side of a city building that faces its street: piers that cut the bands of
+    glass into windows, and on the ground floor a door under a canopy. `side` is the
+    block edge the building stands on (0: -Z, 1: +X, 2: +Z, 3: -X). Few pieces: a city
+    has over a hundred buildings, and each piece is an object to cull and draw."""
+    w, h, d = (sc[0], sc[1], sc[2]) if side in (0, 2) else (sc[2], sc[1], sc[0])
+    out_dir = (-1, 1, 1, -1)[side]
+    along_x = side in (0, 2)
+
+    def part(name, t, y, st, sy, sn, n_off, colour):
+        off = out_dir * (d / 2 + n_off)
+        pos, scale = ((t, y, off), (st, sy, sn)) if along_x else ((off, y, t), (sn, sy, st))
+        return box(name, pos, scale, colour, shadows=False)
+
+    parts = []
+    k, t = 0, -w / 2 + 2.2
+    while t < w / 2 - 1.5:
+        parts.append(part("Pier%d" % k, t, 1.7, 0.5, h - 4.0, 0.2, 0.0, color))
+        k, t = k + 1, t + 4.4
+    parts.append(part("Door", 0.0, -h / 2 + 1.25, 1.6, 2.5, 0.16, 0.0, "#4a3628"))
+    parts.append(part("Canopy", 0.0, -h / 2 + 2.85, 2.6, 0.12, 1.2, 0.6, "#5d6d7e"))
+    return parts
 
 
 def tree(name, pos, rng, small=False):
@@ -146,6 +176,11 @@ def house(name, pos, rng, facing):
         box("WinL", (-2.6, 2.6, -3.52), (1.4, 1.2, 0.06), WINDOW),
         box("WinR", (2.6, 2.6, -3.52), (1.4, 1.2, 0.06), WINDOW),
         box("Chimney", (2.8, 6.0, 1.0), (0.7, 1.8, 0.7), "#8d6e63"),
+        # The gable ends under the two roof slopes, each half a ramp rising to the ridge.
+        obj("GableFront", (0, 5.325, -1.32), scale=(8.9, 1.85, 2.64), comps=[
+            {"type": "MeshRenderer", "mesh": "Wedge", "material": {"color": wall}}]),
+        obj("GableBack", (0, 5.325, 1.32), rot=(0, 180, 0), scale=(8.9, 1.85, 2.64), comps=[
+            {"type": "MeshRenderer", "mesh": "Wedge", "material": {"color": wall}}]),
     ])
 
 
@@ -163,10 +198,17 @@ def village(rng):
             w = size / strips
             objs.append(box("Field%d_%d" % (n, k), (cx - size / 2 + w * (k + 0.5), 0.03, cz), (w - 0.6, 0.04, size - 8),
                             FIELD[(k + bi + bj) % len(FIELD)], shadows=False))
+        placed = []
         for h in range(rng.choice([1, 2, 2, 3])):
             hx = cx + rng.uniform(-size / 2 + 12, size / 2 - 12)
             hz = cz + rng.choice([-1, 1]) * (size / 2 - 10)
-            objs.append(house("House%d_%d" % (n, h), (hx, 0, hz), rng, 0 if hz < cz else 180))
+            home = house("House%d_%d" % (n, h), (hx, 0, hz), rng, 0 if hz < cz else 180)
+            # Two farmhouses drawn on one spot would show each other's walls through
+            # their own; the second is left out (after its draws, so the rest of the
+            # village stays where it was).
+            if all(abs(hx - px) > 10 or hz != pz for px, pz in placed):
+                objs.append(home)
+                placed.append((hx, hz))
         for k in range(9):
             t = -size / 2 + 4 + k * (size - 8) / 8
             for (tx, tz) in ((cx + t, cz - size / 2 + 1.5), (cx - size / 2 + 1.5, cz + t)):
@@ -245,6 +287,9 @@ def outskirts_city(rng):
         d = EXTENT + rng.uniform(20, 45)
         w, h = rng.uniform(16, 26), rng.choice([20, 30, 40, 55])
         x, z = [(t, -d), (d, t), (t, d), (-d, t)][side]
+        # A little taller than any border block, and each a little taller than the
+        # next, so no two roofs share a height.
+        h += 0.4 + 0.05 * (k % 5)
         objs.append(box("Tower%d" % k, (x, h / 2, z), (w, h, w), rng.choice(BUILDING)))
     return obj("Skyline", children=objs)
 
@@ -262,15 +307,19 @@ def border_ring(rng, village):
         while t < d:
             w = min(step, d - t)
             mid = t + w / 2
+            # Neighbours overlap a little so no gap shows; every other one is a few
+            # centimetres deeper and taller, so where they overlap their faces are not in
+            # one plane.
+            grow = 0.06 * (k % 2)
             if village:
                 h = 1.4
                 parts = [box("Wall", (0, h / 2, 0), (w + 0.5, h, 1.2), "#8d8a80", solid=True),
-                         box("Hedge", (0, 2.6, 2.2), (w + 0.5, 5.2, 3.0), rng.choice(LEAF))]
+                         box("Hedge", (0, 2.6 + grow / 2, 2.2), (w + 0.5, 5.2 + grow, 3.0 + grow), rng.choice(LEAF))]
                 depth = 0
             else:
-                h = rng.choice([16, 20, 26, 32])
-                parts = [box("Block", (0, h / 2, 0), (w + 0.5, h, 12), rng.choice(BUILDING), solid=True),
-                         box("Glass", (0, h / 2, 0), (w + 0.6, 1.2, 12.1), "#5b7690")]
+                h = rng.choice([16, 20, 26, 32]) + grow
+                parts = [box("Block", (0, h / 2, 0), (w + 0.5, h, 12 + grow), rng.choice(BUILDING), solid=True),
+                         box("Glass", (0, h / 2, 0), (w + 0.6, 1.2, 12.1 + grow), "#5b7690")]
                 depth = 6
             pos, rot = [((mid, 0, -d - depth), 0), ((d + depth, 0, mid), 90), ((mid, 0, d + depth), 180),
                         ((-d - depth, 0, mid), 270)][side]

@@ -5,29 +5,47 @@ CHILD_ANIMATOR = {"type": "Animator", "controller": "Child"}
 SIGN = "sprites/bus/school_bus_sign.png"
 
 
+HAIR = ["#3b2a1a", "#1a1a1a", "#b8883a", "#6b3a1a", "#2a1a10"]
+SHOE = "#262626"
+
+
 def child_figure(name, pos, look, comps=None, active=None, rot=None):
-    """A child about 1.3 m tall. Limbs hang from their joints along -Y so the animator's
-    poses swing them; `look` picks skin and clothes from the palette."""
+    """A child about 1.3 m tall with a school bag, facing +Z. Limbs hang from their joints
+    along -Y so the animator's poses swing them; `look` picks skin, hair, clothes and bag
+    from the palette. Rounded parts are capsules and spheres, which the renderer draws
+    coarser when the child is small on screen."""
     skin = SKIN[look % len(SKIN)]
     shirt = CLOTHES[look % len(CLOTHES)]
-    trousers = CLOTHES[(look + 3) % len(CLOTHES)]
+    trousers = ["#2c3e70", "#4a4a4a", "#6d4c2f", "#1f2f4f"][look % 4]
+    bag = CLOTHES[(look + 2) % len(CLOTHES)]
+    hair = HAIR[look % len(HAIR)]
+
+    def arm(side, x):
+        return obj(side + "Arm", (x, 0.44, 0), children=[
+            shape("Capsule", "Sleeve", (0, -0.12, 0), (0.1, 0.13, 0.1), shirt),
+            shape("Capsule", "Forearm", (0, -0.33, 0), (0.085, 0.13, 0.085), skin)])
+
+    def leg(side, x):
+        return obj(side + "Leg", (x, 0, 0), children=[
+            shape("Capsule", "Leg", (0, -0.28, 0), (0.13, 0.28, 0.13), trousers),
+            shape("Box", "Shoe", (0, -0.58, 0.04), (0.13, 0.07, 0.22), SHOE, shadows=False)])
+
     parts = [
         obj("Hips", (0, 0.62, 0), children=[
+            shape("Box", "Shorts", (0, 0.0, 0), (0.32, 0.16, 0.2), trousers),
             obj("Body", (0, 0.0, 0), children=[
-                shape("Box", "Shirt", (0, 0.25, 0), (0.36, 0.46, 0.22), shirt),
-                shape("Box", "Bag", (0, 0.28, -0.16), (0.3, 0.34, 0.12), CLOTHES[(look + 1) % 6]),
+                shape("Capsule", "Shirt", (0, 0.25, 0), (0.34, 0.25, 0.22), shirt),
+                shape("Box", "Bag", (0, 0.27, -0.17), (0.28, 0.32, 0.13), bag),
                 obj("Head", (0, 0.5, 0), children=[
-                    shape("Sphere", "Face", (0, 0.13, 0), (0.26, 0.28, 0.26), skin),
-                    shape("Sphere", "Hair", (0, 0.2, -0.03), (0.27, 0.18, 0.26), "#3b2a1a")]),
-                obj("LeftArm", (-0.23, 0.45, 0), children=[
-                    shape("Box", "Sleeve", (0, -0.2, 0), (0.1, 0.42, 0.1), shirt)]),
-                obj("RightArm", (0.23, 0.45, 0), children=[
-                    shape("Box", "Sleeve", (0, -0.2, 0), (0.1, 0.42, 0.1), shirt)]),
+                    shape("Sphere", "Face", (0, 0.14, 0), (0.26, 0.28, 0.26), skin),
+                    shape("Sphere", "Hair", (0, 0.2, -0.025), (0.28, 0.2, 0.27), hair),
+                    shape("Box", "EyeL", (-0.055, 0.16, 0.12), (0.035, 0.045, 0.01), "#1a1a1a", shadows=False),
+                    shape("Box", "EyeR", (0.055, 0.16, 0.12), (0.035, 0.045, 0.01), "#1a1a1a", shadows=False)]),
+                arm("Left", -0.22),
+                arm("Right", 0.22),
             ]),
-            obj("LeftLeg", (-0.09, 0, 0), children=[
-                shape("Box", "Leg", (0, -0.3, 0), (0.13, 0.6, 0.13), trousers)]),
-            obj("RightLeg", (0.09, 0, 0), children=[
-                shape("Box", "Leg", (0, -0.3, 0), (0.13, 0.6, 0.13), trousers)]),
+            leg("Left", -0.085),
+            leg("Right", 0.085),
         ]),
     ]
     return obj(name, pos, rot=rot, comps=[dict(CHILD_ANIMATOR)] + (comps or []), children=parts,
@@ -69,6 +87,141 @@ def kids_group(name, n, from_side, to_target, look0, target_spots=None):
     return obj(name, active=False, children=kids)
 
 
+INTERIOR = "#5b6470"  # the cab's panels, as the driver sees them
+TRIM = "#2a2a2c"  # rubber seals, pillars and brackets
+
+
+def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
+    """The bus's body, cab and fittings, in the bus's own frame (+Z forward). Each shell
+    piece is a solid box seen from outside; from the driver's seat those shells face away
+    and vanish, so the cab's own panels, pillars and dashboard are separate pieces that
+    face the driver. No two faces of different colours share a plane: coplanar faces
+    fight for the depth buffer and show as stripes on large screens."""
+    half = L / 2
+    zf, zr = half - 1.1, -half + 0.15  # the passenger box's front and rear faces
+    eye = min(floor + 1.4, H - 0.9)  # the driver's eyes, so every bus has glass above them
+    belt = eye - 0.55  # the windows' sills: the driver sees the bonnet through the windscreen
+    win_top = H - 0.55
+    # The side walls end and the rounded roof begins; the roof rises no more than the band
+    # over the windows, so from the cab the band's underside hides the curve.
+    eave = H - 0.27
+    box_len = zf - zr
+    zc = (zf + zr) / 2
+    parts = []
+    add = parts.append
+    # The shell: the wall under the windows, one dark band of glass (seen from outside;
+    # from inside it faces away, so the driver sees out), the band over the windows and
+    # the roof's curve, a flattened cylinder whose lower half sits inside the walls.
+    add(shape("Box", "Body", (0, (floor - 0.1 + belt) / 2, zc), (W, belt - floor + 0.1, box_len), body))
+    add(shape("Box", "Glass", (0, (belt + win_top) / 2, zc), (W - 0.04, win_top - belt, box_len - 0.2), GLASS))
+    add(shape("Box", "Eave", (0, (win_top + eave) / 2, zc), (W, eave - win_top, box_len), body))
+    add(shape("Cylinder", "Roof", (0, eave, zc), (W - 0.04, box_len - 0.06, 2 * (H - eave)), body, rot=(90, 0, 0)))
+    add(shape("Box", "RoofHatch", (0, H + 0.02, zc - 0.6), (0.8, 0.08, 0.9), "#d0d0d0", shadows=False))
+    # The black skirt runs between the wheel wells: over a tyre its side would lie in the
+    # tyre's own plane.
+    well = wheel_r + 0.15
+    cuts = [zr - 0.2, rear_axle - well, rear_axle + well, front_axle - well, front_axle + well, half - 0.05]
+    for k, (z0, z1) in enumerate(zip(cuts[0::2], cuts[1::2])):
+        add(shape("Box", "Skirt%d" % k, (0, floor, (z0 + z1) / 2), (W + 0.02, 0.28, z1 - z0), BLACK, shadows=False))
+    # The bonnet in front of the windscreen, its grille, lamps and bumper.
+    bonnet_top = belt - 0.06
+    add(shape("Box", "Hood", (0, (floor - 0.1 + bonnet_top) / 2, (zf + half) / 2),
+              (W - 0.3, bonnet_top - floor + 0.1, half - zf), body))
+    add(shape("Box", "Grille", (0, (floor + bonnet_top) / 2, half + 0.01), (1.2, bonnet_top - floor - 0.3, 0.04),
+              "#333333"))
+    add(shape("Box", "Bumper", (0, floor - 0.05, half + 0.08), (W, 0.25, 0.18), BLACK))
+    add(shape("Box", "RearBumper", (0, floor - 0.05, zr - 0.12), (W, 0.25, 0.18), BLACK))
+    # Round wheel arches, dark, a little proud of the sides.
+    for tag, z in (("Front", front_axle), ("Rear", rear_axle)):
+        # Behind the tyres' outer faces, so the tyre stands in front of its dark well.
+        for side, x in (("L", -W / 2 - 0.004), ("R", W / 2 + 0.004)):
+            add(shape("Cylinder", "Arch%s%s" % (tag, side), (x, wheel_r, z), (wheel_r * 2 + 0.3, 0.006, wheel_r * 2 + 0.3),
+                      TRIM, rot=(0, 0, 90), shadows=False))
+    # Side windows: the pillars between panes, on each side; rub rails, the name.
+    n_win = max(4, int((box_len - 1.8) / 1.2))
+    pitch = (box_len - 1.6) / n_win
+    # Each rub rail is one piece through the body, showing on both sides (under the
+    # cab's floor, so the driver never sees it cross the cab).
+    add(shape("Box", "RailLow", (0, floor + 0.2, zc), (W + 0.03, 0.1, box_len - 0.02), stripe, shadows=False))
+    add(shape("Box", "Rail", (0, belt - 0.1, zc), (W + 0.03, 0.08, box_len - 0.02), stripe, shadows=False))
+    for side, sx in (("L", -1), ("R", 1)):
+        for i in range(n_win + 1):
+            z = zr + 0.3 + i * pitch
+            if sx > 0 and z > zf - 1.9:
+                break  # the door takes the front of the kerb side
+            add(shape("Box", "Post%s%d" % (side, i), (sx * (W / 2 - 0.05), (belt + win_top) / 2, z),
+                      (0.1, win_top - belt, 0.16), body, shadows=False))
+        add(shape("Box", "Name" + side, (sx * (W / 2 + 0.02), (floor + belt + 0.15) / 2, zc), (0.03, 0.24, 1.3),
+                  "#ffffff",
+                  texture=SIGN, shadows=False))
+    # The windscreen and its frame, seen from the seat: two corner pillars, a middle bar
+    # and a header. The pane is see-through.
+    add(shape("Box", "Windshield", (0, (belt + win_top) / 2, zf + 0.02), (W - 0.2, win_top - belt, 0.04),
+              GLASS + "60", shadows=False))
+    for side, sx in (("L", -1), ("R", 1)):
+        # Slim: from the seat the corner pillar is a thin frame two degrees wide, not a
+        # column behind the on-screen wheel.
+        add(shape("Box", "Pillar" + side, (sx * (W / 2 - 0.025), (belt + win_top) / 2, zf - 0.025),
+                  (0.05, win_top - belt, 0.05), TRIM, shadows=False))
+    add(shape("Box", "MidBar", (0, (belt + win_top) / 2, zf + 0.05), (0.06, win_top - belt, 0.02), TRIM,
+              shadows=False))
+    add(shape("Box", "Header", (0, win_top - 0.04, zf - 0.08), (W - 0.24, 0.08, 0.12), TRIM, shadows=False))
+    # The kerb-side door: two glass leaves in a dark frame, ahead of the first pillar.
+    door_z = half - 2.3
+    door_low = 2 * wheel_r + 0.17  # clear of the front tyre's arch
+    add(shape("Box", "Door", (W / 2 + 0.02, (door_low + win_top) / 2, door_z),
+              (0.03, win_top - door_low, 0.9), GLASS, shadows=False))
+    add(shape("Box", "DoorSplit", (W / 2 + 0.04, (door_low + win_top) / 2, door_z),
+              (0.02, win_top - door_low - 0.02, 0.05), TRIM, shadows=False))
+    # The rear: emergency door with its window, lamps, sign.
+    add(shape("Box", "RearDoor", (0, (floor + win_top) / 2, zr - 0.02), (1.0, win_top - floor - 0.1, 0.03),
+              "#e0a000", shadows=False))
+    add(shape("Box", "RearDoorPane", (0, (belt + win_top) / 2, zr - 0.04), (0.8, win_top - belt - 0.15, 0.02),
+              GLASS, shadows=False))
+    add(shape("Box", "RearStripe", (0, floor + 0.2, zr - 0.03), (W, 0.1, 0.04), stripe, shadows=False))
+    add(shape("Box", "RearSign", (0, H + 0.06, zr + 0.15), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN, shadows=False))
+    add(shape("Box", "SchoolSign", (0, H + 0.06, zf - 0.15), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN,
+              shadows=False))
+    for side, sx in (("L", -1), ("R", 1)):
+        add(shape("Box", "Headlight" + side, (sx * 0.8, floor + 0.45, half + 0.02), (0.32, 0.24, 0.04),
+                  "#fffbe0", emissive="#c8c090", shadows=False))
+        add(shape("Box", "Taillight" + side, (sx * 0.88, floor + 0.7, zr - 0.03), (0.3, 0.32, 0.04),
+                  "#c0392b", emissive="#601010", shadows=False))
+        add(shape("Box", "Warning" + side, (sx * 0.85, (win_top + eave) / 2, zf + 0.03), (0.26, 0.2, 0.06),
+                  "#e74c3c", emissive="#902020", shadows=False))
+        add(shape("Box", "RearWarning" + side, (sx * 0.85, (win_top + eave) / 2, zr - 0.03), (0.26, 0.2, 0.06),
+                  "#e74c3c", emissive="#902020", shadows=False))
+        # Mirrors on arms ahead of the front corners at the driver's eye height: seen at
+        # the edge of a wide screen above the on-screen wheel, never behind it.
+        mirror_top = eye + 0.19
+        add(shape("Box", "MirrorArm" + side, (sx * (W / 2 + 0.155), win_top - 0.1, zf + 0.07), (0.35, 0.04, 0.14),
+                  TRIM, shadows=False))
+        add(shape("Box", "Mirror" + side, (sx * (W / 2 + 0.33), mirror_top - 0.17, zf + 0.2), (0.06, 0.34, 0.2),
+                  BLACK, shadows=False))
+        add(shape("Box", "MirrorStem" + side, (sx * (W / 2 + 0.33), (mirror_top + win_top - 0.12) / 2, zf + 0.12),
+                  (0.03, win_top - 0.12 - mirror_top, 0.03), TRIM, shadows=False))
+    # The cab as the driver sees it: dashboard under the windscreen (the speed shows on
+    # the screen over it), side panels up to the sills, a floor and a ceiling, so the cab
+    # is closed and only the glass shows the street.
+    # Wall to wall, so no end of a side panel shows beside it.
+    add(shape("Box", "Dashboard", (0, belt - 0.03, zf - 0.3), (W - 0.06, 0.3, 0.5), "#3c3c40", shadows=False))
+    for side, sx in (("L", -1), ("R", 1)):
+        add(shape("Box", "CabSide" + side, (sx * (W / 2 - 0.08), (floor + belt + 0.06) / 2, zf - 1.42),
+                  (0.06, belt + 0.06 - floor, 2.7), INTERIOR, shadows=False))
+    add(shape("Box", "CabFloor", (0, belt + 0.01, zf - 1.6), (W - 0.2, 0.02, 2.2), "#2e3238", shadows=False))
+    add(shape("Box", "Ceiling", (0, win_top - 0.02, zf - 1.5), (W - 0.2, 0.02, 2.98), "#c8c4b8", shadows=False))
+    # Where the driver's eyes are: the cockpit view sits here.
+    add(obj("DriverSeat", (-0.55, eye, zf - 1.0), comps=[{"type": "CockpitSeat"}]))
+    # The stop sign folded against the driver's side: red disc in a white rim, the word
+    # as a white bar, on a dark hinge.
+    add(obj("StopArm", (-W / 2 - 0.06, belt - 0.2, zf - 1.6), children=[
+        shape("Cylinder", "Rim", (0.02, 0, 0), (0.56, 0.02, 0.56), WHITE, rot=(0, 0, 90), shadows=False),
+        shape("Cylinder", "Sign", (0, 0, 0), (0.5, 0.03, 0.5), "#c0392b", rot=(0, 0, 90)),
+        shape("Box", "Letters", (-0.02, 0, 0), (0.01, 0.1, 0.34), WHITE, shadows=False),
+        shape("Box", "Hinge", (0.02, 0, 0.32), (0.04, 0.12, 0.1), TRIM, shadows=False)]))
+    return parts
+
+
 def bus_prefab(spec, index):
     name, body, stripe, L, W, H, tune = spec
     half = L / 2
@@ -76,64 +229,17 @@ def bus_prefab(spec, index):
     front_axle = half - 1.5
     rear_axle = -half + (2.0 if L < 10 else 2.6)
     floor = 0.75
-    parts = []
-    parts.append(shape("Box", "Body", (0, floor + (H - floor) / 2 - 0.1, -0.3), (W, H - floor - 0.2, L - 1.6), body))
-    parts.append(shape("Box", "Roof", (0, H - 0.15, -0.3), (W - 0.15, 0.2, L - 1.9), body))
-    parts.append(shape("Box", "RoofVent", (0, H - 0.02, -0.8), (0.9, 0.12, 1.1), "#d0d0d0"))
-    parts.append(shape("Box", "Hood", (0, floor + 0.55, half - 0.8), (W - 0.25, 1.1, 1.6), body))
-    parts.append(shape("Box", "Skirt", (0, floor, 0), (W + 0.02, 0.28, L), BLACK))
-    side_z0 = -half + 1.0
-    n_win = max(4, int((L - 3.2) / 1.35))
-    for side, x in (("L", -W / 2 - 0.01), ("R", W / 2 + 0.01)):
-        parts.append(shape("Box", "Stripe" + side, (x, floor + 0.75, -0.3), (0.03, 0.12, L - 1.6), stripe))
-        parts.append(shape("Box", "StripeLow" + side, (x, floor + 1.15, -0.3), (0.03, 0.08, L - 1.6), stripe))
-        for i in range(n_win):
-            z = side_z0 + 0.6 + i * 1.35
-            parts.append(shape("Box", "Window%s%d" % (side, i), (x, H - 0.75, z), (0.04, 0.72, 1.08), GLASS))
-        parts.append(shape("Box", "Name" + side, (x * 1.004, floor + 0.96, -0.3), (0.03, 0.28, 1.5), "#ffffff",
-                           texture=SIGN))
-    zf, zr = half - 1.1, -half + 0.5  # the body's front and rear faces
-    # See-through, so the cockpit view looks out of it; the dashboard and the pillars
-    # inside frame the view.
-    parts.append(shape("Box", "Windshield", (0, H - 0.85, zf + 0.02), (W - 0.3, 1.0, 0.04), GLASS + "60"))
-    parts.append(shape("Box", "Dashboard", (0, H - 1.2, zf - 0.3), (W - 0.2, 0.3, 0.5), "#4a4a4e"))
-    parts.append(shape("Box", "Gauges", (-0.55, H - 1.04, zf - 0.4), (0.7, 0.04, 0.25), "#101010",
-                       emissive="#203040"))
-    for side, x in (("L", -W / 2 + 0.1), ("R", W / 2 - 0.1)):
-        parts.append(shape("Box", "Pillar" + side, (x, H - 0.85, zf - 0.06), (0.16, 1.1, 0.12), "#1e1e1e"))
-    parts.append(shape("Box", "Header", (0, H - 0.3, zf - 0.06), (W - 0.2, 0.12, 0.12), "#1e1e1e"))
-    parts.append(shape("Box", "RearWindow", (0, H - 0.85, zr - 0.02), (W - 0.6, 0.7, 0.04), GLASS))
-    parts.append(shape("Box", "RearDoor", (0, floor + 0.95, zr - 0.02), (1.0, 1.3, 0.03), "#e0a000"))
-    parts.append(shape("Box", "RearStripe", (0, floor + 0.75, zr - 0.025), (W, 0.12, 0.03), stripe))
-    parts.append(shape("Box", "RearSign", (0, H + 0.12, zr + 0.05), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN))
-    parts.append(shape("Box", "Door", (W / 2 + 0.02, floor + 0.95, half - 2.3), (0.03, 1.9, 0.9), GLASS))
-    parts.append(shape("Box", "Grille", (0, floor + 0.5, half + 0.01), (1.3, 0.55, 0.04), "#333333"))
-    parts.append(shape("Box", "Bumper", (0, floor - 0.05, half + 0.08), (W, 0.25, 0.18), BLACK))
-    parts.append(shape("Box", "RearBumper", (0, floor - 0.05, -half - 0.08), (W, 0.25, 0.18), BLACK))
-    parts.append(shape("Box", "SchoolSign", (0, H + 0.12, zf - 0.05), (2.0, 0.38, 0.06), "#ffffff", texture=SIGN))
-    for side, x in (("L", -0.8), ("R", 0.8)):
-        parts.append(shape("Box", "Headlight" + side, (x, floor + 0.7, half + 0.02), (0.32, 0.24, 0.04),
-                           "#fffbe0", emissive="#c8c090"))
-        parts.append(shape("Box", "Taillight" + side, (x * 1.1, floor + 0.7, zr - 0.03), (0.3, 0.32, 0.04),
-                           "#c0392b", emissive="#601010"))
-        parts.append(shape("Box", "Warning" + side, (x * 1.1, H - 0.25, zf + 0.03), (0.26, 0.2, 0.06),
-                           "#e74c3c", emissive="#902020"))
-        parts.append(shape("Box", "RearWarning" + side, (x * 1.1, H - 0.25, zr - 0.03), (0.26, 0.2, 0.06),
-                           "#e74c3c", emissive="#902020"))
-        parts.append(shape("Box", "Mirror" + side, (x * 1.75, H - 1.2, zf - 0.2), (0.08, 0.45, 0.2), BLACK))
-    # Where the driver's eyes are: the cockpit view sits here.
-    parts.append(obj("DriverSeat", (-0.55, H - 0.85, zf - 1.3), comps=[{"type": "CockpitSeat"}]))
-    # The stop-sign arm folded against the driver's side.
-    parts.append(obj("StopArm", (-W / 2 - 0.06, floor + 1.2, half - 2.6), rot=(0, 0, 90), children=[
-        shape("Cylinder", "Sign", (0, 0, 0), (0.55, 0.04, 0.55), "#c0392b"),
-        shape("Box", "Letters", (0, -0.03, 0), (0.35, 0.02, 0.1), WHITE)]))
+    parts = bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor)
     wheels = []
     for tag, z, steer in (("Front", front_axle, True), ("Rear", rear_axle, False)):
         for side, x in (("Left", -W / 2 + 0.2), ("Right", W / 2 - 0.2)):
             wheels.append(obj(tag + side, (x, wheel_r, z), children=[
+                # Turned a quarter about Z, the tyre's local +Y points to world -X: the hub
+                # stands out on the side facing away from the bus.
                 obj("Tyre", rot=(0, 0, 90), scale=(wheel_r * 2, 0.42, wheel_r * 2),
                     comps=[mesh("Cylinder", "#141414")], children=[
-                        shape("Cylinder", "Hub", (0, 0.03 if x > 0 else -0.03, 0), (0.55, 1.0, 0.55), "#9aa0a6")])]))
+                        shape("Cylinder", "Hub", (0, -0.04 if x > 0 else 0.04, 0), (0.62, 1.0, 0.62), "#b4b9be",
+                              shadows=False)])]))
     # Boarding children come from the kerb (+X) side to the door; leaving ones walk to
     # the kerb. Odd and even levels use their own groups with different faces.
     door = (W / 2 + 0.5, 0, half - 2.3)
@@ -231,7 +337,8 @@ def traffic_light(name, pos, heading, mypos, timer, yellow=False, lane_width=7.0
                 {"type": "BoxCollider", "size": [lane_width - 0.4, 1.2, 0.3]}, {"type": "Crossline"}],
                 children=[shape("Box", "Paint", (0, -0.58, 0), (lane_width - 0.4, 0.02, 0.5), "#e03030",
                                 shadows=False)]),
-            shape("Box", "StopPaint", (0, 0.025, -0.5), (lane_width - 0.4, 0.02, 0.4), WHITE, shadows=False),
+            # Over the lane's edge line (its top is at 0.034), not a millimetre from it.
+            shape("Box", "StopPaint", (0, 0.03, -0.5), (lane_width - 0.4, 0.02, 0.4), WHITE, shadows=False),
             trigger("Zone", (0, 1.0, -7.0), (lane_width - 0.4, 2.0, 12.0), tag="SignalTrigger"),
         ])
 
@@ -243,7 +350,8 @@ def checkpoint(name, pos, heading, width, base=""):
         shape("Cylinder", "PostL", (-half, 2.5, 0), (0.35, 5.0, 0.35), "#f39c12", emissive="#603000"),
         shape("Cylinder", "PostR", (half, 2.5, 0), (0.35, 5.0, 0.35), "#f39c12", emissive="#603000"),
         shape("Box", "Banner", (0, 5.2, 0), (width + 0.4, 0.9, 0.25), "#27ae60", emissive="#0c4020"),
-        shape("Box", "Strip", (0, 0.025, 0), (width, 0.02, 1.2), "#2ecc71", emissive="#105020", shadows=False),
+        # Above the lane dashes (their tops are at 0.035), not in their plane.
+        shape("Box", "Strip", (0, 0.032, 0), (width, 0.02, 1.2), "#2ecc71", emissive="#105020", shadows=False),
         obj("Arrow", (0, 6.8, 0), comps=[{"type": "ArrowMArk", "go_arrow": ref(base + name + "/Arrow/Cone"),
                                           "Delay": 0.4}],
             children=[shape("Cone", "Cone", (0, 0, 0), (1.0, 1.4, 1.0), "#2ecc71", rot=(180, 0, 0),
@@ -301,9 +409,17 @@ def line_gate(name, pos, heading, width, tag, color):
 
 
 def bus_stop_sign(pos, heading):
+    """A bus stop on the kerb: the flag on its pole, turned to face the buses coming along
+    the road, and an open-fronted shelter with a bench, its back to the pavement."""
+    glass = "#aed6f1"
     return obj("Sign", pos, rot=(0, heading, 0), children=[
-        shape("Cylinder", "Pole", (0, 1.4, 0), (0.12, 2.8, 0.12), "#555555"),
-        shape("Box", "Plate", (0, 2.9, 0), (0.06, 0.7, 0.7), "#2e86c1"),
-        shape("Box", "Shelter", (1.0, 1.2, 2.0), (1.2, 2.4, 3.0), "#aed6f1"),
-        shape("Box", "ShelterRoof", (1.0, 2.45, 2.0), (1.5, 0.1, 3.4), "#5d6d7e"),
+        shape("Cylinder", "Pole", (0, 1.5, 0), (0.1, 3.0, 0.1), "#555555"),
+        shape("Box", "Plate", (0, 3.1, 0), (0.62, 0.62, 0.05), "#ffffff", texture="sprites/world/bus_stop.png"),
+        shape("Box", "Back", (1.6, 1.2, 2.0), (0.06, 2.2, 3.0), glass),
+        shape("Box", "SideNear", (1.0, 1.2, 0.53), (1.2, 2.2, 0.06), glass),
+        shape("Box", "SideFar", (1.0, 1.2, 3.47), (1.2, 2.2, 0.06), glass),
+        shape("Box", "ShelterRoof", (1.0, 2.35, 2.0), (1.5, 0.1, 3.4), "#5d6d7e"),
+        shape("Box", "Bench", (1.3, 0.5, 2.0), (0.45, 0.08, 2.4), "#8d6e63", shadows=False),
+        shape("Box", "BenchLegNear", (1.3, 0.25, 1.0), (0.4, 0.42, 0.06), "#555555", shadows=False),
+        shape("Box", "BenchLegFar", (1.3, 0.25, 3.0), (0.4, 0.42, 0.06), "#555555", shadows=False),
     ])

@@ -40,10 +40,15 @@ def image(name, pos, size, sprite=None, color=None, raycast=False, children=None
     return o
 
 
-def text(name, pos, size, value, font=40, color=WHITE, bold=False, align="MiddleCenter", anchor=C):
+def text(name, pos, size, value, font=40, color=WHITE, bold=False, align="MiddleCenter", anchor=C, fit=False,
+         min_font=None):
     t = {"type": "Text", "text": value, "fontSize": font, "color": color, "alignment": align}
     if bold:
         t["fontStyle"] = "Bold"
+    if fit or min_font:
+        # Shrinks a long line (a level's own task words) rather than spill out of its box.
+        t["bestFit"] = True
+        t["minFontSize"] = min_font or max(10, font * 2 // 3)
     return {"name": name, "components": [rect(pos, size, anchor), t]}
 
 
@@ -56,8 +61,11 @@ def button(name, pos, size, handler, method, arg=None, icon=None, label=None, co
         s = min(size) * 0.62
         children.append(image("Icon", (0, 0 if not label else 8), (s, s), sprite=icon, color=WHITE))
     if label:
-        children.append(text("Label", (0, 0 if not icon else -size[1] * 0.36), (size[0], 40), label,
-                             font=30 if icon else 36, bold=True))
+        # A line of DejaVu needs 1.17 times its size in height.
+        font = 30 if icon else 36
+        box = (size[0] - 10, size[1] if not icon else 40)
+        children.append(text("Label", (0, 0 if not icon else -size[1] * 0.36), box, label, font=font, bold=True,
+                             fit=not icon))
     return image(name, pos, size, sprite="ui/button", color=color or [0.98, 0.7, 0.1, 1], raycast=True,
                  sliced=True, children=children, anchor=anchor,
                  extra=[{"type": "Button", "onClick": [call]}])
@@ -75,7 +83,7 @@ def gear_button(name, pos, icon, color, sprite, anchor=C):
                  extra=[{"type": "Button", "onClick": [call]}])
 
 
-PAGE_Y = -50
+PAGE_Y = -70  # 640 units of page fit under the task line of a 21:9 screen (935 high)
 
 
 def page(name, title, size, content, bg_color=WHITE, extra=None):
@@ -88,10 +96,9 @@ def page(name, title, size, content, bg_color=WHITE, extra=None):
     # Pages sit a little low, clear of the clock and the task line above them.
     for o in objs[1:]:
         o["components"][0]["anchoredPosition"][1] += PAGE_Y
-    # The words are there the moment the page opens (a page never opens empty); the
-    # buttons and pictures pop in after the panel.
-    pop = [ref(name + "/" + c["name"]) for c in objs[2:]
-           if not any(comp["type"] == "Text" for comp in c["components"])]
+    # Everything on the panel, words included, pops in once the panel is there: a title
+    # drawn before its panel would stand bare over the world.
+    pop = [ref(name + "/" + c["name"]) for c in objs[2:]]
     return {"name": name, "active": False,
             "components": [stretch(),
                            {"type": "PopUpAnimationEffects", "BG_panel": ref(name + "/BG"), "PopUpObjects": pop}]
@@ -109,26 +116,27 @@ def hud_prefab():
         text("CoinsLabel", (-150, -100), (300, 60), "Coins", font=40),
         text("Coins", (150, -100), (300, 60), "0", font=48, color=GOLD, bold=True),
         image("CoinIcon", (330, -100), (60, 60), sprite="icons/coin", color=WHITE),
-        hud_button("Home", (-260, -230), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Retry", (0, -230), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Next", (260, -230), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1]),
+        hud_button("Home", (-260, -230), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
+        hud_button("Retry", (0, -230), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1], label="Retry"),
+        hud_button("Next", (260, -230), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1], label="Next"),
     ], extra=[{"type": "LevelStars", "stars": [ref("%s/Star%d" % (lc, i), "Image") for i in (1, 2, 3)],
                "earned": "icons/star", "empty": "icons/star_empty"}])
     failed = page("LevelFailedPage", "Level Failed", (900, 600), [
-        text("Reason", (0, 60), (800, 80), "Mind the clock and the traffic, and try again.", font=40),
-        hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1]),
+        text("Reason", (0, 50), (820, 130), "Mind the clock and the traffic, and try again.", font=38),
+        hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
+        hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1], label="Retry"),
         hud_button("More", (240, -170), (200, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
     ])
     pause = page("PausePage", "Paused", (900, 560), [
-        hud_button("Resume", (0, 50), (360, 130), "Resume", "icons/play", color=[0.15, 0.7, 0.3, 1]),
-        hud_button("Retry", (-240, -140), (160, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("Home", (-80, -140), (160, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1]),
-        hud_button("SoundOn", (80, -140), (160, 130), "SoundOn", "icons/sound_on", color=[0.2, 0.55, 0.9, 1]),
+        hud_button("Resume", (0, 50), (360, 130), "Resume", "icons/play", color=[0.15, 0.7, 0.3, 1], label="Resume"),
+        hud_button("Retry", (-240, -140), (160, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1], label="Retry"),
+        hud_button("Home", (-80, -140), (160, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
+        hud_button("SoundOn", (80, -140), (160, 130), "SoundOn", "icons/sound_on", color=[0.2, 0.55, 0.9, 1],
+                   label="Sound"),
         hud_button("More", (240, -140), (160, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
     ])
     instruction = page("InstructionPage", "Your Task", (1150, 620), [
-        text("Message", (0, 30), (1000, 300), "Drive the children safely.", font=40),
+        text("Message", (0, 25), (1040, 330), "Drive the children safely.", font=40, min_font=24),
         button("Close", (0, -205), (320, 120), "UI_handlerScript", "OnButtonclick", arg="Close",
                label="Let's go!", color=[0.15, 0.7, 0.3, 1]),
     ])
@@ -160,17 +168,23 @@ def hud_prefab():
                                 "_Tutorialtext": ref("TutorialPanel/HintBox/Hint", "Text")},
                                {"type": "PopUpAnimationEffects", "PopUpObjects": []}],
                 "children": arrows + [
-                    image("HintBox", (0, 120), (900, 150), sprite="ui/panel", color=PANEL, sliced=True, children=[
-                        text("Hint", (0, 0), (860, 120), " Steer to Move Around", font=44, bold=True)]),
-                    button("OK", (0, -20), (220, 110), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
+                    # The OK button sits inside the hint's box, under the words.
+                    # Low enough to leave the follow gauge under the clock in view at 21:9.
+                    image("HintBox", (0, 30), (900, 270), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                        text("Hint", (0, 55), (860, 120), " Steer to Move Around", font=44, bold=True, min_font=28)]),
+                    button("OK", (0, -35), (220, 100), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
                            color=[0.15, 0.7, 0.3, 1], target="TutorialPanel"),
                 ]}
     needle_bar = image("AIfollowBar", (0, -262), (640, 44), sprite="ui/bar_back", color=WHITE, sliced=True,
                        tag="NeedleBar", active=False, anchor=TC, children=[
                            image("Needle", (0, 0), (14, 66), color=[0.9, 0.15, 0.1, 1]),
                            image("Ideal", (0, 0), (120, 30), color=[0.2, 0.8, 0.3, 0.6]),
-                           text("Near", (-380, 0), (120, 44), "Near", font=28),
-                           text("Far", (380, 0), (120, 44), "Far", font=28)])
+                           # Each word on a dark tab of its own: the village sky behind
+                           # the bar is almost white.
+                           image("NearTab", (-385, 0), (130, 48), sprite="ui/panel", color=PANEL, sliced=True,
+                                 children=[text("Near", (0, 0), (120, 44), "Near", font=28, bold=True)]),
+                           image("FarTab", (385, 0), (130, 48), sprite="ui/panel", color=PANEL, sliced=True,
+                                 children=[text("Far", (0, 0), (120, 44), "Far", font=28, bold=True)])])
     # The traffic-light warning differs in shape as well as colour, and says what it means.
     red = image("RedSignal", (-262, -85), (110, 110), sprite="ui/octagon", color=[0.9, 0.12, 0.1, 1],
                 active=False, anchor=TR, children=[
@@ -218,6 +232,7 @@ def hud_prefab():
         "go_Levelcompleted": ref(lc), "mtMyscore": ref(lc + "/Score", "Text"),
         "mtBestScore": ref(lc + "/Coins", "Text"),
         "_goStar1": ref(lc + "/Star1"), "_goStar2": ref(lc + "/Star2"), "_goStar3": ref(lc + "/Star3"),
+        "_FailReason": ref("LevelFailedPage/Reason", "Text"),
     }
     return {"name": "HUD", "components": [{"type": "Canvas"}, handler], "children": hud_children}
 
@@ -228,7 +243,10 @@ def camera_rig(clear):
             "components": [{"type": "CamaraSettings", "gPivot": ref("CamaraParent/Pivot"),
                             "gParentCAm": ref("CamaraParent"), "CockpitView": ref("CockpitCanvas/CockpitView", "Image"),
                             "go_Mirror": ref("CockpitCanvas/Mirror")},
-                           {"type": "FollowCameraRig", "positionDamping": 12, "headingDamping": 5}],
+                           {"type": "FollowCameraRig", "positionDamping": 12, "headingDamping": 5},
+                           # Following a car: a higher chase view sees it over the roof.
+                           {"type": "TailingChaseView", "chase": ref("CamaraParent/gTPS"),
+                            "position": [0, 8.0, -15.5], "eulerAngles": [19, 0, 0]}],
             "children": [
                 obj("Pivot", (0, 5.5, -15), rot=(14, 0, 0), comps=[
                     # Looking round from the driver's seat: only the cockpit view turns it on.
@@ -253,15 +271,17 @@ def camera_rig(clear):
 
 def cockpit_canvas():
     # Under the car controls (which the cockpit view raises to 1), over the scene: the
-    # dashboard strip with the speed, and the mirror under the pause button.
+    # speed in a small box between the wheel and the pedals (the bus's own dashboard is
+    # the rest), and the mirror under the pause button.
     return {"name": "CockpitCanvas", "components": [
         {"type": "Canvas", "sortingOrder": 0},
         {"type": "Speedometer", "speedText": ref("CockpitCanvas/CockpitView/Speed", "Text"),
          "shownWith": ref("CockpitCanvas/CockpitView", "Image")}], "children": [
         {"name": "CockpitView", "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-             "anchoredPosition": [0, 0], "sizeDelta": [0, 120]},
-            {"type": "Image", "color": [0.1, 0.1, 0.11, 0.85], "enabled": False, "raycastTarget": False}],
+            {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+             "anchoredPosition": [0, 16], "sizeDelta": [320, 96]},
+            {"type": "Image", "sprite": "ui/panel", "imageType": "Sliced", "color": [0.06, 0.07, 0.09, 0.85],
+             "enabled": False, "raycastTarget": False}],
          "children": [text("Speed", (0, 0), (300, 80), "0 km/h", font=48, color=GOLD, bold=True)]},
         {"name": "Mirror", "tag": "gMirror", "active": False, "components": [
             rect((24 + 190, -(176 + 60)), (380, 120), anchor=TL),
@@ -341,13 +361,18 @@ def minimap(levels):
     return {"name": "MiniMapCanvas", "components": [{"type": "Canvas", "sortingOrder": -1}], "children": [
         {"name": "MiniMap", "components": [
             rect((-(24 + MAP_SIZE / 2), -(176 + MAP_SIZE / 2)), (MAP_SIZE, MAP_SIZE), anchor=(1, 1)),
-            {"type": "MiniMap", "mf_zoomLevel": MAP_ZOOM},
+            # The frame's rim reaches 12 units in and its opening has 20-unit corners
+            # (map/frame at the canvas's scale): markers stay inside the opening.
+            {"type": "MiniMap", "mf_zoomLevel": MAP_ZOOM, "mf_frameInset": 12, "mf_frameCorner": 20},
             {"type": "MapHandler", "_TargetPrefab": ref(root + "/Template"),
              "_PlayerUI": ref(root + "/Player"), "_BaseUI": ref(root + "/Base"),
              "_parentTransform": ref(root + "/Markers"),
              "_UIObjectsIndicatingEnemies": [ref(root + "/Markers/" + m["name"]) for m in markers]}],
          "children": [
              image("Base", (0, 0), (MAP_SIZE, MAP_SIZE), sprite="map/frame", color=WHITE, sliced=True),
+             # The map's picture fills the frame's opening only: its square corners end
+             # under the rim instead of poking out past the frame's rounded corners.
+             {"name": "View", "components": [rect((0, 0), (MAP_SIZE - 24, MAP_SIZE - 24))]},
              {"name": "Markers", "components": [rect((0, 0), (0, 0))], "children": markers},
              {"name": "Player", "components": [
                  rect((0, 0), (30, 30)),
@@ -365,4 +390,4 @@ def map_camera():
         {"type": "Camera", "fieldOfView": MAP_FOV, "nearClipPlane": 1.0, "farClipPlane": MAP_HEIGHT + 20,
          "depth": 1, "clearColor": "#55606a"},
         {"type": "minimapcamara", "mfCamraHeight": MAP_HEIGHT, "_mfSpeed": 12,
-         "_viewRect": ref("MiniMapCanvas/MiniMap/Base")}]}
+         "_viewRect": ref("MiniMapCanvas/MiniMap/View")}]}

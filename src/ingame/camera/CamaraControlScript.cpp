@@ -1,7 +1,7 @@
 #include "ingame/camera/CamaraControlScript.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/input/Input.h"
 
 namespace sr {

@@ -7,15 +7,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/FollowCameraRig.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace sr {
-
-SR_STATIC_RESET(CamaraSettings::Instance.reset(); PassengerCamera::Current.reset())
 
 namespace {
 
@@ -55,8 +53,8 @@ void CamaraSettings::Describe(TypeInfo<CamaraSettings>& t) {
 }
 
 void CamaraSettings::Awake() {
-    Instance = this;
-    Current = this;
+    Instance.Take(this);
+    Current.Take(this);
     FindMarker(gFPS, "gFPS");
     FindMarker(gTPS, "gTPS");
     FindMarker(gTopViewCamera, "TopViewCamera");
@@ -69,16 +67,13 @@ void CamaraSettings::Awake() {
 void CamaraSettings::Start() {
     // The level enters play at creation, so this first toggle opens every level in the
     // third-person view.
-    Invoke("ChangeCamaraFunction", 0.001f);
+    Invoke(&CamaraSettings::ChangeCamaraFunction, 0.001f);
     if (LevelManagerScript* lm = LevelManagerScript::Instance.get())
         if (GameObject* car = lm->_goPlayerCar.get())
             if (auto* vc = car->GetComponent<VehicleController>()) mscript_RCCref = vc;
 }
 
-void CamaraSettings::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
-    if (Current.get() == this) Current.reset();
-}
+void CamaraSettings::OnDestroy() {}
 
 void CamaraSettings::ChangeCamaraFunction() {
     if (StaticVAriables::mGameState != eGAME_STATE::GamePlay) return;

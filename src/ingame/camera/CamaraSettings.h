@@ -6,6 +6,7 @@
 #include "gameplay/GameEnums.h"
 #include "gameplay/PassengerCamera.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -20,7 +21,7 @@ class CamaraSettings : public PassengerCamera {
   public:
     static void Describe(TypeInfo<CamaraSettings>& t);
 
-    static inline ObjPtr<CamaraSettings> Instance;  // the live view switcher
+    static inline LiveInstance<CamaraSettings> Instance;  // the live view switcher
 
     ObjPtr<GameObject> gPivot;          // the camera pivot; carries the free-look control
     ObjPtr<GameObject> gParentCAm;      // carries the follow rig

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/render/Camera.h"
 
 namespace sr {

@@ -7,13 +7,11 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
 namespace sr {
-
-SR_STATIC_RESET(CameraTouchMovementControl::Instance.reset())
 
 void CameraTouchMovementControl::Describe(TypeInfo<CameraTouchMovementControl>& t) {
     t.field("isSingleTouchEnabled", &CameraTouchMovementControl::isSingleTouchEnabled)
@@ -43,7 +41,7 @@ void CameraTouchMovementControl::RecordCamera() {
 }
 
 void CameraTouchMovementControl::Awake() {
-    Instance = this;
+    Instance.Take(this);
     Transform* t = transform();
     if (t->childCount() > 0) _cameraObj = t->GetChild(0)->gameObject();
     if (Camera* cam = Camera::main()) cam->layerCullDistances = CullDistances();
@@ -57,10 +55,6 @@ void CameraTouchMovementControl::Start() {
     touchLeftLimit = static_cast<float>(w / 4);
     touchRightLimit = static_cast<float>(w - w / 4);
     RecordCamera();
-}
-
-void CameraTouchMovementControl::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
 }
 
 void CameraTouchMovementControl::Update() {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/EnumTable.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
@@ -22,7 +23,7 @@ class CameraTouchMovementControl : public Behaviour {
   public:
     static void Describe(TypeInfo<CameraTouchMovementControl>& t);
 
-    static inline ObjPtr<CameraTouchMovementControl> Instance;  // the live control
+    static inline LiveInstance<CameraTouchMovementControl> Instance;  // the live control
 
     bool isSingleTouchEnabled = false;     // a drag that began in the middle strip goes on
     bool isMultiTouchEnabled = false;      // both of two touches in the middle strip
@@ -43,7 +44,6 @@ class CameraTouchMovementControl : public Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // The per-layer culling table this control gives the main camera.
     static std::array<float, 32> CullDistances();

@@ -3,7 +3,7 @@
 #include "gameplay/LevelManagerScript.h"
 #include "ingame/camera/CameraTouchMovementControl.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace sr {

@@ -3,7 +3,7 @@
 #include "gameplay/LevelManagerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ElementViewport.h"
 

@@ -12,12 +12,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
-
-SR_STATIC_RESET(CarSelection::instance.reset())
 
 namespace {
 
@@ -59,15 +57,11 @@ bool CarSelection::IsOpen(int bus) {
 }
 
 void CarSelection::Start() {
-    instance = this;
+    instance.Take(this);
     CurIndex = StoredProgress::ReadOrStore(PrefKeys::SelectedCar, 1, kBusCount, 1);
     Prefs::SetString(PrefKeys::CarUnlocked(1), PrefKeys::True);
     UpdateCars();
     KitDoor::Run(PageType::Upgrade);
-}
-
-void CarSelection::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void CarSelection::UpdateCars() {
@@ -98,18 +92,20 @@ void CarSelection::UpdateIndex(bool next) {
 
 void CarSelection::BuyCar() {
     const size_t i = static_cast<size_t>(CurIndex - 1);
-    if (i >= CarPrices.size() || IsOpen(CurIndex) || CurIndex == kShareBus) return;
+    if (i >= CarPrices.size() || CurIndex == kShareBus) return;
     const int price = CarPrices[i];
     const int bus = CurIndex;
-    if (price < 0 || !Coins::Spend(price, [bus] {
-            Prefs::SetString(PrefKeys::CarUnlocked(bus), PrefKeys::True);
-        }))
-        return;
+    // Another game on the same save file may have bought it since the page looked: the
+    // look that counts is the one inside the purchase.
+    const bool bought = Coins::Spend(
+        price, [bus] { Prefs::SetString(PrefKeys::CarUnlocked(bus), PrefKeys::True); },
+        [bus] { return IsOpen(bus); });
+    if (!bought && !IsOpen(bus)) return;
     UpdateCars();
     if (MenuManager* m = MenuManager::instance.get()) m->RefreshCoins();
 }
 
-void CarSelection::ShareToUnlock() { Invoke("UnlockCar", 1.0f); }
+void CarSelection::ShareToUnlock() { Invoke(&CarSelection::UnlockCar, 1.0f); }
 
 void CarSelection::UnlockCar() {
     Prefs::SetString(PrefKeys::CarUnlocked(kShareBus), PrefKeys::True);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -18,7 +19,7 @@ class CarSelection : public Behaviour {
   public:
     static void Describe(TypeInfo<CarSelection>& t);
 
-    static inline ObjPtr<CarSelection> instance;
+    static inline LiveInstance<CarSelection> instance;
     static constexpr int kBusCount = 10;
     // The bus that opens by sharing instead of by coins.
     static constexpr int kShareBus = 2;
@@ -39,7 +40,6 @@ class CarSelection : public Behaviour {
     ObjPtr<GameObject> NextButton;
 
     void Start() override;
-    void OnDestroy() override;
 
     void UpdateCars();
     void UpdateIndex(bool next);

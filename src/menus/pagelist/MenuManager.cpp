@@ -9,12 +9,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
 
-SR_STATIC_RESET(MenuManager::instance.reset(); MenuManager::DefaultMenu = Menu::MainMenu)
+SR_STATIC_RESET(MenuManager::DefaultMenu = Menu::MainMenu)
 
 void MenuManager::Describe(TypeInfo<MenuManager>& t) {
     t.field("AllMenus", &MenuManager::AllMenus)
@@ -34,7 +34,7 @@ void MenuManager::Start() {
                            ? Menu::LevelSelection
                            : DefaultMenu;
     ShowMenu(static_cast<int>(first));
-    instance = this;
+    instance.Take(this);
     RefreshCoins();
     KitDoor::Run(PageType::Menu);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "shared/MenuPage.h"
 
@@ -19,7 +20,7 @@ class MenuManager : public Behaviour {
   public:
     static void Describe(TypeInfo<MenuManager>& t);
 
-    static inline ObjPtr<MenuManager> instance;
+    static inline LiveInstance<MenuManager> instance;
     // The page shown when the scene starts (set from outside the menu through MenuPage).
     static inline Menu& DefaultMenu = MenuPage::DefaultMenu;
 

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -19,7 +19,7 @@ namespace {
 void ResetLocks() { CarSelectionHandler::Locks = {"Unlock", "Lock", "Lock", "Lock", "Lock"}; }
 }  // namespace
 
-SR_STATIC_RESET(CarSelectionHandler::Instance.reset(); ResetLocks())
+SR_STATIC_RESET(ResetLocks())
 
 namespace {
 
@@ -87,14 +87,10 @@ bool CarSelectionHandler::IsOpen(int bus) {
 void CarSelectionHandler::Awake() {
     Show(_Nextbutton, true);
     Show(_PrevButton, false);
-    Instance = this;
+    Instance.Take(this);
     SetCarvisible();
     ActiveButton();
     SetbuttonVisible();
-}
-
-void CarSelectionHandler::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
 }
 
 // A stored lock that is neither value keeps the value in memory (the default, or what
@@ -146,7 +142,7 @@ void CarSelectionHandler::Setupcarcenter() {
                 .local()
                 .time(kSlideTime)
                 .ease(EaseType::linear)
-                .onComplete("ActiveButton", this);
+                .onComplete(&CarSelectionHandler::ActiveButton, this);
         }
     }
     SetbuttonVisible();
@@ -204,7 +200,7 @@ void CarSelectionHandler::Selectioncar() {
             .local()
             .time(kSlideTime)
             .ease(EaseType::linear)
-            .onComplete("ActiveButton", this);
+            .onComplete(&CarSelectionHandler::ActiveButton, this);
     }
     SetbuttonVisible();
 }
@@ -288,12 +284,12 @@ std::string CarSelectionHandler::watchSuccess_10() {
 
 void CarSelectionHandler::Car2UnlockShare() {
     Log::Info("Car 2 shared");
-    Invoke("Unlock2Car", kShareUnlockAfter);
+    Invoke(&CarSelectionHandler::Unlock2Car, kShareUnlockAfter);
 }
 
 void CarSelectionHandler::Car4UnlockShare() {
     Log::Info("Car 4 shared");
-    Invoke("Unlock4Car", kShareUnlockAfter);
+    Invoke(&CarSelectionHandler::Unlock4Car, kShareUnlockAfter);
 }
 
 void CarSelectionHandler::Unlock2Car() {

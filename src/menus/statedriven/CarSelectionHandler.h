@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -20,7 +21,7 @@ class CarSelectionHandler : public Behaviour {
   public:
     static void Describe(TypeInfo<CarSelectionHandler>& t);
 
-    static inline ObjPtr<CarSelectionHandler> Instance;
+    static inline LiveInstance<CarSelectionHandler> Instance;
     static constexpr int kBusCount = 5;
     static constexpr int kVideosForBus3 = 5;
     static constexpr int kVideosForBus5 = 10;
@@ -52,7 +53,6 @@ class CarSelectionHandler : public Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Onbuttonclick(std::string name);
     void Nextbutton();

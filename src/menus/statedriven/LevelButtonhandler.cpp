@@ -7,7 +7,7 @@
 #include "menus/statedriven/LevelSelectionHandler.h"
 #include "menus/statedriven/LevelUnlockSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 
@@ -31,12 +31,13 @@ void LevelButtonhandler::Start() {
 
 void LevelButtonhandler::OnButtonClick(int level) {
     // A second level pressed before the page turns would open the bus page twice.
-    if (StaticVAriables::mMenuState != eMENU_STATE::LevelSelection || IsInvoking("LoadNextScene"))
+    if (StaticVAriables::mMenuState != eMENU_STATE::LevelSelection ||
+        IsInvoking(&LevelButtonhandler::LoadNextScene))
         return;
     StaticVAriables::_iCurrentLevel = level;
     if (auto* h = gameObject()->GetComponentInParent<LevelSelectionHandler>())
         h->SceneSelectionToLoad(level);
-    Invoke("LoadNextScene", kPageChangeAfter);
+    Invoke(&LevelButtonhandler::LoadNextScene, kPageChangeAfter);
 }
 
 void LevelButtonhandler::LoadNextScene() {

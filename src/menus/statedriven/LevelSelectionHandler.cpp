@@ -9,14 +9,12 @@
 #include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "shared/MenuPopupAnimationEffect.h"
 #include "shared/SoundManager.h"
 
 namespace sr {
-
-SR_STATIC_RESET(LevelSelectionHandler::Instance.reset())
 
 namespace {
 using MS = eMENU_STATE;
@@ -45,15 +43,13 @@ void LevelSelectionHandler::Describe(TypeInfo<LevelSelectionHandler>& t) {
 }
 
 void LevelSelectionHandler::Awake() {
-    Instance = this;
+    Instance.Take(this);
     StaticVAriables::mCurrentScene = eSCENE_STATE::CarSelection;
 }
 
-void LevelSelectionHandler::OnEnable() {
-    if (!Instance) Instance = this;
-}
+void LevelSelectionHandler::OnEnable() { Instance.TakeIfFree(this); }
 
-void LevelSelectionHandler::OnDisable() { Instance.reset(); }
+void LevelSelectionHandler::OnDisable() { Instance.Clear(); }
 
 void LevelSelectionHandler::Start() {
     ShowLevelSelectionPage();
@@ -65,7 +61,7 @@ void LevelSelectionHandler::OnButtonClick(std::string name) {
     if (state == MS::LevelSelection) {
         if (name == "Play") {
             StaticVAriables::mMenuState = MS::None;
-            Invoke("OnSelectedLevel", 0.0f);
+            Invoke(&LevelSelectionHandler::OnSelectedLevel, 0.0f);
         } else if (name == "Home") {
             StaticVAriables::mMenuState = MS::None;
             OnMenuClick();
@@ -104,10 +100,12 @@ void LevelSelectionHandler::CloseCarSelcectionPage() {
     if (_gocar) _gocar->SetActive(false);
 }
 
-void LevelSelectionHandler::EnableCarSelection() { Invoke("ShowCarSelection", kCarPageAfter); }
+void LevelSelectionHandler::EnableCarSelection() {
+    Invoke(&LevelSelectionHandler::ShowCarSelection, kCarPageAfter);
+}
 
 void LevelSelectionHandler::EnableLevelSelection() {
-    Invoke("ShowLevelSelectionPage", kLevelPageAfter);
+    Invoke(&LevelSelectionHandler::ShowLevelSelectionPage, kLevelPageAfter);
 }
 
 void LevelSelectionHandler::OnSelectedLevel() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -17,7 +18,7 @@ class LevelSelectionHandler : public Behaviour {
   public:
     static void Describe(TypeInfo<LevelSelectionHandler>& t);
 
-    static inline ObjPtr<LevelSelectionHandler> Instance;
+    static inline LiveInstance<LevelSelectionHandler> Instance;
 
     // A level in City1 is played in the village, one in Village1 in the city.
     std::vector<int> City1;

@@ -9,13 +9,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sr {
-
-SR_STATIC_RESET(LevelUnlockSystem::Instance.reset())
 
 namespace {
 
@@ -50,14 +48,10 @@ void LevelUnlockSystem::Awake() {
 }
 
 void LevelUnlockSystem::Start() {
-    Instance = this;
+    Instance.Take(this);
     SetUnlockedLevels();
     SetLevelObjectsLock();
     SelelctedLevel();
-}
-
-void LevelUnlockSystem::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
 }
 
 void LevelUnlockSystem::SetUnlockedLevels() {

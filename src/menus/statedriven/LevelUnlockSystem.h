@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 
 namespace sr {
@@ -16,7 +17,7 @@ class LevelUnlockSystem : public Behaviour {
   public:
     static void Describe(TypeInfo<LevelUnlockSystem>& t);
 
-    static inline ObjPtr<LevelUnlockSystem> Instance;
+    static inline LiveInstance<LevelUnlockSystem> Instance;
     static constexpr float kStripWidth = -5270.0f;
 
     // Level i + 1 at i; child 0 is the open look, child 1 the lock icon.
@@ -25,7 +26,6 @@ class LevelUnlockSystem : public Behaviour {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void SetUnlockedLevels();
     void SetLevelObjectsLock();

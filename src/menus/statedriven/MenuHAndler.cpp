@@ -6,15 +6,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "shared/AudioManager.h"
 #include "shared/MenuPopupAnimationEffect.h"
 
 namespace sr {
-
-SR_STATIC_RESET(MenuHAndler::Instance.reset())
 
 namespace {
 using MS = eMENU_STATE;
@@ -47,7 +45,7 @@ void MenuHAndler::Describe(TypeInfo<MenuHAndler>& t) {
 void MenuHAndler::Awake() {
     StaticVAriables::mCurrentScene = eSCENE_STATE::Menu;
     StaticVAriables::mMenuState = MS::Menu;
-    Instance = this;
+    Instance.Take(this);
     ShowMenupage();
 }
 
@@ -55,11 +53,9 @@ void MenuHAndler::Awake() {
 // player in to the games service and fetches the ads and videos ahead.
 void MenuHAndler::Start() { KitDoor::Run(PageType::Menu); }
 
-void MenuHAndler::OnEnable() {
-    if (!Instance) Instance = this;
-}
+void MenuHAndler::OnEnable() { Instance.TakeIfFree(this); }
 
-void MenuHAndler::OnDisable() { Instance.reset(); }
+void MenuHAndler::OnDisable() { Instance.Clear(); }
 
 void MenuHAndler::Onbuttonclick(std::string name) {
     const float delay = StaticVAriables::_FbuttonClickDelay;
@@ -70,8 +66,8 @@ void MenuHAndler::Onbuttonclick(std::string name) {
                 OnPLayclick();
             } else if (name == "Settings") {
                 StaticVAriables::mMenuState = MS::None;
-                Invoke("CloseMenupage", delay);
-                Invoke("ShowSettingsPage", kSettingsAfter);
+                Invoke(&MenuHAndler::CloseMenupage, delay);
+                Invoke(&MenuHAndler::ShowSettingsPage, kSettingsAfter);
             } else if (name == "More") {
                 MoreGames();
             } else if (name == "LeaderBoard") {
@@ -85,7 +81,7 @@ void MenuHAndler::Onbuttonclick(std::string name) {
         case MS::Settings:
             if (name == "Home") {
                 StaticVAriables::mMenuState = MS::None;
-                Invoke("OnHomeClick", delay);
+                Invoke(&MenuHAndler::OnHomeClick, delay);
             } else if (name == "SoundOn") {
                 soundButtonFunction();
             } else if (name == "More") {
@@ -120,7 +116,7 @@ void MenuHAndler::CloseSettingsPage() { MenuPopupAnimationEffect::Close(*this, _
 
 void MenuHAndler::OnHomeClick() {
     CloseSettingsPage();
-    Invoke("ShowMenupage", kMenuAfterSettings);
+    Invoke(&MenuHAndler::ShowMenupage, kMenuAfterSettings);
 }
 
 void MenuHAndler::OnPLayclick() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
 
@@ -19,7 +20,7 @@ class MenuHAndler : public Behaviour {
   public:
     static void Describe(TypeInfo<MenuHAndler>& t);
 
-    static inline ObjPtr<MenuHAndler> Instance;
+    static inline LiveInstance<MenuHAndler> Instance;
 
     ObjPtr<GameObject> _goMenuPage;    // with a MenuPopupAnimationEffect
     ObjPtr<GameObject> _goSettings;    // with a MenuPopupAnimationEffect

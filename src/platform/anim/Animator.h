@@ -13,7 +13,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/math/Math.h"
 
 namespace sr {
 

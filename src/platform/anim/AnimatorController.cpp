@@ -1,5 +1,7 @@
 #include "platform/anim/AnimatorController.h"
 
+#include "platform/core/TypeInfo.h"
+
 namespace sr {
 
 void AnimatorParameterDef::Describe(RecordInfo<AnimatorParameterDef>& r) {

@@ -17,7 +17,7 @@
 
 #include "platform/anim/Poses.h"
 #include "platform/core/EnumTable.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

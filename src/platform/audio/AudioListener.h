@@ -3,7 +3,8 @@
 // the process, not to a scene, so it keeps its value across scene loads. The
 // component marks the listening camera in scene data and holds nothing itself.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace sr {
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
 namespace sr {

@@ -8,7 +8,8 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace sr {
 

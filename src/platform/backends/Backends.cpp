@@ -9,6 +9,11 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/backends/SdlMixerBackend.h"
 #include "platform/core/PrefStore.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/WebFetch.h"
+#include "platform/backends/WebPage.h"
+#include "platform/backends/WebStorage.h"
+#endif
 
 namespace sr {
 
@@ -35,6 +40,11 @@ void RegisterBackends() {
         if (!mixer->Open(error)) return nullptr;
         return mixer;
     });
+#ifdef __EMSCRIPTEN__
+    WebFetch::Install();
+    WebPage::Install();
+    WebStorage::Install();
+#endif
 }
 
 }  // namespace sr

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <string>
 
 #include "platform/backends/GlShaders.h"
@@ -71,6 +73,10 @@ void GlRenderer::Release() {
         if (fbo) glDeleteFramebuffers(1, &fbo);
     for (GLuint tex : {movingMaps_[0].tex, movingMaps_[1].tex, stillTex_})
         if (tex) glDeleteTextures(1, &tex);
+    if (map_.fbo) glDeleteFramebuffers(1, &map_.fbo);
+    if (map_.tex) glDeleteTextures(1, &map_.tex);
+    if (map_.depth) glDeleteRenderbuffers(1, &map_.depth);
+    map_ = {};
     meshes_ = {};
     movingMaps_ = {};
     instanceVbo_ = emptyVao_ = stillFbo_ = stillTex_ = 0;
@@ -361,19 +367,31 @@ void GlRenderer::TrackMotion() {
     motionAt_.resize(items_.size(), {nullptr, nullptr});
     for (size_t i = 0; i < items_.size(); ++i) {
         const RenderItem& it = items_[i];
-        if (!it.renderer->castShadows) continue;
+        const Material& m = it.renderer->material;
         auto& [owner, mo] = motionAt_[i];
         if (owner != it.renderer) {
             owner = it.renderer;
-            mo = &motion_.try_emplace(it.renderer, Motion{it.model, frame_, false}).first->second;
+            mo = &motion_
+                      .try_emplace(it.renderer,
+                                   Motion{it.model, m.color, m.emissive, m.texture, frame_, frame_,
+                                          false, false, vanished_.count(it.renderer) > 0})
+                      .first->second;
         }
         if (!mo->moves && mo->model != it.model) mo->moves = true;
+        if (!mo->restyled &&
+            (mo->color != m.color || mo->emissive != m.emissive || mo->texture != m.texture))
+            mo->restyled = true;
+        if (mo->seen + 1 < frame_) mo->cameBack = true;
         mo->model = it.model;
         mo->seen = frame_;
     }
-    // Forget what is gone, so a new object at a freed address starts still.
-    if (frame_ % 64 == 0 &&
-        std::erase_if(motion_, [&](const auto& e) { return e.second.seen != frame_; }) > 0)
+    // Forget what is gone, so a new object at a freed address starts still (but not as
+    // one that never came and went).
+    if (frame_ % 64 == 0 && std::erase_if(motion_, [&](const auto& e) {
+                                if (e.second.seen == frame_) return false;
+                                vanished_.insert(e.first);
+                                return true;
+                            }) > 0)
         motionAt_.clear();
 }
 
@@ -395,10 +413,24 @@ void GlRenderer::DrawCamera(World&, const CameraView& view, const RenderLook& lo
                             : shadows ? DrawShadowMap(view, *sun)
                                       : Matrix4(1.0f);
     const LightShadows kind = shadows ? graphics_.ShadowsFor(sun->shadows) : LightShadows::None;
-    // The sky is drawn over every pixel nothing else covers, so the colour needs no clear.
-    BeginView(*view.camera, look.skyGradient);
-    if (!prepared) SortVisible(view);
-    SetViewUniforms(view, look, sun, shadows, lightVp);
+    if (graphics_.mapStillLayer && !mapLayerFailed_ && IsMapView(*view.camera)) {
+        // The still layer may be drawn again first, into its own picture.
+        SortVisible(view);
+        SetViewUniforms(view, look, sun, shadows, lightVp);
+        const bool laid = PrepareMapLayer(view);
+        BeginView(*view.camera, look.skyGradient);
+        if (laid) {
+            DrawMapLayer(view);
+            stats_.instances -= static_cast<int>(
+                std::erase_if(chosen_, [&](uint32_t i) { return inMapLayer_[i] != 0; }));
+        }
+    } else {
+        // The sky is drawn over every pixel nothing else covers, so the colour needs no
+        // clear.
+        BeginView(*view.camera, look.skyGradient);
+        if (!prepared) SortVisible(view);
+        SetViewUniforms(view, look, sun, shadows, lightVp);
+    }
     DrawOpaque(view, kind, prepared != nullptr);
     DrawSky(view, look);
     DrawTransparent(view, kind);
@@ -412,7 +444,6 @@ Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
     const bool moved = PlaceShadowBox(view, sun);
     const Matrix4& lightVp = box_.lightVp;
     const float half = box_.half;
-    TrackMotion();
     // Only what lies inside the light's box can darken the map. The still casters' map
     // is keyed by every still caster in it, where it stands and how it is drawn.
     chosen_.clear();
@@ -500,6 +531,185 @@ Matrix4 GlRenderer::DrawShadowMap(const CameraView& view, const Light& sun) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return lightVp;
+}
+
+bool GlRenderer::IsMapView(const Camera& cam) {
+    return !IsPlayerView(cam) && cam.transform()->forward().y < -0.9999f;
+}
+
+bool GlRenderer::PrepareMapLayer(const CameraView& view) {
+    const Camera& cam = *view.camera;
+    // Keyed by which objects it holds: one that moves, changes its look or comes and goes
+    // is drawn live from then on, and so is one new since the layer was drawn, so only a
+    // set that loses one draws the layer again (taking in the new ones then).
+    uint64_t key = 0;
+    float ground = 0, top = 0, bottom = 0;
+    auto gather = [&](uint64_t newerLive) {
+        inMapLayer_.assign(items_.size(), 0);
+        mapItems_.clear();
+        key = 1469598103934665603ull;
+        auto mix = [&key](uint64_t w) {
+            key = (key ^ w) * 0x9e3779b97f4a7c15ull;
+            key ^= key >> 29;
+        };
+        mix(static_cast<uint32_t>(cam.cullingMask));
+        // What it looks like depends on the camera's height only through the fog.
+        mix(static_cast<uint64_t>(std::llround(view.position.y * 2.0f)));
+        ground = bottom = std::numeric_limits<float>::max();
+        top = -ground;
+        for (uint32_t i = 0; i < items_.size(); ++i) {
+            const RenderItem& it = items_[i];
+            if (!cam.SeesLayer(it.layer) || it.renderer->material.color.a < 0.999f) continue;
+            const Motion& mo = *motionAt_[i].second;
+            if (mo.moves || mo.restyled || mo.cameBack || mo.firstSeen > newerLive) continue;
+            // What the camera would leave out wherever it stood over it: beyond its far
+            // plane or its layer's distance, above it, or a speck.
+            const float depth = glm::dot(it.center - view.position, view.forward);
+            if (depth - it.radius > cam.farClipPlane || depth + it.radius < cam.nearClipPlane ||
+                depth > cam.CullDistanceFor(it.layer) ||
+                view.PixelRadius(it.center, it.radius) < kMinPixelRadius)
+                continue;
+            inMapLayer_[i] = 1;
+            mapItems_.push_back(i);
+            mix(reinterpret_cast<uintptr_t>(it.renderer));
+            mix(static_cast<uint64_t>(it.renderer->mesh));
+            ground = std::min(ground, it.center.y);
+            top = std::max(top, it.center.y + it.radius);
+            bottom = std::min(bottom, it.center.y - it.radius);
+        }
+        key |= 1;
+    };
+    gather(map_.key && map_.tex ? map_.drawnAt : frame_);
+    if (key == map_.key && map_.tex && !mapItems_.empty()) return !mapLayerFailed_;
+    // Drawn again: with everything that may be in it now.
+    gather(frame_);
+    constexpr float kFar = std::numeric_limits<float>::max();
+    if (mapItems_.empty()) {
+        map_.key = 0;
+        return false;
+    }
+    // What the inset shows of the ground around its centre, corner to corner.
+    const float height = std::max(view.position.y - ground, cam.nearClipPlane);
+    const float reach =
+        height * std::hypot(1.0f / view.projection[0][0], 1.0f / view.projection[1][1]);
+    // The level's extent from its smaller objects (a ground plane may reach for miles),
+    // and as far again as the inset sees from its edge; bigger ones are cut to that.
+    Vector2 lo(kFar), hi(-kFar);
+    for (uint32_t i : mapItems_) {
+        const RenderItem& it = items_[i];
+        if (it.radius > reach) continue;
+        lo = glm::min(lo, Vector2(it.center.x - it.radius, it.center.z - it.radius));
+        hi = glm::max(hi, Vector2(it.center.x + it.radius, it.center.z + it.radius));
+    }
+    if (lo.x > hi.x) lo = hi = Vector2(view.position.x, view.position.z);
+    map_.min = lo - Vector2(reach);
+    map_.max = hi + Vector2(reach);
+    map_.ground = ground;
+    map_.top = top + 1.0f;
+    map_.bottom = bottom - 1.0f;
+    // One and a half times the inset's pixels a metre on the ground: its turning picture
+    // stays sharp, and the whole level's fits in a few megabytes.
+    BakeMapLayer(view, view.pixelsPerUnit / height * 1.5f);
+    map_.key = mapLayerFailed_ ? 0 : key;
+    map_.drawnAt = frame_;
+    return map_.tex != 0 && !mapLayerFailed_;
+}
+
+void GlRenderer::BakeMapLayer(const CameraView& view, float texelsPerUnit) {
+    constexpr int kMaxSize = 2048;
+    const Vector2 span = glm::max(map_.max - map_.min, Vector2(1.0f));
+    texelsPerUnit = std::min(texelsPerUnit, kMaxSize / std::max(span.x, span.y));
+    const int w = std::clamp(static_cast<int>(std::ceil(span.x * texelsPerUnit)), 16, kMaxSize);
+    const int h = std::clamp(static_cast<int>(std::ceil(span.y * texelsPerUnit)), 16, kMaxSize);
+    if (!map_.fbo) {
+        glGenFramebuffers(1, &map_.fbo);
+        glGenTextures(1, &map_.tex);
+    }
+    if (w != map_.width || h != map_.height) {
+        glBindTexture(GL_TEXTURE_2D, map_.tex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB5_A1, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        map_.width = w;
+        map_.height = h;
+        Log::Debug(fmt::format("The map's still layer: {}x{} texels over {:.0f} x {:.0f} m", w, h,
+                               span.x, span.y));
+    }
+    // The depth it is drawn with lives only while it is drawn: as much memory again as
+    // the picture, which is drawn once a level or so.
+    glGenRenderbuffers(1, &map_.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, map_.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, map_.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, map_.tex, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, map_.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // Straight down over the covered rectangle: world x and z to the picture's x and
+        // y, the highest point nearest. The lighting does not depend on where the eye is,
+        // and the fog only on the height it is seen from, which stays the camera's.
+        const float x0 = map_.min.x, z0 = map_.min.y, x1 = map_.max.x, z1 = map_.max.y;
+        const float top = map_.top, bottom = map_.bottom;
+        Matrix4 down(0.0f);
+        down[0][0] = 2.0f / (x1 - x0);
+        down[3][0] = -2.0f * x0 / (x1 - x0) - 1.0f;
+        down[2][1] = 2.0f / (z1 - z0);
+        down[3][1] = -2.0f * z0 / (z1 - z0) - 1.0f;
+        down[1][2] = -2.0f / (top - bottom);
+        down[3][2] = 2.0f * top / (top - bottom) - 1.0f;
+        down[3][3] = 1.0f;
+        view_.viewProj = down;
+        view_.stamp++;
+        glViewport(0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Seen from above through a projection without the cameras' flip, the faces turn
+        // the other way; the depth test alone keeps what is on top.
+        glDisable(GL_CULL_FACE);
+        const Vector3 eye((x0 + x1) * 0.5f, top + 1.0f, (z0 + z1) * 0.5f);
+        MakeBatches(mapItems_, Pass::Opaque, eye, LightShadows::None, nullptr, texelsPerUnit);
+        SubmitBatches(false);
+        glFrontFace(GL_CW);
+        view_.viewProj = view.viewProjection;
+        view_.stamp++;
+        stats_.mapLayerDrawn = true;
+    } else {
+        Log::Warning("The map's still layer cannot be drawn into; drawing the map whole");
+        mapLayerFailed_ = true;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &map_.depth);
+    map_.depth = 0;
+}
+
+void GlRenderer::DrawMapLayer(const CameraView& view) {
+    if (!mapLayer_.id() &&
+        !mapLayer_.Build("mapLayer", shaders::kMapLayerVertex, shaders::kMapLayerFragment, gles_,
+                         "", &programCache_)) {
+        mapLayerFailed_ = true;
+        return;
+    }
+    mapLayer_.Use();
+    currentLit_ = -1;
+    glUniformMatrix4fv(mapLayer_.Uniform("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(view.viewProjection));
+    glUniform4f(mapLayer_.Uniform("uArea"), map_.min.x, map_.min.y, map_.max.x, map_.max.y);
+    glUniform1f(mapLayer_.Uniform("uGround"), map_.ground);
+    glUniform1i(mapLayer_.Uniform("uTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, map_.tex);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    stats_.drawCalls++;
 }
 
 void GlRenderer::MarkDrawnOver(MovingMap& map, const Matrix4& lightVp, float half) const {
@@ -681,6 +891,7 @@ void GlRenderer::DrawFrame(World& world) {
     currentLit_ = -1;
     const int sw = Screen::width(), sh = Screen::height();
     GatherRenderItems(world, items_);
+    TrackMotion();
     RenderLook look = LookOf(world, defaultLook_);
     Light* sun = SunOf(world);
     std::vector<Camera*> cams = CamerasOf(world);

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/backends/GlProgram.h"
@@ -155,9 +156,19 @@ class GlRenderer : public RenderBackend {
     // Where the light's box stands this frame: it moves only when the camera's wanted
     // centre has left it by more than the slack, or the sun turned. True when it moved.
     bool PlaceShadowBox(const CameraView& view, const Light& sun);
-    // Marks casters that have moved since they were first seen; they are drawn every
-    // frame over the still casters' map, which is drawn again only when it changes.
+    // Marks objects that have moved, changed their look or come back since they were
+    // first seen. Moving casters are drawn every frame over the still casters' map,
+    // which is drawn again only when it changes; what the map inset sees and none of
+    // that happened to is drawn once into its still layer.
     void TrackMotion();
+    // An inset looking straight down (the map): its still objects are drawn once from
+    // above into a picture laid on the ground, and only the rest each frame.
+    static bool IsMapView(const Camera& cam);
+    // Works out what the map's still layer holds for `view` (marking those items in
+    // inMapLayer_), draws it again when that changed; false when there is none to lay.
+    bool PrepareMapLayer(const CameraView& view);
+    void BakeMapLayer(const CameraView& view, float texelsPerUnit);
+    void DrawMapLayer(const CameraView& view);
     GLuint MakeShadowTarget(GLuint& fbo);
 
     std::string dataDir_;
@@ -190,10 +201,32 @@ class GlRenderer : public RenderBackend {
     uint64_t stillKey_ = 0;  // what the still map holds (0: nothing yet)
     struct Motion {
         Matrix4 model;
+        Color color, emissive;
+        std::string texture;
         uint64_t seen;
+        uint64_t firstSeen;
         bool moves;
+        bool restyled = false;  // its colour or picture changed (a traffic light)
+        bool cameBack = false;  // it was gone a while (a blinking arrow)
     };
     std::unordered_map<const MeshRenderer*, Motion> motion_;
+    // Objects that were once gone long enough to be forgotten: when one (or a new one at
+    // its address) shows again it counts as having come back.
+    std::unordered_set<const MeshRenderer*> vanished_;
+    // The map inset's still layer: a picture of the level from straight above.
+    struct MapLayer {
+        GLuint fbo = 0, tex = 0, depth = 0;
+        int width = 0, height = 0;
+        Vector2 min{0}, max{0};     // the world x and z it covers
+        float ground = 0;           // the height it is laid at: its objects' lowest centre
+        float top = 0, bottom = 0;  // the heights it was drawn between
+        uint64_t drawnAt = 0;       // the frame it was last drawn
+        uint64_t key = 0;           // what it holds (0: nothing yet)
+    } map_;
+    std::vector<uint8_t> inMapLayer_;  // per item: drawn into the map's still layer
+    std::vector<uint32_t> mapItems_;
+    GlProgram mapLayer_;
+    bool mapLayerFailed_ = false;
     // Each item's entry of motion_ by its place in items_, looked up again only where the
     // item there changed: the list keeps its order while the world's structure does.
     std::vector<std::pair<const MeshRenderer*, Motion*>> motionAt_;

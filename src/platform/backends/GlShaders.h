@@ -171,6 +171,30 @@ void main() {
 }
 )";
 
+// The map's still layer laid on the ground: a rectangle of the world's x and z at one
+// height, its picture drawn from straight above. Where nothing was drawn into it (alpha
+// 0) the inset's own sky shows; the edges' colour is divided back out of their alpha.
+inline constexpr const char* kMapLayerVertex = R"(
+uniform mat4 uViewProj;
+uniform vec4 uArea;  // x0, z0, x1, z1
+uniform float uGround;
+out vec2 vUv;
+void main() {
+    vec2 c = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vUv = c;
+    gl_Position = uViewProj * vec4(mix(uArea.x, uArea.z, c.x), uGround, mix(uArea.y, uArea.w, c.y), 1.0);
+}
+)";
+inline constexpr const char* kMapLayerFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv);
+    if (c.a < 0.5) discard;
+    fragColor = vec4(c.rgb / c.a, 1.0);
+}
+)";
 // Interface quads in screen pixels, origin bottom-left, y up. aLocal is the point's
 // place inside its element (0..1, y up). aFill: (amount, method, origin, clockwise);
 // methods: 0 none, 1 horizontal, 2 vertical, 3 radial 360 (origin: start angle). The

@@ -14,6 +14,9 @@
 #include "platform/core/UserFolders.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/WebPage.h"
+#endif
 
 namespace sr {
 
@@ -48,6 +51,9 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
         Shutdown();
         return false;
     }
+    const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    autoShadows_ = AutoShadows(glRenderer ? glRenderer : "");
+    lastPresent_ = {};
     RenderLook look;
     configured_ = GraphicsSettings();
     ReadRenderSettings(world.settings(), look, configured_);
@@ -65,14 +71,19 @@ bool RenderHost::StartWindowed(World& world, const WindowOptions& opts) {
 
 void RenderHost::ApplyPlayerGraphics() {
     const PlayerSettings& s = PlayerSettings::Current();
-    if (!renderer_ || (s.shadows == appliedShadows_ && s.drawDistance == appliedDrawDistance_))
+    const bool autoMoved = s.shadows == "Auto" && autoShadows_.pick() != appliedAuto_;
+    if (!renderer_ ||
+        (s.shadows == appliedShadows_ && !autoMoved && s.drawDistance == appliedDrawDistance_))
         return;
     GraphicsSettings g = renderer_->graphics();
-    if (s.shadows != appliedShadows_) {
+    if (s.shadows != appliedShadows_ || autoMoved) {
         appliedShadows_ = s.shadows;
+        appliedAuto_ = autoShadows_.pick();
         // PlayerSettings only holds a known name; anything else asks for no more than the cap.
         auto v = EnumTableFor<LightShadows>().ValueOf(s.shadows);
-        g.shadows = configured_.ShadowsFor(v ? static_cast<LightShadows>(*v) : LightShadows::Soft);
+        g.shadows = configured_.ShadowsFor(s.shadows == "Auto" ? autoShadows_.pick()
+                                           : v                 ? static_cast<LightShadows>(*v)
+                                                               : LightShadows::Soft);
     }
     if (s.drawDistance != appliedDrawDistance_) {
         appliedDrawDistance_ = s.drawDistance;
@@ -105,12 +116,25 @@ void RenderHost::Present() {
         std::filesystem::path file = dir / fmt::format("schoolrun-{}.png", stamp);
         for (int n = 2; std::filesystem::exists(file, ec); ++n)
             file = dir / fmt::format("schoolrun-{}-{}.png", stamp, n);
-        if (SaveScreenshot(file.string())) Log::Info("Screenshot saved to {}", file.string());
+        if (SaveScreenshot(file.string())) {
+            Log::Info("Screenshot saved to {}", file.string());
+#ifdef __EMSCRIPTEN__
+            WebPage::OfferDownload(file.string());  // a page's files are the player's only so
+#endif
+        }
     }
     ShowPending();
     // The rasterizer starts now; the swap, which waits for it, comes with the next frame.
     glFlush();
     pending_ = true;
+    // "Auto" judges a card by the rate its shadowed frames come at, the game's step and
+    // the swap included, which is what the player sees.
+    const auto now = std::chrono::steady_clock::now();
+    if (renderer_ && !autoShadows_.settled() && PlayerSettings::Current().shadows == "Auto" &&
+        renderer_->stats().shadowCasters > 0 && lastPresent_ != decltype(lastPresent_){})
+        autoShadows_.AddFrame(
+            std::chrono::duration<double, std::milli>(now - lastPresent_).count());
+    lastPresent_ = now;
 }
 
 void RenderHost::ShowPending() {

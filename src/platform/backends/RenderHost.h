@@ -12,12 +12,14 @@
 //   }
 //
 // Headless runs never create a RenderHost, so they never touch SDL video or GL.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/backends/Screenshot.h"
 #include "platform/backends/Window.h"
+#include "platform/render/AutoShadows.h"
 #include "platform/render/GraphicsSettings.h"
 
 namespace sr {
@@ -58,6 +60,8 @@ class RenderHost {
 
     Window& window() { return window_; }
     GlRenderer* renderer() const { return renderer_.get(); }
+    // What the player's "Auto" shadows stand for in this window.
+    const AutoShadows& autoShadows() const { return autoShadows_; }
 
   private:
     // The game's graphics setting with the player's shadows and draw distance under its
@@ -66,8 +70,11 @@ class RenderHost {
     void ApplyPlayerGraphics();
 
     Window window_;
-    GraphicsSettings configured_;  // the game's own, from its settings file
-    std::string appliedShadows_;   // the player's choices the renderer last took
+    GraphicsSettings configured_;                    // the game's own, from its settings file
+    std::string appliedShadows_;                     // the player's choices the renderer last took
+    LightShadows appliedAuto_ = LightShadows::Soft;  // what "Auto" stood for then
+    AutoShadows autoShadows_;
+    std::chrono::steady_clock::time_point lastPresent_{};
     std::string appliedDrawDistance_;
     std::shared_ptr<GlRenderer> renderer_;
     World* world_ = nullptr;

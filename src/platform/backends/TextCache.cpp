@@ -113,28 +113,27 @@ void TextCache::Layout(const std::string& text, const TextStyle& style, float bo
                        std::vector<PlacedLine>& out) {
     out.clear();
     if (!ready() || text.empty()) return;
-    int px = std::clamp(style.pixelSize, 4, 300);
-    TTF_Font* f = nullptr;
-    std::vector<std::string> lines;
-    const int minPx = style.minPixelSize > 0 ? std::clamp(style.minPixelSize, 4, px) : px;
-    for (;;) {
-        f = Font(px, style.bold);
-        if (!f) return;
-        auto measure = [&](const std::string& s) {
+    // The real font's sizes, for the same layout rules a headless run measures by.
+    struct TtfSizer : FontSizer {
+        TextCache* cache;
+        TTF_Font* font = nullptr;
+        explicit TtfSizer(TextCache* c) : cache(c) {}
+        bool Select(int px, bool bold) override {
+            return (font = cache->Font(px, bold)) != nullptr;
+        }
+        float Width(const std::string& s) override {
             int w = 0;
-            if (!s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, nullptr);
+            TTF_SizeUTF8(font, s.c_str(), &w, nullptr);
             return static_cast<float>(w);
-        };
-        lines = WrapLines(text, style.wrap ? boxW : 0.0f, measure);
-        if (px <= minPx) break;
-        float height = static_cast<float>(TTF_FontLineSkip(f)) * style.lineSpacing *
-                           static_cast<float>(lines.size() - 1) +
-                       static_cast<float>(TTF_FontHeight(f));
-        bool fits = height <= boxH;
-        for (const auto& l : lines) fits = fits && measure(l) <= boxW;
-        if (fits) break;
-        px = std::max(minPx, std::min(px - 1, static_cast<int>(static_cast<float>(px) * 0.9f)));
-    }
+        }
+        float LineSkip() override { return static_cast<float>(TTF_FontLineSkip(font)); }
+        float Height() override { return static_cast<float>(TTF_FontHeight(font)); }
+    } sizer(this);
+    TextFit fit = FitText(text, style, boxW, boxH, sizer);
+    if (!fit.ok) return;
+    TTF_Font* f = sizer.font;
+    const int px = fit.pixelSize;
+    const std::vector<std::string>& lines = fit.lines;
     float lineH = static_cast<float>(TTF_FontLineSkip(f)) * style.lineSpacing;
     float glyphH = static_cast<float>(TTF_FontHeight(f));
     float total = lineH * static_cast<float>(lines.size() - 1) + glyphH;

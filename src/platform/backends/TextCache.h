@@ -10,24 +10,11 @@
 
 #include "platform/backends/TextureCache.h"
 #include "platform/backends/UiAtlas.h"
+#include "platform/ui/TextLayout.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace sr {
-
-enum class TextAlignH { Left = 0, Center = 1, Right = 2 };
-enum class TextAlignV { Top = 0, Middle = 1, Bottom = 2 };
-
-struct TextStyle {
-    int pixelSize = 32;
-    TextAlignH alignH = TextAlignH::Left;
-    TextAlignV alignV = TextAlignV::Top;
-    bool wrap = true;
-    bool bold = false;
-    float lineSpacing = 1.0f;
-    // When above 0: shrink from pixelSize down to this until the text fits the box.
-    int minPixelSize = 0;
-};
 
 struct PlacedLine {
     AtlasImage image;
@@ -37,11 +24,6 @@ struct PlacedLine {
 
 // Where the font is: $SCHOOLRUN_FONT, then the usual DejaVu places. "" when none.
 std::string FindFontFile(bool bold);
-
-// Splits text into lines that fit `maxWidth` (no limit when <= 0) at spaces, keeping
-// explicit '\n' breaks. `measure` gives a string's width in pixels.
-template <class Measure>
-std::vector<std::string> WrapLines(const std::string& text, float maxWidth, Measure measure);
 
 class TextCache {
   public:
@@ -77,41 +59,5 @@ class TextCache {
     long frame_ = 0;
     bool ttfStarted_ = false;
 };
-
-template <class Measure>
-std::vector<std::string> WrapLines(const std::string& text, float maxWidth, Measure measure) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t nl = text.find('\n', start);
-        std::string para =
-            text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (!para.empty() && para.back() == '\r') para.pop_back();
-        if (maxWidth <= 0 || measure(para) <= maxWidth) {
-            out.push_back(para);
-        } else {
-            std::string line;
-            size_t i = 0;
-            while (i < para.size()) {
-                size_t sp = para.find(' ', i);
-                std::string word =
-                    para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-                std::string trial = line.empty() ? word : line + " " + word;
-                if (!line.empty() && measure(trial) > maxWidth) {
-                    out.push_back(line);
-                    line = word;
-                } else {
-                    line = trial;
-                }
-                if (sp == std::string::npos) break;
-                i = sp + 1;
-            }
-            out.push_back(line);
-        }
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return out;
-}
 
 }  // namespace sr

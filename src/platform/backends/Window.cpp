@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/backends/KeptLibraries.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -86,6 +87,7 @@ bool Window::Open(const WindowOptions& opts) {
         Log::Error(kNoDisplay);
         return false;
     }
+    const std::vector<std::string> mappedBefore = MappedLibraries();
     if (!InitVideo()) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         return false;
@@ -96,9 +98,15 @@ bool Window::Open(const WindowOptions& opts) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#ifdef __EMSCRIPTEN__
+    // A browser offers OpenGL ES 3.0 (WebGL 2); the shaders are written for both.
+    constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_ES, kMajor = 3, kMinor = 0;
+#else
+    constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_CORE, kMajor = 3, kMinor = 3;
+#endif
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -121,7 +129,7 @@ bool Window::Open(const WindowOptions& opts) {
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
-    if (!context_ || epoxy_gl_version() < 33) {
+    if (!context_ || epoxy_gl_version() < kMajor * 10 + kMinor) {
         if (context_)
             Log::Error(
                 "This game needs OpenGL 3.3, which this system does not provide (it has {}.{})",
@@ -132,6 +140,7 @@ bool Window::Open(const WindowOptions& opts) {
         Close();
         return false;
     }
+    KeepLibrariesLoadedSince(mappedBefore);
     gles_ = !epoxy_is_desktop_gl();
     SDL_GL_SetSwapInterval(opts.vsync ? 1 : 0);
     fullScreen_ = opts.fullScreen;

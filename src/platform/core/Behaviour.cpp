@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
 namespace sr {
@@ -39,6 +39,13 @@ bool Behaviour::IsInvoking(const std::string& method) const {
 
 bool Behaviour::IsInvoking() const {
     return gameObject_ && gameObject_->world() && gameObject_->world()->IsInvoking(this, nullptr);
+}
+
+const std::string* Behaviour::RegisteredName(const std::string& key) const {
+    if (const MethodDesc* m = type_ ? type_->FindMethodByKey(key) : nullptr) return &m->name;
+    Log::Error("{} registers no method at the pointer a delayed call names (on \"{}\")", typeName(),
+               gameObject_ ? gameObject_->name() : std::string("?"));
+    return nullptr;
 }
 
 bool Behaviour::HasMethod(const std::string& method) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/MethodKey.h"
 #include "platform/core/Routine.h"
 
 namespace sr {
@@ -40,6 +41,29 @@ class Behaviour : public Component {
     void CancelInvoke();
     bool IsInvoking(const std::string& method) const;
     bool IsInvoking() const;
+    // The same with the method named by member pointer (platform/core/MethodKey.h); a
+    // method this behaviour's type does not register is one logged error and no call.
+    template <class C>
+    requires std::is_base_of_v<Behaviour, C>
+    void Invoke(void (C::*fn)(), float delay) {
+        if (const std::string* n = RegisteredName(MethodKey(fn))) Invoke(*n, delay);
+    }
+    template <class C>
+    requires std::is_base_of_v<Behaviour, C>
+    void InvokeRepeating(void (C::*fn)(), float delay, float rate) {
+        if (const std::string* n = RegisteredName(MethodKey(fn))) InvokeRepeating(*n, delay, rate);
+    }
+    template <class C>
+    requires std::is_base_of_v<Behaviour, C>
+    void CancelInvoke(void (C::*fn)()) {
+        if (const std::string* n = RegisteredName(MethodKey(fn))) CancelInvoke(*n);
+    }
+    template <class C>
+    requires std::is_base_of_v<Behaviour, C>
+    bool IsInvoking(void (C::*fn)()) const {
+        const std::string* n = RegisteredName(MethodKey(fn));
+        return n && IsInvoking(*n);
+    }
 
     // Calls one of this behaviour's registered methods now. False (and one logged
     // error) when the type has no such method or the argument does not fit.
@@ -55,6 +79,8 @@ class Behaviour : public Component {
     bool started() const { return started_; }
 
   private:
+    // The name this behaviour's type (or a base) registers the method under.
+    const std::string* RegisteredName(const std::string& key) const;
     friend class World;
     friend class GameObject;
     friend class SceneLoader;

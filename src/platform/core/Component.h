@@ -13,6 +13,10 @@ namespace sr {
 class GameObject;
 class Transform;
 struct TypeDesc;
+// What a component type's static Describe() fills (platform/core/TypeInfo.h); declared
+// here so a component's header names it without the whole description machinery.
+template <class T>
+class TypeInfo;
 
 class Component : public Object {
   public:

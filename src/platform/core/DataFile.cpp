@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace sr::DataFile {
 
@@ -66,30 +67,57 @@ bool ReadText(const std::string& path, std::uintmax_t maxBytes, std::string& out
     return true;
 }
 
-bool ParseJson(const std::string& text, const std::string& what, json& out, std::string& error) {
+namespace {
+
+// Measures nesting without building anything. (The parser's own callback form, which
+// could drop deep values, rescans a whole array at the end of each of its objects: a
+// scene of many objects took quadratic time to read.)
+struct DepthCheck : json::json_sax_t {
+    int depth = 0;
     bool tooDeep = false;
-    // Values past the depth are dropped while parsing (the parser itself does not
-    // recurse), so no deep tree is ever built.
-    json::parser_callback_t cb = [&](int depth, json::parse_event_t, json&) {
-        if (depth <= kMaxJsonDepth) return true;
-        tooDeep = true;
+    bool Enter() {
+        tooDeep = ++depth > kMaxJsonDepth;
+        return !tooDeep;
+    }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(json::number_integer_t) override { return true; }
+    bool number_unsigned(json::number_unsigned_t) override { return true; }
+    bool number_float(json::number_float_t, const json::string_t&) override { return true; }
+    bool string(json::string_t&) override { return true; }
+    bool binary(json::binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(json::string_t&) override { return true; }
+    bool end_object() override { return --depth, true; }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return --depth, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
         return false;
-    };
-    out = json::parse(text, cb, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    }
+};
+
+}  // namespace
+
+bool ParseJson(const std::string& text, const std::string& what, json& out, std::string& error) {
+    // Nesting is checked first, so no deep tree is ever built.
+    DepthCheck depth;
+    json::sax_parse(text, &depth, json::input_format_t::json, /*strict=*/true,
+                    /*ignore_comments=*/true);
+    if (depth.tooDeep) {
+        error = what + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        out = json();
+        return false;
+    }
+    out = json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     if (out.is_discarded()) {
         // A position helps whoever edits the file: the parser's own message has it.
         try {
-            json ignored = json::parse(text, cb, true, true);
+            json ignored = json::parse(text, nullptr, true, true);
         } catch (const json::exception& e) {  // a syntax error, or a number past a double
             error = what + ": not valid JSON (" + e.what() + ")";
             return false;
         }
         error = what + ": not valid JSON";
-        return false;
-    }
-    if (tooDeep) {
-        error = what + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        out = json();
         return false;
     }
     return true;

@@ -7,7 +7,7 @@
 // allows; JSON is refused past a nesting depth, so nothing built from it recurses
 // without bound.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace sr::DataFile {

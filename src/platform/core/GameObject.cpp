@@ -27,8 +27,9 @@ std::string GameObject::path() const {
 void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t hookMask) {
     c->gameObject_ = this;
     c->hookMask_ = hookMask;
-    if (!c->type_) c->type_ = TypeRegistry::Get().Find(typeid(*c));
-    if (!c->classIndex_) c->classIndex_ = detail::ComponentClassIndex(typeid(*c));
+    const Component& component = *c;  // typeid of the object itself, not of a call on c
+    if (!c->type_) c->type_ = TypeRegistry::Get().Find(typeid(component));
+    if (!c->classIndex_) c->classIndex_ = detail::ComponentClassIndex(typeid(component));
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (world_) world_->OnComponentAttached(raw);

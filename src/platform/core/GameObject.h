@@ -70,6 +70,13 @@ class GameObject : public Object {
     // No receiver is one logged error.
     void SendMessage(const std::string& method, const CallArg& arg = {});
     void BroadcastMessage(const std::string& method, const CallArg& arg = {});
+    // The method named by member pointer (platform/core/MethodKey.h).
+    template <class C, class... A>
+    requires std::is_base_of_v<Behaviour, C>
+    void SendMessage(void (C::*fn)(A...), const CallArg& arg = {}) {
+        if (const std::string* n = RegisteredMethodName(MethodKey(fn), "SendMessage"))
+            SendMessage(*n, arg);
+    }
 
     // Static helpers over the current world (active objects only).
     static GameObject* Find(const std::string& nameOrPath);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/core/SafeText.h"
 #include "platform/core/UserFolders.h"
 
 namespace sr {
@@ -101,10 +102,12 @@ Loggers& L() {
 
 }  // namespace
 
-void Log::Info(std::string_view msg) { L().logger->info(msg); }
-void Log::Warning(std::string_view msg) { L().logger->warn(msg); }
-void Log::Error(std::string_view msg) { L().logger->error(msg); }
-void Log::Debug(std::string_view msg) { L().logger->debug(msg); }
+// Every line is one line of printable text, whatever a message carries from outside: an
+// escape sequence would act on the player's terminal, a line break forge a line.
+void Log::Info(std::string_view msg) { L().logger->info(SafeText::ForLog(msg)); }
+void Log::Warning(std::string_view msg) { L().logger->warn(SafeText::ForLog(msg)); }
+void Log::Error(std::string_view msg) { L().logger->error(SafeText::ForLog(msg)); }
+void Log::Debug(std::string_view msg) { L().logger->debug(SafeText::ForLog(msg)); }
 
 void Log::SetConsoleLevel(LogLevel l) { L().console->set_level(ToSpd(l)); }
 void Log::SetConsoleEnabled(bool on) {

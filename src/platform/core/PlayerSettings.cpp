@@ -1,10 +1,12 @@
 #include "platform/core/PlayerSettings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/UserFolders.h"
@@ -63,6 +65,40 @@ bool ReadChoice(const nlohmann::json& doc, const char* key,
     return false;
 }
 
+// The window's last place: four whole numbers and a flag. Anything else costs the place
+// (the window opens at its default) with one warning.
+bool ReadWindow(const nlohmann::json& w, std::optional<WindowPlace>& out, const std::string& path) {
+    auto num = [&](const char* k) {
+        return w.contains(k) && w[k].is_number_integer() && w[k].get<int64_t>() >= -(1 << 20) &&
+               w[k].get<int64_t>() <= (1 << 20);
+    };
+    if (!w.is_object() || !num("x") || !num("y") || !num("width") || !num("height")) {
+        Log::Warning(
+            "Settings {}: \"window\" should hold whole numbers x, y, width and height; "
+            "using the default window",
+            path);
+        return false;
+    }
+    WindowPlace p;
+    p.x = w["x"].get<int>();
+    p.y = w["y"].get<int>();
+    p.width = w["width"].get<int>();
+    p.height = w["height"].get<int>();
+    bool clean = true;
+    if (w.contains("fullScreen")) {
+        if (w["fullScreen"].is_boolean()) {
+            p.fullScreen = w["fullScreen"].get<bool>();
+        } else {
+            Log::Warning("Settings {}: \"window.fullScreen\" should be true or false; using false",
+                         path);
+            clean = false;
+        }
+    }
+    // A size no screen has is a stale or edited place: the default window instead.
+    if (p.width >= 64 && p.height >= 64 && p.width <= 16384 && p.height <= 16384) out = p;
+    return clean;
+}
+
 }  // namespace
 
 SR_STATIC_RESET(CurrentStorage() = PlayerSettings(); CurrentPathStorage().clear())
@@ -106,28 +142,56 @@ std::string PlayerSettings::DefaultPath() {
 PlayerSettings PlayerSettings::Load(const std::string& path) {
     PlayerSettings s;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
         s.controlsChosen = false;
         s.Save(path);
         return s;
     }
-    std::ifstream in(path);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
-    if (!std::filesystem::is_regular_file(path, ec) || doc.is_discarded() || !doc.is_object()) {
-        Log::Warning("Settings {}: not a JSON object; using the default settings", path);
+    // Checked before it is opened: a folder, a FIFO or a device in its place would
+    // block the start or stream without end.
+    std::string text, why;
+    nlohmann::json doc;
+    if (DataFile::ReadText(path, kMaxFileBytes, text, why)) {
+        // Parsed as it is (the size cap bounds it, and nothing here recurses into it): a
+        // field nested deeper than a setting reads as the wrong kind, with its own
+        // warning, and the rest of the file still counts.
+        doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
+                                    /*ignore_comments=*/true);
+        if (doc.is_discarded() || !doc.is_object()) why = "not a JSON object";
+    }
+    if (!why.empty()) {
+        // `why` may name the path already.
+        if (why.rfind(path + " is ", 0) == 0) why = why.substr(path.size() + 4);
+        Log::Warning("Settings {}: {}; using the default settings", path, why);
         s.writable_ = false;
         return s;
     }
     bool clean = true;
     clean &= ReadChoice(doc, "onScreenControls", {"wheel", "arrows"}, s.onScreenControls, path);
-    clean &= ReadChoice(doc, "shadows", {"None", "Hard", "Soft"}, s.shadows, path);
+    clean &= ReadChoice(doc, "shadows", {"Auto", "None", "Hard", "Soft"}, s.shadows, path);
     clean &= ReadChoice(doc, "drawDistance", {"Near", "Middle", "Far"}, s.drawDistance, path);
     // A file from before the choice was asked for, or the first run's defaults, asks once.
-    s.controlsChosen = doc.value("controlsChosen", false) == true;
+    s.controlsChosen = false;
+    if (doc.contains("controlsChosen")) {
+        if (doc["controlsChosen"].is_boolean()) {
+            s.controlsChosen = doc["controlsChosen"].get<bool>();
+        } else {
+            // Such a file is not written back (below), so asking would come every run.
+            Log::Warning("Settings {}: \"controlsChosen\" should be true or false; using true",
+                         path);
+            clean = false;
+        }
+    }
     clean &= ReadFloat(doc, "steeringSensitivity", kMinSensitivity, kMaxSensitivity,
                        s.steeringSensitivity, path);
     clean &= ReadFloat(doc, "uiScale", kMinUiScale, kMaxUiScale, s.uiScale, path);
-    if (doc.contains("keys") && doc["keys"].is_object()) {
+    if (doc.contains("keys") && !doc["keys"].is_object()) {
+        Log::Warning(
+            "Settings {}: \"keys\" should be an object of actions and key names; keeping the "
+            "default keys",
+            path);
+        clean = false;
+    } else if (doc.contains("keys")) {
         for (DriveAction a : kActions) {
             const char* name = ActionName(a);
             if (!doc["keys"].contains(name)) continue;
@@ -154,20 +218,7 @@ PlayerSettings PlayerSettings::Load(const std::string& path) {
             }
         }
     }
-    if (doc.contains("window") && doc["window"].is_object()) {
-        const auto& w = doc["window"];
-        auto num = [&](const char* k) { return w.contains(k) && w[k].is_number_integer(); };
-        if (num("x") && num("y") && num("width") && num("height")) {
-            WindowPlace p;
-            p.x = w["x"].get<int>();
-            p.y = w["y"].get<int>();
-            p.width = w["width"].get<int>();
-            p.height = w["height"].get<int>();
-            p.fullScreen = w.value("fullScreen", false);
-            if (p.width >= 64 && p.height >= 64 && p.width <= 16384 && p.height <= 16384)
-                s.window = p;
-        }
-    }
+    if (doc.contains("window")) clean &= ReadWindow(doc["window"], s.window, path);
     // A file that needed mending is the player's to mend; writing the defaults over it
     // would lose their other edits.
     s.writable_ = clean;

@@ -4,6 +4,7 @@
 // steering sensitivity, interface scale, shadows, draw distance, and where the window was.
 // Progress is not here (that is the preference store); losing this file costs nothing but
 // the choices.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,9 +32,10 @@ class PlayerSettings {
     // 0.75 to 2, on top of the window's own scale; above what the window has room for it
     // counts as the largest that fits (Canvas::EffectiveUiScale).
     float uiScale = 1.0f;
-    // The sun's shadows: "None", "Hard" or "Soft". The game's own graphics setting caps
-    // it, so a player on a slow machine turns them down and never above what ships.
-    std::string shadows = "Soft";
+    // The sun's shadows: "Auto" (what this machine draws well, see AutoShadows), "None",
+    // "Hard" or "Soft". The game's own graphics setting caps it, so a player on a slow
+    // machine turns them down and never above what ships.
+    std::string shadows = "Auto";
     // How far out the world is drawn: "Near", "Middle" or "Far" (as far as the game
     // draws). Under the game's own draw distance too; nearer is fewer objects a frame.
     std::string drawDistance = "Far";
@@ -41,15 +43,19 @@ class PlayerSettings {
 
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 2.0f;
     static constexpr float kMinUiScale = 0.75f, kMaxUiScale = 2.0f;
+    // A settings file is a kilobyte or so.
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
     PlayerSettings();
     const std::vector<KeyCode>& Keys(DriveAction a) const { return keys_.at(a); }
     void Bind(DriveAction a, std::vector<KeyCode> keys) { keys_[a] = std::move(keys); }
 
     // Reads the file. A missing file is a first run: the defaults, written out so the
-    // player can find and edit them. A file that is not valid, or a value out of range
-    // or of the wrong kind, is one warning each, keeps the default for that value, and
-    // the file is not written over this run (the player's edits stay theirs to mend).
+    // player can find and edit them. A file that is not valid (or not a regular file, or
+    // over kMaxFileBytes), or a value out of range, of the wrong kind or nested too deep,
+    // is one warning each naming the value and the default it keeps; the rest of the file
+    // counts, and the file is not written over this run (the player's edits stay theirs
+    // to mend).
     static PlayerSettings Load(const std::string& path);
     // Writes atomically (a temporary beside it, then a rename); false with one warning.
     bool Save(const std::string& path) const;

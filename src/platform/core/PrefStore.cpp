@@ -105,10 +105,4 @@ void Prefs::SetStore(PrefStore* s) { gCurrent = s; }
 
 PrefStore* Prefs::Current() { return gCurrent; }
 
-bool Prefs::WriteGroup(const std::function<void()>& writes) {
-    PrefGroup group;
-    writes();
-    return group.Commit();
-}
-
 }  // namespace sr

@@ -1,18 +1,20 @@
 #pragma once
 // The persistent preference store: 32-bit integers, floats and strings by key, in
 // SQLite. Every write is its own committed transaction (WAL, synchronous=FULL): once a
-// Set call returns, the value survives a crash or a kill of the process. Writes that
+// Set call returns with the file taking writes, the value survives a crash or a kill. Writes that
 // belong together (a level's unlock and its reward) go in one write group, which
 // reaches the file whole or not at all. A damaged file is moved aside with one warning
 // and a new store begun. When the file stops taking writes (a full disk, a read-only
 // file) the values are kept in memory, read back from there, and written with the
-// first later write that succeeds.
+// first later write that succeeds. No call waits on another game's lock for longer than
+// a small part of a frame: what cannot be written now waits in memory, whole.
 //
 // Game code uses the static facade Prefs (Prefs::GetInt("TotalMoney")), which talks to
 // the process's current store.
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,15 +52,22 @@ class PrefStore {
     virtual std::vector<PrefEntry> All() = 0;
     virtual const std::string& path() const = 0;
 
-    // Everything written between BeginGroup and its EndGroup is committed as one
-    // transaction; reads inside the group see its writes, and the keys read are locked
-    // against another game on the same file until the group ends, so a read-modify-write
-    // inside a group loses no update. Groups nest: the outermost EndGroup commits and
-    // returns whether the writes are on disk.
-    virtual void BeginGroup() = 0;
-    virtual bool EndGroup() = 0;
-    // Writes again whatever the file refused before; true when nothing is left unsaved.
+    // Runs `writes` as one write group: everything it writes is committed as one
+    // transaction, its reads see its own writes, and the keys it reads are locked against
+    // another game on the same file until it commits, so a read-modify-write loses no
+    // update. When the file cannot be had now (another game holds it, the disk is full,
+    // the file is read-only), `writes` runs on the values in memory so play goes on, and
+    // is kept and run again, whole and in order, inside the transaction that saves it:
+    // nothing reaches the file that was computed from values read outside one. It may
+    // run more than once, so it captures by value. A group started inside a group is
+    // part of it. True when its writes are on disk.
+    virtual bool WriteGroup(std::function<void()> writes) = 0;
+    // Tries again to save whatever waits (never waiting for another game's lock itself);
+    // true when nothing is left unsaved.
     virtual bool Flush() = 0;
+    // True while writes wait only for another game to let go of the file, which is worth
+    // trying every frame (a try costs no wait).
+    virtual bool waitingForLock() const { return false; }
     // "" while writes reach the file; otherwise, in words for the player, why they do not.
     virtual const std::string& notSavingReason() const = 0;
 };
@@ -82,28 +91,10 @@ class Prefs {
     static void SetString(const std::string& key, const std::string& v) {
         Store().SetString(key, v);
     }
-    // Runs `writes` as one write group; true when its writes are on disk.
-    static bool WriteGroup(const std::function<void()>& writes);
-};
-
-// A write group for the span of a scope: `PrefGroup g; ...writes...; g.Commit();` (the
-// destructor commits when Commit was not called).
-class PrefGroup {
-  public:
-    explicit PrefGroup(PrefStore& s = Prefs::Store()) : store_(&s) { store_->BeginGroup(); }
-    ~PrefGroup() {
-        if (store_) store_->EndGroup();
+    // Runs `writes` as one write group of the current store (PrefStore::WriteGroup).
+    static bool WriteGroup(std::function<void()> writes) {
+        return Store().WriteGroup(std::move(writes));
     }
-    PrefGroup(const PrefGroup&) = delete;
-    PrefGroup& operator=(const PrefGroup&) = delete;
-    bool Commit() {
-        PrefStore* s = store_;
-        store_ = nullptr;
-        return s ? s->EndGroup() : false;
-    }
-
-  private:
-    PrefStore* store_;
 };
 
 }  // namespace sr

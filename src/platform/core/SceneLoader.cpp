@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/core/DeferredBuild.h"
@@ -52,6 +53,7 @@ struct SceneLoader::Builder {
     std::shared_ptr<const json> doc;  // keeps the data alive for templates
     int prefabDepth = 0;
     int objectDepth = 0;
+    int colliders = 0;
     std::vector<std::string> building = {};  // the prefabs being built, outermost first
     // A stand-in being built: the first object made is this one rather than a new one.
     GameObject* adopt = nullptr;
@@ -140,6 +142,12 @@ struct SceneLoader::Builder {
             const TypeDesc* d = TypeRegistry::Get().Find(type);
             if (!d) return "unknown component type \"" + type + "\"";
             if (!d->create) return "component type \"" + type + "\" cannot be created";
+            // Many colliders in one place make the physics' first steps slow out of all
+            // proportion; far more than any level has is refused instead.
+            if (type.size() >= 8 && type.compare(type.size() - 8, 8, "Collider") == 0 &&
+                ++colliders > SceneLoader::kMaxColliders)
+                return "more than " + std::to_string(SceneLoader::kMaxColliders) +
+                       " colliders, the most one build may have";
             auto comp = TypeRegistry::Get().Create(*d);
             Component* raw = comp.get();
             go->AttachComponent(std::move(comp), raw->hookMask_);

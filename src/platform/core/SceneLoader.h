@@ -11,7 +11,7 @@
 // the scene's roots; "." is the instance root) with an optional "component": T.
 // "deferred": true loads an object as a stand-in (its name, flags and place) that is
 // built when the game asks (BuildDeferred); a reference into it waits until then.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,9 @@ class World;
 
 class SceneLoader {
   public:
+    // Colliders one scene (or one object built later) may have: some fifty times what
+    // the game's busiest level has.
+    static constexpr int kMaxColliders = 16384;
     // Builds every object of doc["objects"] into `scene`; on error nothing is left
     // behind and the message names the file, the object and the field.
     static std::string BuildScene(World& w, Scene& scene, std::shared_ptr<const nlohmann::json> doc,

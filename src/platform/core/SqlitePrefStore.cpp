@@ -1,5 +1,7 @@
 #include "platform/core/SqlitePrefStore.h"
 
+#include <sys/statvfs.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -75,6 +77,54 @@ std::string MoveAside(const std::string& path) {
     return "";
 }
 
+// Why writes do not reach the file, in words for the player.
+std::string ReasonFor(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "the save file is read-only";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another copy of the game is using the save file";
+        case SQLITE_CANTOPEN:
+            return "the save file cannot be opened";
+        default:
+            return "the save file cannot be written";
+    }
+}
+
+// True when the folder of `path` has no room left (a write failing there is a full disk,
+// whatever the error it came back with).
+bool NoRoomFor(const std::string& path) {
+    struct statvfs fs {};
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    if (statvfs(dir.empty() ? "." : dir.c_str(), &fs) != 0) return false;
+    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < 64 * 1024;
+}
+
+// A file name as an SQLite URI, for opening with URI parameters.
+std::string FileUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
+// Opening waits for another game a little longer than a write does: it happens once,
+// before the first frame.
+constexpr int kOpenWaitMs = 2000;
+
 }  // namespace
 
 struct SqlitePrefStore::OpenResult {
@@ -82,6 +132,7 @@ struct SqlitePrefStore::OpenResult {
     std::unique_ptr<SqlitePrefStore> store;
     Outcome outcome = Unusable;
     std::string reason;
+    int rc = SQLITE_OK;
 };
 
 SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& path) {
@@ -91,6 +142,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& path) {
     auto fail = [&](int rc, OpenResult::Outcome outcome) {
         r.outcome = outcome;
         r.reason = ErrText(s->db_, rc);
+        r.rc = rc;
         return std::move(r);
     };
     auto failRc = [&](int rc) {
@@ -102,7 +154,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& path) {
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return failRc(rc);
     sqlite3_extended_result_codes(s->db_, 1);
-    sqlite3_busy_timeout(s->db_, 2000);
+    sqlite3_busy_timeout(s->db_, kOpenWaitMs);
 
     // A file that is not a database at all first shows up here, as SQLITE_NOTADB.
     sqlite3_stmt* st = nullptr;
@@ -160,8 +212,44 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::string& path) {
             "defaults",
             bad, path);
 
+    sqlite3_busy_timeout(s->db_, kWriteWaitMs);
     r.outcome = OpenResult::Ok;
     r.store = std::move(s);
+    return r;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::TryOpenReadOnly(const std::string& path) {
+    OpenResult r;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return r;
+    // A file in write-ahead mode needs its shared-memory file to be read normally; when
+    // even that cannot be made (a full disk), the file alone is read as it stands.
+    for (bool immutable : {false, true}) {
+        std::unique_ptr<SqlitePrefStore> s(new SqlitePrefStore());
+        s->path_ = path;
+        const std::string name = immutable ? FileUri(path) + "?immutable=1" : path;
+        const int flags =
+            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+        if (sqlite3_open_v2(name.c_str(), &s->db_, flags, nullptr) != SQLITE_OK) continue;
+        sqlite3_extended_result_codes(s->db_, 1);
+        sqlite3_busy_timeout(s->db_, kOpenWaitMs);
+        auto prepare = [&](const char* sql, sqlite3_stmt** out) {
+            return sqlite3_prepare_v3(s->db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+        };
+        sqlite3_stmt* st = nullptr;
+        if (prepare("SELECT kind, value FROM prefs WHERE key = ?1", &s->get_) != SQLITE_OK ||
+            prepare("SELECT 1 FROM prefs WHERE key = ?1", &s->has_) != SQLITE_OK ||
+            prepare("SELECT key, kind, value FROM prefs ORDER BY key", &s->all_) != SQLITE_OK ||
+            sqlite3_prepare_v2(s->db_, "SELECT count(*) FROM prefs", -1, &st, nullptr) != SQLITE_OK)
+            continue;
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) continue;
+        sqlite3_busy_timeout(s->db_, kWriteWaitMs);
+        r.outcome = OpenResult::Ok;
+        r.store = std::move(s);
+        return r;
+    }
     return r;
 }
 
@@ -194,6 +282,16 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenFile(const std::string& pa
                 "kept in memory for this run",
                 path, r.reason);
         }
+    } else if (OpenResult ro = TryOpenReadOnly(path); ro.outcome == OpenResult::Ok) {
+        // The saved progress is shown and played on; what is earned waits in memory and
+        // is written once the file can be opened for writing again.
+        ro.store->notSaving_ = ReasonFor(NoRoomFor(path) ? SQLITE_FULL : r.rc);
+        Log::Error(
+            "Prefs: progress is not being saved: {} ('{}' cannot be opened for writing: {}); "
+            "the saved progress is read from it, and what is earned is kept in memory and "
+            "written when the file takes writes again",
+            ro.store->notSaving_, path, r.reason);
+        return std::move(ro.store);
     } else {
         Log::Error("Prefs: cannot open '{}' ({}); preferences are kept in memory for this run",
                    path, r.reason);
@@ -211,7 +309,17 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenFile(const std::string& pa
     return out;
 }
 
-SqlitePrefStore::~SqlitePrefStore() { Close(); }
+SqlitePrefStore::~SqlitePrefStore() {
+    // The last chance for what waited: at exit a wait for another game's lock costs no
+    // frame.
+    if (!waiting_.empty() && !memoryOnly_ && groupDepth_ == 0) {
+        ReopenIfReadOnly();
+        if (!CommitWaiting(kExitWaitMs))
+            Log::Error("Prefs: the progress of this run could not be saved to '{}' ({})", path_,
+                       notSaving_.empty() ? ReasonFor(SQLITE_BUSY) : notSaving_);
+    }
+    Close();
+}
 
 void SqlitePrefStore::Close() {
     for (sqlite3_stmt** st : {&get_, &set_, &has_, &all_}) {
@@ -291,7 +399,10 @@ bool SqlitePrefStore::HasKey(const std::string& key) {
 
 const PrefValue* SqlitePrefStore::Pending(const std::string& key) const {
     if (auto it = staged_.find(key); it != staged_.end()) return &it->second;
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) return &it->second;
+    // Inside a transaction the file's rows already hold what waited before.
+    if (inTransaction_) return nullptr;
+    for (auto b = waiting_.rbegin(); b != waiting_.rend(); ++b)
+        if (auto it = b->values.find(key); it != b->values.end()) return &it->second;
     return nullptr;
 }
 
@@ -302,32 +413,140 @@ void SqlitePrefStore::SetFloat(const std::string& key, float v) { Write(key, v);
 void SqlitePrefStore::SetString(const std::string& key, const std::string& v) { Write(key, v); }
 
 void SqlitePrefStore::Write(const std::string& key, PrefValue v) {
-    staged_[key] = std::move(v);
-    if (groupDepth_ == 0) CommitPending();
+    if (groupDepth_ > 0) {
+        staged_[key] = std::move(v);
+        return;
+    }
+    Booking b;
+    b.values.emplace(key, std::move(v));
+    Book(std::move(b));
 }
 
-void SqlitePrefStore::BeginGroup() {
-    if (groupDepth_++ > 0 || !db_ || memoryOnly_) return;
-    // Taking the write lock first makes the group's reads and writes one unit against
-    // another game on the same file. When it cannot be had the group still runs; its
-    // commit asks again.
-    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+bool SqlitePrefStore::WriteGroup(std::function<void()> writes) {
+    if (!writes) return true;
+    if (groupDepth_ > 0) {  // part of the group already running
+        writes();
+        return true;
+    }
+    return Book(Booking{std::move(writes), {}});
 }
 
-bool SqlitePrefStore::EndGroup() {
-    if (groupDepth_ == 0) return unsaved_.empty() && !memoryOnly_;
-    if (--groupDepth_ > 0) return true;
-    return CommitPending();
+void SqlitePrefStore::Run(Booking& b) {
+    if (!b.writes) return;
+    // The group's own Prefs calls must reach this store, whoever is current now (the
+    // last save at exit runs after the game has let go of it).
+    PrefStore* before = Prefs::Current();
+    Prefs::SetStore(this);
+    ++groupDepth_;
+    staged_.clear();
+    b.writes();
+    --groupDepth_;
+    Prefs::SetStore(before);
+    b.values = std::move(staged_);
+    staged_.clear();
+}
+
+bool SqlitePrefStore::Book(Booking b) {
+    if (memoryOnly_ && db_ && set_) {
+        // Nothing reaches a disk here; the store in memory is the best there is.
+        Run(b);
+        WriteRows(b.values);
+        return false;
+    }
+    if (waiting_.empty() && !memoryOnly_) {
+        const int rc = Lock(kWriteWaitMs);
+        if (rc == SQLITE_OK) {
+            Run(b);
+            int wrc = WriteRows(b.values);
+            if (wrc == SQLITE_OK) wrc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+            if (wrc == SQLITE_OK) {
+                inTransaction_ = false;
+                Saved();
+                return true;
+            }
+            // What it computed inside the transaction stands in until it is run again.
+            Rollback();
+            waiting_.push_back(std::move(b));
+            WritesFailed(wrc);
+            return false;
+        }
+        Run(b);
+        waiting_.push_back(std::move(b));
+        WritesFailed(rc);
+        return false;
+    }
+    Run(b);
+    // Plain writes in a row keep one entry (the newest value of a key wins), so a long
+    // spell of refusals holds each key once, not each write.
+    if (!b.writes && !waiting_.empty() && !waiting_.back().writes) {
+        for (auto& [key, value] : b.values) waiting_.back().values[key] = std::move(value);
+    } else {
+        waiting_.push_back(std::move(b));
+    }
+    return CommitWaiting(0);
+}
+
+int SqlitePrefStore::Lock(int waitMs) {
+    if (!db_ || !set_) return SQLITE_CANTOPEN;
+    if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
+    sqlite3_busy_timeout(db_, waitMs);
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kWriteWaitMs);
+    const int primary = rc & 0xff;
+    lockBusy_ = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    if (rc == SQLITE_OK) inTransaction_ = true;
+    return rc;
+}
+
+bool SqlitePrefStore::CommitWaiting(int waitMs) {
+    if (waiting_.empty()) return !memoryOnly_;
+    if (memoryOnly_) return false;
+    int rc = Lock(waitMs);
+    if (rc != SQLITE_OK) {
+        WritesFailed(rc);
+        return false;
+    }
+    // Each group computes again from what the file holds now, behind the lock.
+    for (Booking& b : waiting_) {
+        Run(b);
+        if ((rc = WriteRows(b.values)) != SQLITE_OK) break;
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Rollback();
+        WritesFailed(rc);
+        return false;
+    }
+    inTransaction_ = false;
+    waiting_.clear();
+    Saved();
+    return true;
+}
+
+void SqlitePrefStore::Rollback() {
+    if (db_ && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
 }
 
 bool SqlitePrefStore::Flush() {
     if (groupDepth_ > 0) return false;
-    if (unsaved_.empty()) return !memoryOnly_;
     ReopenIfReadOnly();
-    return CommitPending();
+    if (waiting_.empty()) {
+        if (!memoryOnly_ && db_ && sqlite3_db_readonly(db_, "main") == 0) Saved();
+        return !memoryOnly_ && notSaving_.empty();
+    }
+    return CommitWaiting(0);
+}
+
+int SqlitePrefStore::WriteRows(const std::map<std::string, PrefValue>& values) {
+    for (auto& [key, value] : values)
+        if (int rc = WriteRow(key, value); rc != SQLITE_OK) return rc;
+    return SQLITE_OK;
 }
 
 int SqlitePrefStore::WriteRow(const std::string& key, const PrefValue& v) {
+    if (!set_) return SQLITE_CANTOPEN;
     StmtUse use{set_};
     sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* i = std::get_if<int>(&v)) {
@@ -345,70 +564,23 @@ int SqlitePrefStore::WriteRow(const std::string& key, const PrefValue& v) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-bool SqlitePrefStore::CommitPending() {
-    auto keepInMemory = [&](int rc) {
-        if (db_ && !sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        locked_ = false;
-        staged_.merge(unsaved_);  // keeps the newer (staged) value of a key in both
-        unsaved_.swap(staged_);
-        staged_.clear();
-        WritesFailed(rc);
-        return false;
-    };
-    if (staged_.empty() && unsaved_.empty()) {
-        if (locked_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        locked_ = false;
-        return !memoryOnly_;
-    }
-    if (memoryOnly_ && db_ && set_) {
-        // Nothing reaches a disk here; the store in memory is the best there is.
-        for (auto& [key, value] : staged_) WriteRow(key, value);
-        staged_.clear();
-        return false;
-    }
-    if (!db_ || !set_) return keepInMemory(SQLITE_CANTOPEN);
-    int rc = SQLITE_OK;
-    if (!locked_) rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return keepInMemory(rc);
-    locked_ = true;
-    for (auto* values : {&unsaved_, &staged_})
-        for (auto& [key, value] : *values)
-            if ((rc = WriteRow(key, value)) != SQLITE_OK) return keepInMemory(rc);
-    if ((rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return keepInMemory(rc);
-    locked_ = false;
-    staged_.clear();
-    unsaved_.clear();
+void SqlitePrefStore::Saved() {
+    lockBusy_ = false;
+    lockTries_ = 0;
     if (!notSaving_.empty()) {
         Log::Info("Prefs: '{}' takes writes again; the progress kept meanwhile is saved", path_);
         notSaving_.clear();
     }
-    return true;
 }
 
 void SqlitePrefStore::WritesFailed(int rc) {
+    // Another game's commits hold the lock for a moment now and then: only a lock held
+    // on and on is worth telling the player about.
+    if (lockBusy_ && ++lockTries_ < kLockTriesBeforeNotice) return;
     if (!notSaving_.empty()) return;  // told once per spell, not at every write
-    switch (rc & 0xff) {
-        case SQLITE_FULL:
-            notSaving_ = "the disk is full";
-            break;
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-            notSaving_ = "the save file is read-only";
-            break;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            notSaving_ = "another copy of the game is using the save file";
-            break;
-        case SQLITE_CANTOPEN:
-            notSaving_ = "the save file cannot be opened";
-            break;
-        default:
-            notSaving_ = "the save file cannot be written";
-            break;
-    }
+    const int primary = rc & 0xff;
+    notSaving_ = ReasonFor(
+        primary == SQLITE_IOERR && path_ != kMemory && NoRoomFor(path_) ? SQLITE_FULL : rc);
     Log::Error(
         "Prefs: progress is not being saved: {} ('{}': {}); it is kept in memory and "
         "written when the file takes writes again",
@@ -425,15 +597,18 @@ void SqlitePrefStore::ReopenIfReadOnly() {
     std::swap(set_, fresh.store->set_);
     std::swap(has_, fresh.store->has_);
     std::swap(all_, fresh.store->all_);
+    Log::Info("Prefs: '{}' can be written again", path_);
 }
 
 std::vector<PrefEntry> SqlitePrefStore::All() {
     std::vector<PrefEntry> out = ReadAll();
-    if (staged_.empty() && unsaved_.empty()) return out;
+    if (staged_.empty() && waiting_.empty()) return out;
     std::map<std::string, PrefValue> merged;
     for (PrefEntry& e : out) merged.emplace(std::move(e.key), std::move(e.value));
-    for (auto* values : {&unsaved_, &staged_})
-        for (auto& [key, value] : *values) merged[key] = value;
+    if (!inTransaction_)
+        for (const Booking& b : waiting_)
+            for (auto& [key, value] : b.values) merged[key] = value;
+    for (auto& [key, value] : staged_) merged[key] = value;
     out.clear();
     for (auto& [key, value] : merged) out.push_back({key, value});
     return out;

@@ -1,6 +1,7 @@
 #include "platform/core/StateDump.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace sr {
 

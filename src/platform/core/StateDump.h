@@ -3,7 +3,7 @@
 // game register what they want seen from outside the process (the game-state record,
 // the interface's texts and buttons...).
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace sr {

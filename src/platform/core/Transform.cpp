@@ -173,7 +173,15 @@ void Transform::Translate(const Vector3& d, bool worldSpace) {
 }
 
 void Transform::Rotate(const Vector3& e, bool worldSpace) {
-    Quaternion q = Quat::Euler(e);
+    // Spinning parts (wheels, fans, coins) turn by the same step frame after frame, and
+    // the Euler build is six sines and cosines: the last one made is kept.
+    static thread_local Vector3 lastEuler{0.0f};
+    static thread_local Quaternion lastQ{1.0f, 0.0f, 0.0f, 0.0f};
+    if (e != lastEuler) {
+        lastQ = Quat::Euler(e);
+        lastEuler = e;
+    }
+    const Quaternion q = lastQ;
     if (worldSpace)
         setRotation(q * rotation());
     else

@@ -22,6 +22,8 @@ bool TypeRegistry::Add(std::unique_ptr<TypeDesc> d) {
         return false;
     }
     byType_[d->type] = raw;
+    // A method several types register (through a shared base) keeps its first name.
+    for (const MethodDesc& m : raw->methods) byMethodKey_.emplace(m.pointerKey, &m.name);
     byName_[d->name] = std::move(d);
     return true;
 }
@@ -76,6 +78,29 @@ const MethodDesc* TypeDesc::FindMethod(const std::string& n) const {
     return nullptr;
 }
 
+const MethodDesc* TypeDesc::FindMethodByKey(const std::string& key) const {
+    for (auto& m : methods)
+        if (m.pointerKey == key) return &m;
+    for (auto b : bases)
+        if (auto* bd = TypeRegistry::Get().Find(b))
+            if (auto* m = bd->FindMethodByKey(key)) return m;
+    return nullptr;
+}
+
+const std::string* TypeRegistry::MethodName(const std::string& key) const {
+    auto it = byMethodKey_.find(key);
+    return it == byMethodKey_.end() ? nullptr : it->second;
+}
+
+const std::string* RegisteredMethodName(const std::string& key, const char* caller) {
+    if (const std::string* n = TypeRegistry::Get().MethodName(key)) return n;
+    Log::Error(
+        "{}: the method named by pointer is registered by no type (list it in its "
+        "type's Describe)",
+        caller);
+    return nullptr;
+}
+
 bool TypeDesc::IsA(const std::string& typeName) const {
     if (name == typeName) return true;
     for (auto b : bases)
@@ -123,98 +148,6 @@ bool ConvertArg(const CallArg& in, ArgKind want, CallArg& out) {
             return true;
     }
     return false;
-}
-
-std::string JsonTypeError(const char* want, const json& j) {
-    std::string shown = j.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    return std::string("expected ") + want + ", got " + shown;
-}
-
-std::string ReadFloats(const json& j, float* out, int n, const char* what) {
-    if (!j.is_array() || static_cast<int>(j.size()) != n) return JsonTypeError(what, j);
-    for (int i = 0; i < n; ++i) {
-        if (!j[static_cast<size_t>(i)].is_number()) return JsonTypeError(what, j);
-        const double d = j[static_cast<size_t>(i)].get<double>();
-        if (std::fabs(d) > std::numeric_limits<float>::max())
-            return std::string(what) + ": " + j.dump() + " is out of range";
-        out[i] = static_cast<float>(d);
-    }
-    return {};
-}
-
-std::string FieldCodec<Color>::Read(Color& c, const json& j, LoadContext&) {
-    if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        unsigned r = 0, g = 0, b = 0, a = 255;
-        bool ok = false;
-        if (s.size() == 7 && s[0] == '#')
-            ok = std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3;
-        if (s.size() == 9 && s[0] == '#')
-            ok = std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4;
-        if (!ok) return "a colour is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]";
-        c = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-        return {};
-    }
-    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-        float v[4] = {1, 1, 1, 1};
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number() || std::fabs(j[i].get<double>()) > 1e30)
-                return JsonTypeError("[r, g, b, a]", j);
-            v[i] = static_cast<float>(j[i].get<double>());
-        }
-        c = {v[0], v[1], v[2], v[3]};
-        return {};
-    }
-    return JsonTypeError("a colour", j);
-}
-
-std::string ReadObjectRef(const json& j, LoadContext&, std::string& path, std::string& comp) {
-    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-        return JsonTypeError("{\"ref\": \"Path/To/Object\"}", j);
-    path = j["ref"].get<std::string>();
-    comp.clear();
-    if (j.contains("component")) {
-        if (!j["component"].is_string()) return "\"component\" must be a type name";
-        comp = j["component"].get<std::string>();
-    }
-    return {};
-}
-
-std::string FieldCodec<ObjPtr<GameObject>>::Read(ObjPtr<GameObject>& out, const json& j,
-                                                 LoadContext& ctx) {
-    out.reset();
-    if (j.is_null()) return {};
-    std::string path, comp;
-    if (auto e = ReadObjectRef(j, ctx, path, comp); !e.empty()) return e;
-    ObjPtr<GameObject>* target = &out;
-    ctx.AddRef(path, [target](GameObject* go) -> std::string {
-        *target = go;
-        return {};
-    });
-    return {};
-}
-
-std::string FieldCodec<PrefabRef>::Read(PrefabRef& out, const json& j, LoadContext& ctx) {
-    out = {};
-    if (j.is_null()) return {};
-    if (j.is_object() && j.contains("prefab") && j["prefab"].is_string()) {
-        std::string err;
-        if (!ctx.world) return "no world to load prefabs from";
-        out = ctx.world->prefabs().Find(j["prefab"].get<std::string>(), err);
-        return err;
-    }
-    if (j.is_object() && j.contains("ref")) {
-        std::string path, comp;
-        if (auto e = ReadObjectRef(j, ctx, path, comp); !e.empty()) return e;
-        PrefabRef* target = &out;
-        ctx.AddRef(path, [target](GameObject* go) -> std::string {
-            *target = TemplateFromObject(go);
-            return {};
-        });
-        return {};
-    }
-    return JsonTypeError("{\"prefab\": \"Name\"} or {\"ref\": \"Path\"}", j);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -10,7 +11,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 
@@ -45,10 +46,16 @@ World::World(WorldOptions opts)
     if (!current_) current_ = this;
 }
 
+size_t World::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 World::~World() {
     for (auto& s : scenes_) UnloadSceneObjects(*s);
     UnloadSceneObjects(persistent_);
     systems_.clear();
+    bySlot_.clear();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -317,7 +324,12 @@ void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>&
         CollectTree(r, ordered);
         for (size_t i = from; i < ordered.size(); ++i) seen.insert(ordered[i]);
     }
-    for (GameObject* go : ordered) go->destroyRequested_ = true;
+    // Everything going is marked before any hook runs, so each OnDestroy sees the whole
+    // teardown (a live instance further down the tree already reads as gone).
+    for (GameObject* go : ordered) {
+        go->destroyRequested_ = true;
+        for (auto& c : go->components_) c->destroyRequested_ = true;
+    }
     for (Component* c : comps) c->destroyRequested_ = true;
 
     auto finish = [this](Behaviour* b) {
@@ -328,7 +340,7 @@ void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>&
     };
     for (GameObject* go : ordered)
         for (size_t i = 0; i < go->components_.size(); ++i) {
-            go->components_[i]->destroyRequested_ = true;
+            go->components_[i]->destroyRequested_ = true;  // one an OnDestroy just added
             if (auto* b = ComponentCast<Behaviour>(go->components_[i].get())) finish(b);
         }
     for (Component* c : comps)

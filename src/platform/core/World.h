@@ -176,6 +176,15 @@ class World {
     std::unordered_map<std::type_index, std::unique_ptr<KeptList>> kept_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
+    // A small number per system type, the same in every world, so system<T>() (called
+    // many times a frame) indexes a list instead of hashing the type's name.
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
+    std::vector<WorldSystem*> bySlot_;
 };
 
 // ---- static helpers that act on the current world ----
@@ -190,12 +199,14 @@ void DontDestroyOnLoad(GameObject* go);
 
 template <class T>
 T& World::system() {
-    auto it = systems_.find(typeid(T));
-    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    const size_t slot = SystemSlot<T>();
+    if (slot < bySlot_.size() && bySlot_[slot]) return static_cast<T&>(*bySlot_[slot]);
     auto s = std::make_unique<T>();
     T* raw = s.get();
     raw->world_ = this;
     systems_.emplace(typeid(T), std::move(s));
+    if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = raw;
     // Kept in step order here so the frame loop never sorts.
     auto at =
         std::upper_bound(systemOrder_.begin(), systemOrder_.end(), raw,
@@ -206,8 +217,8 @@ T& World::system() {
 
 template <class T>
 T* World::findSystem() const {
-    auto it = systems_.find(typeid(T));
-    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = SystemSlot<T>();
+    return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
 }
 
 template <class T>

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/core/Statics.h"
-#include "platform/net/CurlLibrary.h"
 #include "platform/net/PictureDecoder.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/net/CurlLibrary.h"
+#endif
 
 namespace sr {
 
@@ -17,7 +19,8 @@ struct Workers {
     std::mutex mutex;
     std::condition_variable idle;
     HttpLimits limits;
-    HttpClient::Runner runner;  // empty: a thread per transfer
+    HttpClient::Runner runner;        // empty: a thread per transfer
+    HttpClient::Transport transport;  // empty: libcurl
     int active = 0;
     std::vector<std::weak_ptr<HttpDownload>> live;
 };
@@ -51,6 +54,7 @@ void HttpDownload::Finish(std::string error) {
     cv_.notify_all();
 }
 
+#ifndef __EMSCRIPTEN__  // the browser build has no libcurl: its transport is the page's fetch
 struct HttpTransfer {
     HttpDownload& d;
     size_t cap;
@@ -113,6 +117,7 @@ struct HttpTransfer {
         return "";
     }
 };
+#endif
 
 std::shared_ptr<HttpDownload> HttpClient::GetText(const std::string& url) {
     return Start(url, HttpKind::Text);
@@ -129,11 +134,17 @@ std::shared_ptr<HttpDownload> HttpClient::Start(const std::string& url, HttpKind
     Workers& w = TheWorkers();
     HttpLimits lim;
     Runner runner;
+    Transport transport;
     {
         std::lock_guard lock(w.mutex);
         lim = w.limits;
         runner = w.runner;
+        transport = w.transport;
         w.live.push_back(d);
+    }
+    if (transport) {
+        transport(d, lim);
+        return d;
     }
     if (runner) {
         runner(d, [d, lim] { Transfer(*d, lim); });
@@ -153,13 +164,35 @@ std::shared_ptr<HttpDownload> HttpClient::Start(const std::string& url, HttpKind
     return d;
 }
 
+size_t HttpClient::CapOf(HttpKind kind, const HttpLimits& lim) {
+    return kind == HttpKind::Text ? lim.maxTextBytes : lim.maxPictureBytes;
+}
+
 void HttpClient::Transfer(HttpDownload& d, const HttpLimits& lim) {
-    size_t cap = d.kind_ == HttpKind::Text ? lim.maxTextBytes : lim.maxPictureBytes;
-    HttpTransfer transfer{d, cap};
-    std::string error = transfer.Run(lim);
+#ifdef __EMSCRIPTEN__
+    Complete(d, lim, "no transfer is set up for downloads");
+#else
+    HttpTransfer transfer{d, CapOf(d.kind_, lim)};
+    Complete(d, lim, transfer.Run(lim));
+#endif
+}
+
+void HttpClient::Deliver(HttpDownload& d, const HttpLimits& lim, long status, std::string body,
+                         std::string error) {
+    d.status_ = status;
+    size_t cap = CapOf(d.kind_, lim);
+    if (error.empty() && body.size() > cap)
+        error = "the response is larger than " + std::to_string(cap) + " bytes";
+    else if (error.empty() && status >= 400)
+        error = "HTTP " + std::to_string(status);
+    if (error.empty()) d.body_ = std::move(body);
+    Complete(d, lim, std::move(error));
+}
+
+void HttpClient::Complete(HttpDownload& d, const HttpLimits& lim, std::string error) {
     if (error.empty() && d.kind_ == HttpKind::Picture) {
         DecodedPicture pic;
-        error = PictureDecoder::Decode(d.body_, lim.maxPicturePixels, pic);
+        error = PictureDecoder::Decode(d.body_, lim.maxPicturePixels, pic, lim.maxPictureArea);
         d.width_ = pic.width;
         d.height_ = pic.height;
         d.rgba_ = std::move(pic.rgba);
@@ -176,6 +209,12 @@ void HttpClient::SetRunner(Runner run) {
     Workers& w = TheWorkers();
     std::lock_guard lock(w.mutex);
     w.runner = std::move(run);
+}
+
+void HttpClient::SetTransport(Transport transport) {
+    Workers& w = TheWorkers();
+    std::lock_guard lock(w.mutex);
+    w.transport = std::move(transport);
 }
 
 void HttpClient::SetLimits(const HttpLimits& limits) {
@@ -198,6 +237,7 @@ void HttpClient::Shutdown() {
     w.live.clear();
     w.limits = HttpLimits{};
     w.runner = nullptr;
+    w.transport = nullptr;
 }
 
 void HttpClient::WaitIdle() {

@@ -33,6 +33,9 @@ struct HttpLimits {
     size_t maxTextBytes = 1u << 20;
     size_t maxPictureBytes = 4u << 20;
     int maxPicturePixels = 4096;  // per side
+    // In all: 2048x1024 is more than any picture of the game's pages shows; a larger JPEG
+    // comes decoded smaller, a larger PNG is refused.
+    long long maxPictureArea = 2048 * 1024;
     long maxRedirects = 5;
 };
 
@@ -56,6 +59,7 @@ class HttpDownload {
     void Wait() const;
     // Asks the transfer to stop; it ends soon with an error.
     void Cancel() { cancel_.store(true); }
+    bool cancelRequested() const { return cancel_.load(); }
 
   private:
     friend class HttpClient;
@@ -92,6 +96,18 @@ class HttpClient {
     static void RunInline(const std::shared_ptr<HttpDownload>& download,
                           std::function<void()> transfer);
 
+    // Where transfers go instead of libcurl on threads (the browser's own fetch): handed
+    // the download and its limits, it starts the transfer and returns; the download ends
+    // later, on the main thread, through Deliver. Empty: libcurl.
+    using Transport =
+        std::function<void(const std::shared_ptr<HttpDownload>& download, const HttpLimits& lim)>;
+    static void SetTransport(Transport transport);
+    // Ends a download a transport carried, with the same rules as libcurl's: a body over
+    // the kind's cap or an HTTP error status fails it, a picture is decoded.
+    static void Deliver(HttpDownload& d, const HttpLimits& lim, long status, std::string body,
+                        std::string error);
+    static size_t CapOf(HttpKind kind, const HttpLimits& lim);
+
     // The limits new downloads use (tests shorten the timeouts).
     static void SetLimits(const HttpLimits& limits);
     static HttpLimits limits();
@@ -107,6 +123,7 @@ class HttpClient {
   private:
     static std::shared_ptr<HttpDownload> Start(const std::string& url, HttpKind kind);
     static void Transfer(HttpDownload& d, const HttpLimits& lim);
+    static void Complete(HttpDownload& d, const HttpLimits& lim, std::string error);
 };
 
 }  // namespace sr

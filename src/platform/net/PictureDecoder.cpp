@@ -89,7 +89,7 @@ struct JpegError {
 
 // libjpeg reports errors by jumping out; nothing here has a destructor to skip, and the
 // pixels live in the caller's picture.
-bool DecodeJpeg(std::string_view bytes, int w, int h, DecodedPicture& out, char* why) {
+bool DecodeJpeg(std::string_view bytes, int w, int h, int denom, DecodedPicture& out, char* why) {
     jpeg_decompress_struct info;
     JpegError err;
     info.err = jpeg_std_error(&err.mgr);
@@ -111,6 +111,8 @@ bool DecodeJpeg(std::string_view bytes, int w, int h, DecodedPicture& out, char*
         jpeg_destroy_decompress(&info);
         return false;
     }
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned>(denom);
     jpeg_start_decompress(&info);
     out.width = static_cast<int>(info.output_width);
     out.height = static_cast<int>(info.output_height);
@@ -131,21 +133,32 @@ bool PictureDecoder::PeekSize(std::string_view bytes, int& width, int& height) {
     return PeekPng(p, bytes.size(), width, height) || PeekJpeg(p, bytes.size(), width, height);
 }
 
-std::string PictureDecoder::Decode(std::string_view bytes, int maxSide, DecodedPicture& out) {
+std::string PictureDecoder::Decode(std::string_view bytes, int maxSide, DecodedPicture& out,
+                                   long long maxPixels) {
     int w = 0, h = 0;
     if (!PeekSize(bytes, w, h)) return "not a PNG or JPEG picture";
     if (w > maxSide || h > maxSide)
         return std::to_string(w) + "x" + std::to_string(h) + " pixels is larger than " +
                std::to_string(maxSide) + "x" + std::to_string(maxSide);
-    char why[JMSG_LENGTH_MAX] = "";
     const bool png =
         PeekPng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), w, h);
-    const bool ok = png ? DecodePng(bytes, out, why) : DecodeJpeg(bytes, w, h, out, why);
+    // libjpeg's own scaled sizes: each side divided and rounded up.
+    auto scaled = [](int side, int denom) { return (side + denom - 1) / denom; };
+    int denom = 1;
+    while (!png && denom < 8 &&
+           static_cast<long long>(scaled(w, denom)) * scaled(h, denom) > maxPixels)
+        denom *= 2;
+    const int outW = scaled(w, denom), outH = scaled(h, denom);
+    if (static_cast<long long>(outW) * outH > maxPixels)
+        return std::to_string(w) + "x" + std::to_string(h) + " pixels is more than the " +
+               std::to_string(maxPixels) + " pixels a picture may have";
+    char why[JMSG_LENGTH_MAX] = "";
+    const bool ok = png ? DecodePng(bytes, out, why) : DecodeJpeg(bytes, w, h, denom, out, why);
     if (!ok) {
         out = {};
         return std::string("cannot decode the picture: ") + why;
     }
-    if (out.width != w || out.height != h) {
+    if (out.width != outW || out.height != outH) {
         out = {};
         return "the picture's header and its pixels disagree about its size";
     }

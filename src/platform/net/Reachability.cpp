@@ -37,7 +37,7 @@ bool Reachability::IsReachable() {
         case ReachabilityMode::Auto:
             break;
     }
-    return servicesLocal_ || HasOutsideInterface();
+    return servicesLocal_ || (probe_ ? probe_() : HasOutsideInterface());
 }
 
 bool Reachability::ParseMode(const std::string& text, ReachabilityMode& out) {

@@ -19,6 +19,10 @@ class Reachability {
     // The services live on this machine (a loopback configuration server), so a
     // machine without an outside network still reaches them.
     static void SetServicesAreLocal(bool local) { servicesLocal_ = local; }
+    // What answers "auto" instead of the network interfaces (a page asks its browser);
+    // set once by the backends, so a Reset keeps it.
+    using SystemProbe = bool (*)();
+    static void SetSystemProbe(SystemProbe probe) { probe_ = probe; }
     // True when the URL's host is a loopback name or address.
     static bool IsLoopbackUrl(const std::string& url);
     static void Reset();
@@ -26,6 +30,7 @@ class Reachability {
   private:
     static inline ReachabilityMode mode_ = ReachabilityMode::Auto;
     static inline bool servicesLocal_ = false;
+    static inline SystemProbe probe_ = nullptr;
 };
 
 }  // namespace sr

@@ -1,9 +1,12 @@
 #include "platform/net/UrlOpener.h"
 
+#ifndef __EMSCRIPTEN__  // a page has no processes: its links go through SetSystemOpener
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "platform/core/Log.h"
+#include "platform/core/SafeText.h"
 #include "platform/core/Statics.h"
 
 extern char** environ;
@@ -14,6 +17,7 @@ namespace {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+#ifndef __EMSCRIPTEN__
 // Openers that have ended are reaped on the next call, so none lingers for long. Only
 // our own children are waited for.
 std::vector<pid_t>& Openers() {
@@ -28,6 +32,8 @@ void ReapOpeners() {
         return waitpid(p, &status, WNOHANG) != 0;
     });
 }
+
+#endif
 
 }  // namespace
 
@@ -52,23 +58,27 @@ bool UrlOpener::IsOpenable(const std::string& url) {
 
 bool UrlOpener::Open(const std::string& url) {
     if (!IsOpenable(url)) {
-        Log::Warning("Not opening \"{}\": only http, https and market addresses are opened", url);
+        Log::Warning("Not opening \"{}\": only http, https and market addresses are opened",
+                     SafeText::Shown(url));
         return false;
     }
     opened_.push_back(url);
     if (StartsWith(url, "market://")) {
-        Log::Info("Store address (no store on this system): {}", url);
+        Log::Info("Store address (no store on this system): {}", SafeText::Shown(url));
         return true;
     }
-    Log::Info("Opening {}", url);
+    Log::Info("Opening {}", SafeText::Shown(url));
     if (!systemOpener_) return true;
+    if (opener_) return opener_(url);
+#ifndef __EMSCRIPTEN__
     ReapOpeners();
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ); rc != 0)
-        Log::Warning("Cannot start xdg-open for {} (error {})", url, rc);
+        Log::Warning("Cannot start xdg-open for {} (error {})", SafeText::Shown(url), rc);
     else
         Openers().push_back(pid);
+#endif
     return true;
 }
 

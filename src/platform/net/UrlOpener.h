@@ -17,12 +17,17 @@ class UrlOpener {
     static bool Open(const std::string& url);
     // Whether web addresses are handed to the system's opener (windowed runs).
     static void SetSystemOpenerEnabled(bool on) { systemOpener_ = on; }
+    // What hands a web address to the system instead of xdg-open (a page's new tab);
+    // set once by the backends, so a Reset keeps it.
+    using SystemOpener = bool (*)(const std::string& url);
+    static void SetSystemOpener(SystemOpener open) { opener_ = open; }
     // Every accepted address, oldest first.
     static const std::vector<std::string>& opened() { return opened_; }
     static void Reset();
 
   private:
     static inline bool systemOpener_ = false;
+    static inline SystemOpener opener_ = nullptr;
     static inline std::vector<std::string> opened_;
 };
 

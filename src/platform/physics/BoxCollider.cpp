@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/BulletMath.h"
 
 namespace sr {

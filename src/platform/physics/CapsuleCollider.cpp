@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 #include "platform/physics/PhysicsTypes.h"
 
 class btCollisionShape;

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 

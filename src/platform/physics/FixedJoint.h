@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 #include "platform/physics/Rigidbody.h"
 
 class btTypedConstraint;

@@ -38,6 +38,16 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
              : std::vector<RaycastHit>{};
 }
 
+bool Physics::RaycastParallel(std::span<const Vector3> origins, const Vector3& direction,
+                              float maxDistance, std::span<RaycastHit> hits,
+                              const Transform* skipBelow, int layerMask,
+                              QueryTriggerInteraction triggers) {
+    for (RaycastHit& h : hits) h = RaycastHit{};
+    PhysicsWorld* p = Current();
+    return p && p->RaycastParallel(origins, direction, maxDistance, hits, skipBelow, layerMask,
+                                   triggers);
+}
+
 bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit, int layerMask,
                        QueryTriggerInteraction triggers) {
     PhysicsWorld* p = Current();

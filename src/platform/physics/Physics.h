@@ -3,6 +3,7 @@
 //
 //   RaycastHit hit;
 //   if (Physics::Raycast(origin, forward, &hit, 3.0f)) ...
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ class Physics {
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit> RaycastAll(
         const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+        int layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // See PhysicsWorld::RaycastParallel.
+    static bool RaycastParallel(
+        std::span<const Vector3> origins, const Vector3& direction, float maxDistance,
+        std::span<RaycastHit> hits, const Transform* skipBelow = nullptr,
         int layerMask = kDefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit = nullptr,

@@ -23,8 +23,14 @@ constexpr float kFarAway = 1.0e6f;
 class RayCallback : public btCollisionWorld::RayResultCallback {
   public:
     RayCallback(const btVector3& from, const btVector3& to, int mask, bool triggers,
-                const Rigidbody* ignore, bool all)
-        : from_(from), to_(to), mask_(mask), triggers_(triggers), ignore_(ignore), all_(all) {
+                const Rigidbody* ignore, bool all, const Transform* skipBelow = nullptr)
+        : from_(from),
+          to_(to),
+          mask_(mask),
+          triggers_(triggers),
+          ignore_(ignore),
+          all_(all),
+          skipBelow_(skipBelow) {
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
@@ -76,6 +82,7 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
                 const btVector3& normal) const {
         Collider* c = ColliderOf(o, child);
         if (!c || !(LayerBit(c->gameObject()->layer()) & static_cast<unsigned>(mask_))) return;
+        if (skipBelow_ && c->transform()->IsChildOf(skipBelow_)) return;
         Hit h{c, fraction, FromBt(normal)};
         if (all_) {
             hits.push_back(h);
@@ -125,6 +132,16 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
     bool triggers_;
     const Rigidbody* ignore_;
     bool all_;
+    const Transform* skipBelow_;
+};
+
+// The broadphase proxies whose boxes overlap a box.
+struct ProxiesNear : btBroadphaseAabbCallback {
+    std::vector<btBroadphaseProxy*> found;
+    bool process(const btBroadphaseProxy* p) override {
+        found.push_back(const_cast<btBroadphaseProxy*>(p));
+        return true;
+    }
 };
 
 // A hit of a ray that ran `dist` along the unit direction `dir` from `from`.
@@ -176,6 +193,47 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
                      [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     for (const auto& h : cb.hits) out.push_back(ToHit(h, origin, dir, dist));
     return out;
+}
+
+bool PhysicsWorld::RaycastParallel(std::span<const Vector3> origins, const Vector3& direction,
+                                   float maxDistance, std::span<RaycastHit> hits,
+                                   const Transform* skipBelow, int layerMask,
+                                   QueryTriggerInteraction triggers) {
+    for (RaycastHit& h : hits) h = RaycastHit{};
+    const float len = glm::length(direction);
+    if (!(len > 1e-8f) || !(maxDistance > 0.0f) || origins.empty()) return false;
+    Flush();
+    const float dist = std::min(maxDistance, kFarAway);
+    const Vector3 dir = direction / len;
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    for (const Vector3& o : origins)
+        for (const btVector3& p : {ToBt(o), ToBt(o + dir * dist)}) {
+            lo.setMin(p);
+            hi.setMax(p);
+        }
+    // Kept between calls: a busy street asks this for every car every step.
+    static thread_local ProxiesNear near;
+    near.found.clear();
+    dyn_->getBroadphase()->aabbTest(lo, hi, near);
+    const bool withTriggers = QueryHitsTriggers(triggers);
+    bool any = false;
+    for (size_t i = 0; i < origins.size() && i < hits.size(); ++i) {
+        const btVector3 from = ToBt(origins[i]), to = ToBt(origins[i] + dir * dist);
+        const btTransform fromT(btQuaternion::getIdentity(), from);
+        const btTransform toT(btQuaternion::getIdentity(), to);
+        RayCallback cb(from, to, layerMask, withTriggers, nullptr, false, skipBelow);
+        // What Bullet's own ray test does for each proxy on the ray, for those near it.
+        for (btBroadphaseProxy* p : near.found) {
+            if (!cb.needsCollision(p)) continue;
+            auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
+            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(),
+                                            o->getWorldTransform(), cb);
+        }
+        if (cb.hits.empty()) continue;
+        hits[i] = ToHit(cb.hits.front(), origins[i], dir, dist);
+        any = true;
+    }
+    return any;
 }
 
 bool PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit,

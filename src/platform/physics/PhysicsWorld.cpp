@@ -21,8 +21,6 @@ using namespace physics_detail;
 
 namespace {
 
-constexpr int kContactPool = 512;
-
 // Pairs of objects the broadphase keeps: layers that collide, never two parts of one
 // body, never two static objects, and between two non-dynamic objects only when a
 // trigger is involved (a kinematic car driving into a trigger zone).
@@ -43,6 +41,71 @@ class PairFilter : public btOverlapFilterCallback {
     }
 };
 
+// Bullet's tree broadphase puts a new object among the moving ones and tests it against
+// every object it overlaps, static or not, before it settles among the fixed ones a few
+// steps later: a scene of many overlapping still colliders cost time quadratic in their
+// number to load and to step. A static object goes straight to the fixed set here and is
+// tested only against the moving set (static pairs are never wanted; see PairFilter).
+class FixedStaticsBroadphase : public btDbvtBroadphase {
+  public:
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                   int shapeType, void* userPtr, int group, int mask,
+                                   btDispatcher* dispatcher) override {
+        const auto* object = static_cast<const btCollisionObject*>(userPtr);
+        if (!object || !object->isStaticObject())
+            return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask,
+                                                 dispatcher);
+        const bool deferred = m_deferedcollide;
+        m_deferedcollide = true;  // no test against everything now
+        auto* proxy = static_cast<btDbvtProxy*>(btDbvtBroadphase::createProxy(
+            aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher));
+        m_deferedcollide = deferred;
+        // Moved the way Bullet moves an object that has stayed still (stage lists are
+        // doubly linked through links[0] and links[1]).
+        Unlink(proxy, m_stageRoots[proxy->stage]);
+        m_sets[0].remove(proxy->leaf);
+        const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+        proxy->leaf = m_sets[1].insert(box, proxy);
+        // The tree grows lopsided when many boxes sit in one place (each insert walks
+        // it to the bottom); rebuilt balanced each time it doubles, inserts stay cheap.
+        if (m_sets[1].m_leaves >= rebalanceAt_) {
+            m_sets[1].optimizeTopDown();
+            rebalanceAt_ = m_sets[1].m_leaves * 2;
+        }
+        proxy->stage = STAGECOUNT;
+        Link(proxy, m_stageRoots[STAGECOUNT]);
+        m_fixedleft = m_sets[1].m_leaves;
+        PairsWith collide{this, proxy};
+        m_sets[0].collideTV(m_sets[0].m_root, box, collide);
+        return proxy;
+    }
+
+  private:
+    int rebalanceAt_ = 256;
+    struct PairsWith : btDbvt::ICollide {
+        FixedStaticsBroadphase* self;
+        btDbvtProxy* proxy;
+        PairsWith(FixedStaticsBroadphase* s, btDbvtProxy* p) : self(s), proxy(p) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* other = static_cast<btDbvtProxy*>(leaf->data);
+            if (other != proxy) self->m_paircache->addOverlappingPair(proxy, other);
+        }
+    };
+    static void Link(btDbvtProxy* item, btDbvtProxy*& list) {
+        item->links[0] = nullptr;
+        item->links[1] = list;
+        if (list) list->links[0] = item;
+        list = item;
+    }
+    static void Unlink(btDbvtProxy* item, btDbvtProxy*& list) {
+        if (item->links[0])
+            item->links[0]->links[1] = item->links[1];
+        else
+            list = item->links[1];
+        if (item->links[1]) item->links[1]->links[0] = item->links[0];
+    }
+};
+
 struct PoseMotionState : btMotionState {
     btTransform pose;
     explicit PoseMotionState(const btTransform& t) : pose(t) {}
@@ -54,14 +117,13 @@ struct PoseMotionState : btMotionState {
 
 PhysicsWorld::PhysicsWorld() {
     // Bullet's default pools hold 4096 contact manifolds and pair algorithms, written
-    // through when they are made (4 MB of a headless run's memory); a busy level uses a
-    // few hundred. Past the pool Bullet takes more from the heap, with the same results.
+    // through when they are made (4 MB of a headless run's memory).
     btDefaultCollisionConstructionInfo pools;
     pools.m_defaultMaxPersistentManifoldPoolSize = kContactPool;
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
     config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    broadphase_ = std::make_unique<FixedStaticsBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dyn_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());

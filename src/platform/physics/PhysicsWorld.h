@@ -6,6 +6,7 @@
 // contacts with exit events.
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,10 @@ class GameObject;
 
 class PhysicsWorld : public WorldSystem {
   public:
+    // Contact manifolds and pair algorithms Bullet keeps pooled; a busy level uses a few
+    // hundred, past the pool Bullet takes more from the heap with the same results.
+    static constexpr int kContactPool = 512;
+
     PhysicsWorld();
     ~PhysicsWorld() override;
 
@@ -61,6 +66,15 @@ class PhysicsWorld : public WorldSystem {
     bool Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit = nullptr,
                   int layerMask = kDefaultRaycastLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The closest hit of each of several parallel rays (a car's look-ahead from its
+    // middle and sides) that is not a collider at or below `skipBelow` (its own body):
+    // what lies near them all is looked up once, not once a ray. `hits` gets one entry
+    // an origin, its collider null where that ray hit nothing; true when any hit.
+    bool RaycastParallel(std::span<const Vector3> origins, const Vector3& direction,
+                         float maxDistance, std::span<RaycastHit> hits,
+                         const Transform* skipBelow = nullptr,
+                         int layerMask = kDefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A ray cast that skips one body's own colliders (the vehicle's wheels use it).
     bool RaycastIgnoring(const Rigidbody* ignore, const Vector3& from, const Vector3& to,
                          RaycastHit* hit, int layerMask);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PoseWatch.h"
 

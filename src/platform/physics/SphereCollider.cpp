@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "platform/core/TypeInfo.h"
+
 namespace sr {
 
 void SphereCollider::Describe(TypeInfo<SphereCollider>& t) {

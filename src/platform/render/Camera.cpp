@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderQueue.h"
 

@@ -1,7 +1,7 @@
 #include "platform/render/ElementCamera.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ElementViewport.h"
 

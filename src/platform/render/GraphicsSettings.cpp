@@ -1,6 +1,9 @@
 #include "platform/render/GraphicsSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 
@@ -38,6 +41,8 @@ void GraphicsSettings::ReadJson(const nlohmann::json& j) {
                 drawDistance = d;
         } else if (it.key() == "occlusionCulling") {
             ReadField(it.value(), "occlusionCulling", occlusionCulling);
+        } else if (it.key() == "mapStillLayer") {
+            ReadField(it.value(), "mapStillLayer", mapStillLayer);
         } else {
             Log::Warning("graphics settings: unknown field \"{}\"", it.key());
         }

@@ -2,7 +2,7 @@
 // The player's picture-versus-speed choice: which shadows the sun casts at most, and
 // how far the world is drawn. The default is the "graphics" section of
 // data/settings.json; a settings page may change it while the game runs.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/render/Light.h"
 
@@ -17,6 +17,9 @@ struct GraphicsSettings {
     // Objects wholly hidden behind big boxes (houses along a street) are not sent to the
     // driver at all; off sends everything in view, for comparing pictures and costs.
     bool occlusionCulling = true;
+    // The map inset's objects that stay put are drawn once into a picture of the level
+    // from above; off draws them all every frame, for comparing pictures and costs.
+    bool mapStillLayer = true;
 
     // Reads the fields present in `j`; a bad one is logged and keeps its default.
     void ReadJson(const nlohmann::json& j);

@@ -1,6 +1,7 @@
 #include "platform/render/Light.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

@@ -3,7 +3,7 @@
 // optional shadow map over the part of the world the camera looks at.
 #include "platform/core/Behaviour.h"
 #include "platform/core/EnumTable.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
 
 namespace sr {

@@ -1,5 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/TypeInfo.h"
+
 namespace sr {
 
 void MeshRenderer::Describe(TypeInfo<MeshRenderer>& t) {

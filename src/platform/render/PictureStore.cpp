@@ -14,6 +14,7 @@ struct Store {
     std::mutex mutex;
     std::unordered_map<std::string, std::shared_ptr<const Picture>> byName;
     uint64_t versions = 0;
+    size_t bytes = 0;  // of the pictures kept
 };
 
 Store& TheStore() {
@@ -36,6 +37,14 @@ bool PictureStore::Put(const std::string& name, int width, int height, std::vect
     p->rgba = std::move(rgba);
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    auto old = s.byName.find(name);
+    const size_t replaced = old == s.byName.end() ? 0 : old->second->rgba.size();
+    if (s.bytes - replaced + p->rgba.size() > kMaxTotalBytes) {
+        Log::Warning("Picture \"{}\" ({}x{}) is not kept: the pictures kept would pass {} MiB",
+                     name, width, height, kMaxTotalBytes >> 20);
+        return false;
+    }
+    s.bytes = s.bytes - replaced + p->rgba.size();
     p->version = ++s.versions;
     s.byName[name] = std::move(p);
     return true;
@@ -44,7 +53,10 @@ bool PictureStore::Put(const std::string& name, int width, int height, std::vect
 void PictureStore::Remove(const std::string& name) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    s.byName.erase(name);
+    if (auto it = s.byName.find(name); it != s.byName.end()) {
+        s.bytes -= it->second->rgba.size();
+        s.byName.erase(it);
+    }
 }
 
 std::shared_ptr<const Picture> PictureStore::Get(const std::string& name) {
@@ -58,6 +70,7 @@ void PictureStore::Clear() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.byName.clear();
+    s.bytes = 0;
 }
 
 SR_STATIC_RESET(PictureStore::Clear())

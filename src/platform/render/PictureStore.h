@@ -17,8 +17,12 @@ struct Picture {
 
 class PictureStore {
   public:
+    // Downloaded pictures kept at once, in bytes of pixels: ten pages' worth of large
+    // pictures, whatever a server sends.
+    static constexpr size_t kMaxTotalBytes = 64u << 20;
     // Keeps (or replaces) a picture; false, with nothing stored, when the size does
-    // not match the pixels or is beyond 4096x4096.
+    // not match the pixels, is beyond 4096x4096, or would take the pictures kept past
+    // kMaxTotalBytes.
     static bool Put(const std::string& name, int width, int height, std::vector<uint8_t> rgba);
     static void Remove(const std::string& name);
     static std::shared_ptr<const Picture> Get(const std::string& name);

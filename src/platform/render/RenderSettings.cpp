@@ -1,6 +1,9 @@
 #include "platform/render/RenderSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

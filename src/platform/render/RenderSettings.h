@@ -1,10 +1,10 @@
 #pragma once
 // A scene's look: ambient light and fog. A scene without this component uses the
 // "render" section of data/settings.json, or these defaults.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
 
 namespace sr {

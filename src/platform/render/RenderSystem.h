@@ -18,6 +18,7 @@ struct RenderStats {
     int shadowCasters = 0;
     int movingCasters = 0;           // of them, drawn over the still casters' map
     bool stillShadowsDrawn = false;  // the still casters' map was drawn again
+    bool mapLayerDrawn = false;      // the map inset's still layer was drawn again
     double submitMs = 0;             // CPU time of the drawing thread to build and submit the frame
     double submitWallMs = 0;         // the same in real time (waits for the driver included)
 };

@@ -1,7 +1,10 @@
 #include "platform/services/ServiceKnobs.h"
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "platform/core/SafeText.h"
 #include "platform/core/Statics.h"
 
 namespace sr {
@@ -37,49 +40,59 @@ bool ReadSeconds(const std::string& v, float& out) {
     }
 }
 
-// One knob by its dotted name; false when the name or the value is not understood.
-bool SetKnob(ServiceKnobs& k, const std::string& key, const std::string& v) {
+constexpr const char* kBool = "true or false";
+constexpr const char* kSeconds = "seconds from 0 to 3600";
+
+// One knob by its dotted name. Returns "" when set; otherwise what the key takes, or
+// nullptr when there is no such key.
+const char* SetKnob(ServiceKnobs& k, const std::string& key, const std::string& v) {
+    auto result = [](bool ok, const char* takes) { return ok ? "" : takes; };
+    auto choice = [&](std::initializer_list<std::pair<const char*, int>> names, int& out,
+                      const char* takes) {
+        for (auto& [name, value] : names)
+            if (v == name) {
+                out = value;
+                return "";
+            }
+        return takes;
+    };
     if (key.rfind("network", 0) == 0 && key.size() > 9 && key[8] == '.') {
         int n = key[7] - '0';
-        if (n < 1 || n > 3) return false;
+        if (n < 1 || n > 3) return nullptr;
         AdNetworkKnobs& a = k.network[n - 1];
         std::string f = key.substr(9);
-        if (f == "supported") return ReadBool(v, a.supported);
-        if (f == "interstitialFill") return ReadBool(v, a.interstitialFill);
-        if (f == "videoFill") return ReadBool(v, a.videoFill);
-        if (f == "loadSeconds") return ReadSeconds(v, a.loadSeconds);
+        if (f == "supported") return result(ReadBool(v, a.supported), kBool);
+        if (f == "interstitialFill") return result(ReadBool(v, a.interstitialFill), kBool);
+        if (f == "videoFill") return result(ReadBool(v, a.videoFill), kBool);
+        if (f == "loadSeconds") return result(ReadSeconds(v, a.loadSeconds), kSeconds);
         if (f == "video") {
-            if (v == "complete")
-                a.video = VideoOutcome::Complete;
-            else if (v == "skip")
-                a.video = VideoOutcome::Skip;
-            else if (v == "fail")
-                a.video = VideoOutcome::FailShow;
-            else
-                return false;
-            return true;
+            int outcome = static_cast<int>(a.video);
+            const char* r = choice({{"complete", static_cast<int>(VideoOutcome::Complete)},
+                                    {"skip", static_cast<int>(VideoOutcome::Skip)},
+                                    {"fail", static_cast<int>(VideoOutcome::FailShow)}},
+                                   outcome, "complete, skip or fail");
+            a.video = static_cast<VideoOutcome>(outcome);
+            return r;
         }
-        return false;
+        return nullptr;
     }
-    if (key == "adSeconds") return ReadSeconds(v, k.adSeconds);
-    if (key == "videoSeconds") return ReadSeconds(v, k.videoSeconds);
-    if (key == "toastSeconds") return ReadSeconds(v, k.toastSeconds);
-    if (key == "autoClose") return ReadBool(v, k.autoClose);
-    if (key == "silentSignIn") return ReadBool(v, k.silentSignIn);
-    if (key == "socialLogIn") return ReadBool(v, k.socialLogIn);
-    if (key == "androidSide") return ReadBool(v, k.androidSide);
+    if (key == "adSeconds") return result(ReadSeconds(v, k.adSeconds), kSeconds);
+    if (key == "videoSeconds") return result(ReadSeconds(v, k.videoSeconds), kSeconds);
+    if (key == "toastSeconds") return result(ReadSeconds(v, k.toastSeconds), kSeconds);
+    if (key == "autoClose") return result(ReadBool(v, k.autoClose), kBool);
+    if (key == "silentSignIn") return result(ReadBool(v, k.silentSignIn), kBool);
+    if (key == "socialLogIn") return result(ReadBool(v, k.socialLogIn), kBool);
+    if (key == "androidSide") return result(ReadBool(v, k.androidSide), kBool);
     if (key == "signIn") {
-        if (v == "ask")
-            k.signIn = SignInAnswer::Ask;
-        else if (v == "accept")
-            k.signIn = SignInAnswer::Accept;
-        else if (v == "decline")
-            k.signIn = SignInAnswer::Decline;
-        else
-            return false;
-        return true;
+        int answer = static_cast<int>(k.signIn);
+        const char* r = choice({{"ask", static_cast<int>(SignInAnswer::Ask)},
+                                {"accept", static_cast<int>(SignInAnswer::Accept)},
+                                {"decline", static_cast<int>(SignInAnswer::Decline)}},
+                               answer, "ask, accept or decline");
+        k.signIn = static_cast<SignInAnswer>(answer);
+        return r;
     }
-    return false;
+    return nullptr;
 }
 
 std::string Text(const nlohmann::json& v) {
@@ -110,16 +123,23 @@ std::string ServiceKnobs::Apply(const nlohmann::json& j) {
     std::vector<std::pair<std::string, std::string>> all;
     Flatten(j, "", all);
     std::string bad;
-    for (auto& [k, v] : all)
-        if (!SetKnob(Storage(), k, v)) bad += (bad.empty() ? "" : ", ") + k + "=" + v;
+    for (auto& [k, v] : all) {
+        const char* r = SetKnob(Storage(), k, v);
+        if (!r || *r) bad += (bad.empty() ? "" : ", ") + k + "=" + v;
+    }
     return bad.empty() ? "" : "unknown service settings left as they were: " + bad;
 }
 
 std::string ServiceKnobs::Set(const std::string& assignment) {
     size_t eq = assignment.find('=');
-    if (eq == std::string::npos || eq == 0) return "expected KEY=VALUE, got \"" + assignment + "\"";
-    if (!SetKnob(Storage(), assignment.substr(0, eq), assignment.substr(eq + 1)))
-        return "unknown service setting \"" + assignment + "\"";
+    if (eq == std::string::npos || eq == 0)
+        return "expected KEY=VALUE, got \"" + SafeText::Shown(assignment, 40) + "\"";
+    const std::string key = assignment.substr(0, eq), value = assignment.substr(eq + 1);
+    const char* r = SetKnob(Storage(), key, value);
+    if (!r) return "unknown service setting \"" + SafeText::Shown(key, 40) + "\"";
+    if (*r)
+        return SafeText::Shown(key, 40) + " takes " + r + ", got \"" + SafeText::Shown(value, 40) +
+               "\"";
     return "";
 }
 

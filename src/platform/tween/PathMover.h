@@ -11,7 +11,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/math/Math.h"
 #include "platform/tween/Easing.h"
 
 namespace sr {

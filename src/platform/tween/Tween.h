@@ -17,7 +17,9 @@
 // without a word; one whose object is inactive waits.
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/core/MethodKey.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace sr {
@@ -54,6 +56,20 @@ class TweenBuilder {
     TweenBuilder& onComplete(std::string method, GameObject* target = nullptr, CallArg arg = {});
     // Only this behaviour's method, not every behaviour on its object.
     TweenBuilder& onComplete(std::string method, Behaviour* target, CallArg arg = {});
+    // The same with the method named by member pointer (platform/core/MethodKey.h).
+    template <class C, class... A>
+    requires std::is_base_of_v<Behaviour, C> TweenBuilder& onUpdate(void (C::*fn)(A...),
+                                                                    GameObject* target = nullptr) {
+        const std::string* n = RegisteredMethodName(MethodKey(fn), "onUpdate");
+        return n ? onUpdate(*n, target) : *this;
+    }
+    template <class C, class... A, class Target>
+    requires std::is_base_of_v<Behaviour, C> &&
+        (std::is_convertible_v<Target*, GameObject*> || std::is_convertible_v<Target*, Behaviour*>)
+            TweenBuilder& onComplete(void (C::*fn)(A...), Target* target, CallArg arg = {}) {
+        const std::string* n = RegisteredMethodName(MethodKey(fn), "onComplete");
+        return n ? onComplete(*n, target, std::move(arg)) : *this;
+    }
 
     TweenId id() const { return id_; }
     operator TweenId() const { return id_; }

@@ -17,7 +17,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/CallArg.h"
 #include "platform/core/Event.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace sr {

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"

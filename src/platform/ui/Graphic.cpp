@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

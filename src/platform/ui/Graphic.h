@@ -1,7 +1,7 @@
 #pragma once
 // Something drawn in a canvas: a colour with alpha and whether it takes touches.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
 
 namespace sr {

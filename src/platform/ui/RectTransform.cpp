@@ -1,9 +1,11 @@
 #include "platform/ui/RectTransform.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Canvas.h"
 
 namespace sr {

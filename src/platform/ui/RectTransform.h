@@ -17,7 +17,7 @@
 // one that fills its parent (same size and pivot; at local position 0 it
 // covers the parent exactly).
 #include "platform/core/Component.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/math/Math.h"
 #include "platform/ui/UiGeometry.h"
 

@@ -51,6 +51,9 @@ std::string SaveNotice::Message(const std::string& reason) {
 
 void SaveNotice::OnFrameEnd() {
     PrefStore* store = Prefs::Current();
+    // A try for another game's lock costs no wait: while that is all writes wait for,
+    // each frame tries, so they are saved the moment it lets go.
+    if (store && store->waitingForLock()) store->Flush();
     const std::string reason = store ? store->notSavingReason() : std::string();
     if (reason.empty()) {
         reason_.clear();

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sr {

@@ -3,7 +3,8 @@
 // rectangle unless a viewport is set), along the allowed axes. When clamped the content
 // never leaves a gap at either end.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace sr {

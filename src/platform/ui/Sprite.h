@@ -5,7 +5,7 @@
 // (null or "" for none).
 #include <string>
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 
@@ -22,13 +22,11 @@ struct Sprite {
 template <>
 struct FieldCodec<Sprite> {
     static std::string Read(Sprite& out, const json& j, LoadContext&) {
-        if (j.is_null()) {
+        if (fieldread::IsNull(j)) {
             out.name.clear();
             return {};
         }
-        if (!j.is_string()) return JsonTypeError("a sprite name", j);
-        out.name = j.get<std::string>();
-        return {};
+        return fieldread::String(out.name, j);
     }
 };
 

@@ -1,7 +1,11 @@
 #include "platform/ui/UiDump.h"
 
+#include <nlohmann/json.hpp>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/core/StateDump.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
@@ -11,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 
 namespace sr::ui {
 
@@ -27,7 +32,68 @@ bool ImageVisible(Image* img) {
     return true;
 }
 
+nlohmann::json RectJson(const UiRect& r) {
+    auto round1 = [](float v) { return std::round(v * 10.0f) / 10.0f; };
+    return {round1(r.x), round1(r.y), round1(r.width), round1(r.height)};
+}
+
 }  // namespace
+
+bool TextFitsBox(const Text& t, const Affine2D& toScreen, const UiRect& rect) {
+    if (t.text().empty()) return true;
+    float scale = std::sqrt(std::abs(toScreen.determinant()));
+    TextStyle st;
+    st.pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(t.fontSize()) * scale)));
+    st.bold = t.fontStyle() == FontStyle::Bold || t.fontStyle() == FontStyle::BoldAndItalic;
+    st.lineSpacing = t.lineSpacing();
+    if (t.bestFit())
+        st.minPixelSize =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(t.minFontSize()) * scale)));
+    TableFont font;
+    return FitText(t.text(), st, rect.width * scale, rect.height * scale, font).fits;
+}
+
+nlohmann::json DumpLayout(World& w) {
+    nlohmann::json out = nlohmann::json::array();
+    auto& events = w.system<EventSystem>();
+    // A copy: the hit tests below collect the elements again.
+    std::vector<UiElement> elements = events.CollectElements();
+    const UiRect screen{0, 0, static_cast<float>(Screen::width()),
+                        static_cast<float>(Screen::height())};
+    for (const UiElement& e : elements) {
+        Graphic* g = e.graphic;
+        UiRect box = e.toScreen.Bounds(e.rect);
+        if (box.width < 0.5f || box.height < 0.5f) continue;  // collapsed: nothing to see or touch
+        if (box.xMax() <= screen.xMin() || box.xMin() >= screen.xMax() ||
+            box.yMax() <= screen.yMin() || box.yMin() >= screen.yMax())
+            continue;  // wholly off the screen
+        auto* text = ComponentCast<Text>(g);
+        if (text && text->text().empty()) continue;
+        if (!text && !g->raycastTarget() && g->color().a <= 0.0f) continue;
+        GameObject* go = g->gameObject();
+        nlohmann::json el = {{"path", go->path()},
+                             {"kind", text ? "text" : "image"},
+                             {"rect", RectJson(box)},
+                             {"touch", g->raycastTarget()}};
+        if (text) {
+            el["text"] = text->text();
+            el["fits"] = TextFitsBox(*text, e.toScreen, e.rect);
+        }
+        auto* button = go->GetComponent<Button>();
+        if (button && button->isActiveAndEnabled() && button->interactable() &&
+            g->raycastTarget()) {
+            el["button"] = true;
+            GameObject* hit = events.Raycast(box.center());
+            if (hit && hit != go && !hit->transform()->IsChildOf(go->transform()))
+                el["coveredBy"] = hit->path();
+            else if (!hit)
+                el["coveredBy"] = "";
+        }
+        out.push_back(std::move(el));
+    }
+    return out;
+}
 
 nlohmann::json DumpUi(World& w) {
     nlohmann::json texts = nlohmann::json::object();
@@ -58,7 +124,11 @@ nlohmann::json DumpUi(World& w) {
             }
         }
     }
-    return {{"texts", texts}, {"buttons", buttons}, {"images", images}};
+    return {{"texts", texts},
+            {"buttons", buttons},
+            {"images", images},
+            {"screen", {Screen::width(), Screen::height()}},
+            {"layout", DumpLayout(w)}};
 }
 
 static bool Matches(GameObject* go, const std::string& nameOrPath) {

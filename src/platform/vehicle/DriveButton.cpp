@@ -1,6 +1,7 @@
 #include "platform/vehicle/DriveButton.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

@@ -4,7 +4,8 @@
 // while pressed, so the player sees it take the touch.
 #include "platform/core/Behaviour.h"
 #include "platform/core/EnumTable.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace sr {

@@ -3,7 +3,7 @@
 // the on-screen wheel and pedals, a test script, the autopilot) fills one of these and
 // hands it to the DriverInputHub; the VehicleController reads the hub.
 #include "platform/core/EnumTable.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr {
 

@@ -5,7 +5,8 @@
 // the scene it follows the first VehicleController it finds. Disabled, it stays put;
 // enabled again, it jumps to the target at once unless snapOnEnable is cleared.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace sr {
 

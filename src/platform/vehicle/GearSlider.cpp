@@ -1,6 +1,7 @@
 #include "platform/vehicle/GearSlider.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/DriverInputHub.h"

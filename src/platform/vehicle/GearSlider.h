@@ -3,7 +3,8 @@
 // the knob to that end; a drag follows the finger and lets go at the nearer end, and
 // the bus changes gear with it (the on-screen controls pass the slider's gear on).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace sr {

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/input/GamepadRumble.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"

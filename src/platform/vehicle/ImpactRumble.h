@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
 
 namespace sr {

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlayerSettings.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/DriverInputHub.h"
 

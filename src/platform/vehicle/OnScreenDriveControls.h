@@ -12,7 +12,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/EnumTable.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 #include "platform/vehicle/DriveButton.h"
 #include "platform/vehicle/DriverInput.h"
 #include "platform/vehicle/GearSlider.h"

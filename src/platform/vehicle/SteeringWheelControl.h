@@ -3,7 +3,8 @@
 // maxAngle either way; let go, it turns back to the middle at returnSpeed. Its picture
 // turns with it. steer() runs from -1 (full left) to 1 (full right).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace sr {

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/DriverInput.h"
 

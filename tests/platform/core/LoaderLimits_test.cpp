@@ -93,6 +93,15 @@ std::string Nested(int depth, const std::string& open, const std::string& close,
     return s;
 }
 
+std::string kGoodObject() { return R"({"name": "Good"})"; }
+
+// `n` still boxes, all in one place.
+std::string StillBoxes(int n) {
+    std::string s = R"({"objects": [)" + kGoodObject();
+    for (int i = 0; i < n; ++i) s += R"(, {"components": [{"type": "BoxCollider"}]})";
+    return s + "]}";
+}
+
 class BadScene : public Loader, public ::testing::WithParamInterface<BadData> {};
 
 TEST_P(BadScene, IsRefusedWithTheFileAndThePlaceNamed) {
@@ -125,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"prefab": "Plain", "set": [{"path": "Inner",
                  "component": "Transform", "field": {}, "value": 1}]}]})",
                 "set: \"field\" must be a string"},
+        BadData{"TooManyColliders", StillBoxes(SceneLoader::kMaxColliders + 1),
+                "more than 16384 colliders"},
         BadData{"LayerPast32Bits", R"({"objects": [)" + kGood + R"({"layer": 4294967296}]})",
                 "\"layer\" must be 0 to 31"},
         BadData{"SelfContainingPrefab", R"({"objects": [)" + kGood + R"({"prefab": "Self"}]})",
@@ -181,6 +192,14 @@ TEST_F(Loader, TheLimitsLeaveTheLargestValuesThatFit) {
     ASSERT_EQ(h->LoadScene(R"({"objects": [{"name": "X", "components": [{"type": "FieldBag",
         "count": 2147483647, "rewards": [-2147483648, 3.0], "speed": 3e38}]}]})"),
               "");
+}
+
+// As many still colliders as a scene may have, all overlapping: the physics never pairs
+// two still ones, so the scene loads and steps (its time is in bench/physics_bench).
+TEST_F(Loader, TheMostStillCollidersInOnePlaceLoadAndStep) {
+    ASSERT_EQ(LoadFile(StillBoxes(SceneLoader::kMaxColliders)), "");
+    h->Step(5);
+    EXPECT_NE(h->Get("Good"), nullptr);
 }
 
 TEST_F(Loader, ObjectsNestedPastTheLimitInADocumentAreRefused) {

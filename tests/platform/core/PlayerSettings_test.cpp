@@ -1,6 +1,7 @@
 #include "platform/core/PlayerSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,6 +49,8 @@ TEST_F(PlayerSettingsFile, AFirstRunWritesTheDefaultsForThePlayerToFind) {
     std::string text = Read();
     EXPECT_NE(text.find("\"steeringSensitivity\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"LeftArrow\""), std::string::npos) << text;
+    // A first run lets the machine choose its shadows.
+    EXPECT_NE(text.find("\"shadows\": \"Auto\""), std::string::npos) << text;
     EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
 }
 
@@ -90,7 +93,7 @@ TEST_P(BadPlayerSettings, OneWarningDefaultsAndTheFileIsLeftAlone) {
     PlayerSettings s = PlayerSettings::Load(path_);
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
     EXPECT_FLOAT_EQ(s.steeringSensitivity, 1.0f);
-    EXPECT_EQ(s.shadows, "Soft");
+    EXPECT_EQ(s.shadows, "Auto");
     EXPECT_EQ(s.drawDistance, "Far");
     EXPECT_EQ(s.Keys(DriveAction::Left), (std::vector<KeyCode>{KeyCode::LeftArrow, KeyCode::A}));
     EXPECT_FALSE(s.writable());
@@ -110,10 +113,85 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"ControlsUnknown", "{\"onScreenControls\": \"joystick\"}"},
                       BadCase{"ShadowsUnknown", "{\"shadows\": \"Ultra\"}"},
                       BadCase{"ShadowsLowerCase", "{\"shadows\": \"soft\"}"},
+                      BadCase{"ShadowsAutoLowerCase", "{\"shadows\": \"auto\"}"},
                       BadCase{"DrawDistanceUnknown", "{\"drawDistance\": \"Horizon\"}"},
                       BadCase{"DrawDistanceLowerCase", "{\"drawDistance\": \"near\"}"},
-                      BadCase{"DrawDistanceMetres", "{\"drawDistance\": 80}"}),
+                      BadCase{"DrawDistanceMetres", "{\"drawDistance\": 80}"},
+                      BadCase{"ControlsChosenText", "{\"controlsChosen\": \"yes\"}"},
+                      BadCase{"FullScreenText",
+                              "{\"window\": {\"x\": 0, \"y\": 0, \"width\": 800, "
+                              "\"height\": 600, \"fullScreen\": \"yes\"}}"},
+                      BadCase{"WindowNotAnObject", "{\"window\": [800, 600]}"},
+                      BadCase{"WindowSizeText",
+                              "{\"window\": {\"x\": 0, \"y\": 0, "
+                              "\"width\": \"wide\", \"height\": 600}}"},
+                      BadCase{"KeysNotAnObject", "{\"keys\": \"arrows\"}"},
+                      BadCase{"KeyNotText", "{\"keys\": {\"left\": [{\"key\": 1}]}}"},
+                      BadCase{
+                          "SensitivityNestedDeep",
+                          "{\"steeringSensitivity\": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]}"}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
+
+// One bad field costs that field only: the rest of the file still counts.
+TEST_F(PlayerSettingsFile, ABadFieldKeepsTheRestOfTheFile) {
+    const std::string text = R"({"controlsChosen": 1, "onScreenControls": "arrows",
+        "steeringSensitivity": 0.5, "window": {"x": 5, "y": 6, "width": 800, "height": 600,
+        "fullScreen": null}})";
+    Write(text);
+    PlayerSettings s = PlayerSettings::Load(path_);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(Log::Contains("\"controlsChosen\""));
+    EXPECT_TRUE(Log::Contains("window.fullScreen"));
+    EXPECT_EQ(s.onScreenControls, "arrows");
+    EXPECT_FLOAT_EQ(s.steeringSensitivity, 0.5f);
+    ASSERT_TRUE(s.window);
+    EXPECT_EQ(s.window->width, 800);
+    EXPECT_FALSE(s.window->fullScreen);
+    EXPECT_EQ(Read(), text);
+}
+
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* says;
+};
+
+class SettingsNotAFile : public PlayerSettingsFile,
+                         public ::testing::WithParamInterface<NotAFileCase> {};
+
+// Whatever sits where the file should be is never read into memory whole, never blocks
+// the start, and is not written over.
+TEST_P(SettingsNotAFile, TheDefaultsWithOneWarningAndNothingReplaced) {
+    fs::create_directories(fs::path(path_).parent_path());
+    GetParam().make(path_);
+    PlayerSettings s = PlayerSettings::Load(path_);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(Log::Contains(GetParam().says));
+    EXPECT_TRUE(Log::Contains("using the default settings"));
+    EXPECT_EQ(s.onScreenControls, "wheel");
+    EXPECT_FALSE(s.writable());
+    EXPECT_FALSE(s.Save(path_));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path_)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, SettingsNotAFile,
+    ::testing::Values(
+        NotAFileCase{"Folder", [](const std::string& p) { fs::create_directory(p); },
+                     "not a regular file"},
+        NotAFileCase{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+                     "not a regular file"},
+        NotAFileCase{"LinkToADevice",
+                     [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+                     "not a regular file"},
+        NotAFileCase{"Huge",
+                     [](const std::string& p) {
+                         std::ofstream out(p);
+                         out << "{\"uiScale\": 1, \"pad\": \"" << std::string(2 << 20, 'x')
+                             << "\"}";
+                     },
+                     "bytes, more than the 1048576 allowed"}),
+    [](const ::testing::TestParamInfo<NotAFileCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace sr

@@ -5,7 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 
 namespace sr::test {
 
@@ -44,6 +44,7 @@ class Recorder : public Behaviour {
         Events().push_back("Say " + Who() + " " + s);
     }
     void Count(int n) { calls += n; }
+    void Unlisted() { ++calls; }  // a method its Describe leaves out
 };
 
 }  // namespace sr::test

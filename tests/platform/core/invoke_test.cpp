@@ -93,5 +93,34 @@ TEST_F(Invokes, SendMessageReachesEveryBehaviourThatHasTheMethod) {
     EXPECT_EQ(r->calls, 3);
 }
 
+TEST_F(Invokes, AMethodNamedByPointerIsTheCallOfItsRegisteredName) {
+    // Either spelling cancels or sees the other's: the scheduler keeps the name.
+    r->Invoke(&Recorder::Ping, 0.1f);
+    EXPECT_TRUE(r->IsInvoking("Ping"));
+    r->CancelInvoke("Ping");
+    EXPECT_FALSE(r->IsInvoking(&Recorder::Ping));
+    r->InvokeRepeating(&Recorder::Ping, 0.1f, 0.1f);
+    h->StepSeconds(0.35f);
+    EXPECT_EQ(r->calls, 3);
+    r->CancelInvoke(&Recorder::Ping);
+    EXPECT_FALSE(r->IsInvoking());
+    h->StepSeconds(0.5f);
+    EXPECT_EQ(r->calls, 3);
+    auto* second = r->gameObject()->AddComponent<Recorder>();
+    r->gameObject()->SendMessage(&Recorder::Say, std::string("hi"));
+    EXPECT_EQ(second->lastArg, "hi");
+    EXPECT_EQ(h->CountLogged(LogLevel::Error), 0);
+}
+
+TEST_F(Invokes, AnUnregisteredMethodByPointerIsOneErrorEachAndNoCall) {
+    r->Invoke(&Recorder::Unlisted, 0.0f);
+    EXPECT_EQ(h->CountLogged(LogLevel::Error), 1);
+    EXPECT_FALSE(r->IsInvoking());
+    r->gameObject()->SendMessage(&Recorder::Unlisted);
+    EXPECT_EQ(h->CountLogged(LogLevel::Error), 2);
+    h->Step(2);
+    EXPECT_EQ(r->calls, 0);
+}
+
 }  // namespace
 }  // namespace sr::test

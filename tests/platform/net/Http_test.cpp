@@ -185,10 +185,33 @@ const PictureCase kPictureFailures[] = {
     {"ClaimsTooTall", [] { return FakePngHeader(16, 100000); }, "16x100000 pixels is larger"},
     {"Truncated", [] { return MakePng(8, 8).substr(0, 40); }, "cannot decode"},
     {"OverFourMiB", [] { return std::string((4u << 20) + 1, 'x'); }, "larger than 4194304 bytes"},
+    // A few kilobytes on the wire that would be 64 MiB of pixels.
+    {"PngPastThePixelCap", [] { return FakePngHeader(4096, 4096); },
+     "4096x4096 pixels is more than the 2097152 pixels a picture may have"},
+    {"WidePngPastThePixelCap", [] { return FakePngHeader(4096, 513); }, "more than the 2097152"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, PictureFailureTest, ::testing::ValuesIn(kPictureFailures),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A JPEG past the pixel cap comes decoded at a fraction of its size, never made whole.
+TEST_F(HttpTest, ALargeJpegIsDecodedSmaller) {
+    const std::string jpeg = test::SolidJpeg(4096, 4096);
+    ASSERT_LT(jpeg.size(), 1u << 20);
+    server.Serve("/big.jpg", jpeg, "image/jpeg");
+    auto d = Fetch(HttpClient::GetPicture(server.Url("/big.jpg")));
+    ASSERT_EQ(d->error(), "");
+    EXPECT_EQ(d->width(), 1024);
+    EXPECT_EQ(d->height(), 1024);
+    ASSERT_EQ(d->rgba().size(), 1024u * 1024u * 4u);
+    EXPECT_NEAR(d->rgba()[0], 200, 8);
+    // One within the cap is kept at its size.
+    server.Serve("/small.jpg", test::SolidJpeg(2048, 1024), "image/jpeg");
+    auto small = Fetch(HttpClient::GetPicture(server.Url("/small.jpg")));
+    ASSERT_EQ(small->error(), "");
+    EXPECT_EQ(small->width(), 2048);
+    EXPECT_EQ(small->height(), 1024);
+}
 
 TEST(PictureDecoder, ReadsTheSizeOfAJpegHeader) {
     // SOI, an APP0 segment of 16 bytes, then a baseline frame header: 480 high, 640 wide.

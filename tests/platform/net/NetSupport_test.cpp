@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/UrlOpener.h"
@@ -38,6 +39,21 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"https://a.org/$(reboot)\n", false},
                       UrlCase{"https://a.org/a b", false}, UrlCase{"HTTPS://a.org", false},
                       UrlCase{"", false}, UrlCase{"-https://a.org", false}));
+
+// A link from a downloaded document is logged cut short and with its escapes shown.
+TEST(UrlOpener, AHugeOrHostileLinkIsLoggedShortAndEscaped) {
+    Statics::ResetAll();
+    Log::ClearCaptured();
+    const std::string link = "https://example.org/" + std::string(500 * 1024, 'a');
+    EXPECT_TRUE(UrlOpener::Open(link));
+    EXPECT_FALSE(UrlOpener::Open("https://example.org/\x1b]0;owned\x07"));
+    for (const LogLine& l : Log::Captured()) {
+        EXPECT_LT(l.text.size(), 400u);
+        EXPECT_EQ(l.text.find('\x1b'), std::string::npos) << l.text;
+    }
+    EXPECT_TRUE(Log::Contains("https://example.org/\\x1b]0;owned\\x07"));
+    Statics::ResetAll();
+}
 
 TEST(Reachability, ModesAndLoopbackServices) {
     Statics::ResetAll();

@@ -37,15 +37,13 @@ TEST(PrefGroup, WritesReachTheFileTogetherAtTheOutermostEnd) {
     std::string path = dir.File("prefs.db");
     auto game = PrefStore::Open(path);
     auto other = PrefStore::Open(path);
-    game->BeginGroup();
-    game->SetInt("LevelsUnlocked", 2);
-    EXPECT_EQ(game->GetInt("LevelsUnlocked"), 2);  // the group reads its own writes
-    game->BeginGroup();
-    game->SetInt("TotalMoney", 100);
-    EXPECT_TRUE(game->EndGroup());
-    EXPECT_FALSE(other->HasKey("LevelsUnlocked"));
-    EXPECT_FALSE(other->HasKey("TotalMoney"));
-    EXPECT_TRUE(game->EndGroup());
+    EXPECT_TRUE(game->WriteGroup([&] {
+        game->SetInt("LevelsUnlocked", 2);
+        EXPECT_EQ(game->GetInt("LevelsUnlocked"), 2);  // the group reads its own writes
+        EXPECT_TRUE(game->WriteGroup([&] { game->SetInt("TotalMoney", 100); }));
+        EXPECT_FALSE(other->HasKey("LevelsUnlocked"));
+        EXPECT_FALSE(other->HasKey("TotalMoney"));
+    }));
     EXPECT_EQ(other->GetInt("LevelsUnlocked"), 2);
     EXPECT_EQ(other->GetInt("TotalMoney"), 100);
 
@@ -67,11 +65,12 @@ TEST(PrefGroup, TwoGamesAddingCoinsToOneFileLoseNoUpdate) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             auto s = PrefStore::Open(path);
-            for (int i = 0; i < kAdds; ++i) {
-                s->BeginGroup();
-                s->SetInt("TotalMoney", s->GetInt("TotalMoney") + 1);
-                if (!s->EndGroup()) _exit(2);
-            }
+            PrefStore* p = s.get();
+            // A group that meets the other game's lock waits in memory and is done again
+            // later; the last save at exit waits for the lock.
+            for (int i = 0; i < kAdds; ++i)
+                p->WriteGroup([p] { p->SetInt("TotalMoney", p->GetInt("TotalMoney") + 1); });
+            s.reset();
             _exit(0);
         }
     }
@@ -97,10 +96,10 @@ TEST(PrefGroup, AFullDiskKeepsValuesInMemoryTellsOnceAndSavesThemLater) {
     EXPECT_EQ(s.notSavingReason(), "the disk is full");
     EXPECT_EQ(Log::Count(LogLevel::Error), 1);
     EXPECT_TRUE(Log::Contains("progress is not being saved: the disk is full"));
-    s.BeginGroup();
-    s.SetInt("TotalMoney", s.GetInt("TotalMoney") + 100);
-    s.SetInt("LevelsUnlocked", 2);
-    EXPECT_FALSE(s.EndGroup());
+    EXPECT_FALSE(s.WriteGroup([&s] {
+        s.SetInt("TotalMoney", s.GetInt("TotalMoney") + 100);
+        s.SetInt("LevelsUnlocked", 2);
+    }));
     EXPECT_EQ(Log::Count(LogLevel::Error), 1) << "told once, not at every write";
     // The run goes on with what the player earned.
     EXPECT_EQ(s.GetString("big"), big);
@@ -130,9 +129,7 @@ TEST(PrefGroup, AStoreThatCannotBeOpenedSaysSo) {
     std::filesystem::create_directory(path);
     auto s = PrefStore::Open(path);
     EXPECT_EQ(s->notSavingReason(), "the save file cannot be opened");
-    s->BeginGroup();
-    s->SetInt("TotalMoney", 5);
-    EXPECT_FALSE(s->EndGroup());
+    EXPECT_FALSE(s->WriteGroup([&s] { s->SetInt("TotalMoney", 5); }));
     EXPECT_EQ(s->GetInt("TotalMoney"), 5);
     EXPECT_EQ(s->notSavingReason(), "the save file cannot be opened");
 }

@@ -232,3 +232,30 @@ TEST_F(RenderFixture, TextShowsAndFollowsItsChanges) {
 
 }  // namespace
 }  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// Pictures from servers are kept up to a total: one past it is refused (the page shows
+// its placeholder), a replacement counts only its own size, and a removal frees room.
+TEST(PictureStoreTotal, PicturesPastTheTotalAreNotKept) {
+    PictureStore::Clear();
+    const int side = 1024;  // 4 MiB of pixels each
+    const size_t fit = PictureStore::kMaxTotalBytes / (size_t{side} * side * 4);
+    auto pixels = [&] { return std::vector<uint8_t>(size_t{side} * side * 4, 9); };
+    for (size_t i = 0; i < fit; ++i)
+        ASSERT_TRUE(PictureStore::Put("mg" + std::to_string(i), side, side, pixels())) << i;
+    Log::ClearCaptured();
+    EXPECT_FALSE(PictureStore::Put("one-more", side, side, pixels()));
+    EXPECT_EQ(PictureStore::Get("one-more"), nullptr);
+    EXPECT_TRUE(Log::Contains("is not kept: the pictures kept would pass 64 MiB"));
+    EXPECT_TRUE(PictureStore::Put("mg0", side, side, pixels()));
+    PictureStore::Remove("mg1");
+    EXPECT_TRUE(PictureStore::Put("one-more", side, side, pixels()));
+    PictureStore::Clear();
+    EXPECT_TRUE(PictureStore::Put("after-clear", side, side, pixels()));
+    PictureStore::Clear();
+}
+
+}  // namespace
+}  // namespace sr::test

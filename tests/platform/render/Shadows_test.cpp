@@ -2,6 +2,7 @@
 // under a slanted sun, seen from straight above, so its shadow falls beside it.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "RenderFixture.h"

@@ -11,7 +11,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "support/Harness.h"
 

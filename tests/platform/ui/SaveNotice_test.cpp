@@ -109,5 +109,27 @@ TEST_F(SaveNoticeTest, TheBannerSurvivesASceneChange) {
     EXPECT_EQ(Banner(), "Progress is not being saved: the disk is full");
 }
 
+// Another game holding the file: every frame tries again without waiting for it, a long
+// hold is told, and the coins earned meanwhile are saved the frame after it lets go.
+TEST_F(SaveNoticeTest, ALongHeldLockIsToldAndWhatWaitedIsSavedTheFrameItEnds) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::SetInt("TotalMoney", 70);
+    EXPECT_TRUE(file_->waitingForLock());
+    h->Step(2);
+    EXPECT_EQ(Banner(), "") << "a moment's hold is not told";
+    h->Step(SqlitePrefStore::kLockTriesBeforeNotice);
+    EXPECT_EQ(Banner(),
+              "Progress is not being saved: another copy of the game is using the save file");
+    EXPECT_EQ(Prefs::GetInt("TotalMoney"), 70);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    h->Step();
+    EXPECT_FALSE(file_->waitingForLock());
+    EXPECT_EQ(file_->notSavingReason(), "");
+    EXPECT_EQ(PrefStore::Open(path_)->GetInt("TotalMoney"), 70);
+}
+
 }  // namespace
 }  // namespace sr::test

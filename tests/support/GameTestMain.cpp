@@ -1,4 +1,5 @@
-// The test binaries' main: registers the game as the real host does, then runs the tests.
+// The game's test programs' main: registers the game as the real host does, then runs
+// the tests.
 #include <gtest/gtest.h>
 
 #include "app/Registration.h"

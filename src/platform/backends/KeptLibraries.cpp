@@ -1,0 +1,32 @@
+#include "platform/backends/KeptLibraries.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+
+namespace sr {
+
+std::vector<std::string> MappedLibraries() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &paths);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void KeepLibrariesLoadedSince(const std::vector<std::string>& before) {
+    for (const std::string& path : MappedLibraries()) {
+        if (std::binary_search(before.begin(), before.end(), path)) continue;
+        // RTLD_NOLOAD only marks the library already there; the reference it takes is
+        // the one that keeps it.
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+}  // namespace sr
