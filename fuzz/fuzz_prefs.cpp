@@ -15,6 +15,7 @@
 #include "FuzzSupport.h"
 #include "gameplay/Coins.h"
 #include "gameplay/LevelChoice.h"
+#include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
 #include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)store->All();
     Check(Coins::Balance() >= 0);
     const int level = LevelChoice::Level(), bus = LevelChoice::Bus();
-    Check(level >= 1 && level <= LevelChoice::kLevels);
+    Check(level >= 1 && level <= LevelTable::Current().Count());
     Check(bus >= 1 && bus <= LevelChoice::kBuses);
     const int before = Coins::Balance();
     const int amount = in.ConsumeIntegral<int>();

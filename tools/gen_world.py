@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the game's world from the tables in tools/world/: the theme scenes City1 and
-Village1, the 25 level prefabs, the ten bus prefabs, the HUD, the child animator and
+Village1, the level table data/levels.json and the 25 level prefabs, the ten bus prefabs, the HUD, the child animator and
 docs/levels.md. Standard library only; run from anywhere. The output is committed."""
 import json
 import os
@@ -93,8 +93,21 @@ def scene(name, level_names, level_objects):
     return {"objects": objects}
 
 
+def spans(numbers):
+    """1, 2, 3, 5 as "1 to 3, 5"."""
+    out, run = [], []
+    for n in numbers + [None]:
+        if run and n == run[-1] + 1:
+            run.append(n)
+            continue
+        if run:
+            out.append("%d to %d" % (run[0], run[-1]) if len(run) > 1 else "%d" % run[0])
+        run = [n]
+    return ", ".join(out)
+
+
 def levels_doc(summaries):
-    lines = ["# The 25 levels", "",
+    lines = ["# The %d levels" % len(levels.LEVELS), "",
              "Written by `tools/gen_world.py` from its level table (`tools/world/levels.py`); both theme",
              "scenes place the same level objects on the same road grid. Time is the level clock (the",
              "first objective); a level finished within a third of it earns three stars, within half",
@@ -109,8 +122,10 @@ def levels_doc(summaries):
         extra = ", ".join("%g" % e for e in s["extra"]) or "-"
         lines.append("| %d | %s | %s | %g | %s | %d | %d | %s |" % (
             s["n"], kinds, s["idea"], s["time"], extra, s["reward"], s["length"], "yes" if s["respawn"] else "no"))
-    lines += ["", "Levels 1 to 20 start with children boarding the bus and end with them getting off; on",
-              "levels 21 to 25 the driver is alone and gets the wheel as soon as the panel closes.",
+    boarding = [L["n"] for L in levels.LEVELS if levels.boards(L)]
+    alone = [L["n"] for L in levels.LEVELS if not levels.boards(L)]
+    lines += ["", "Levels %s start with children boarding the bus and end with them getting off; on" % spans(boarding),
+              "levels %s the driver is alone and gets the wheel as soon as the panel closes." % spans(alone),
               "\"Extra time\" levels offer a rewarded video and a respawn point when the clock runs out",
               "or the bus touches a car; the others fail at once.", "",
               "## The map", "",
@@ -127,7 +142,7 @@ def levels_doc(summaries):
               "Each level is a prefab (data/prefabs/LevelNN.json) placed inactive by both scenes under",
               "Levels/LevelN, deferred: the scene holds a stand-in and the level manager builds the one",
               "played. It carries LevelData (objectives, start point, checkpoint chain),",
-              "LevelSetup (respawn point, hand-over on levels 21-25, view back after a drop, the",
+              "LevelSetup (respawn point, hand-over on levels %s, view back after a drop, the" % spans(alone),
               "instruction text) and AutopilotRoute (one leg per completion step: world waypoints with",
               "Drive, Stop with a hold, Park with a heading, or Follow the lead car). Markers: Slot*/",
               "Front and Back, Checkpoint*/Gate (tag Checkpoint), Stop*/PickupArea with its Kid,",
@@ -141,6 +156,7 @@ def main():
     for i, spec in enumerate(props.BUSES):
         write(os.path.join(DATA, "prefabs", spec[0] + ".json"), props.bus_prefab(spec, i))
     write(os.path.join(DATA, "prefabs", "Hud.json"), ui.hud_prefab())
+    write(os.path.join(DATA, "levels.json"), levels.table())
     names, summaries, built = [], [], []
     for L in levels.LEVELS:
         level, summary = levels.build_level(L)

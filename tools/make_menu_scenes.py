@@ -14,6 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "world"))
 
+import levels  # noqa: E402
 import props  # noqa: E402
 from common import obj, ref, shape  # noqa: E402
 
@@ -323,8 +324,13 @@ def grid(levels, cols, cell=180):
     return out
 
 
-FIRST_SET = list(range(1, 10))
-SECOND_SET = list(range(10, 26))
+LEVEL_NUMBERS = [L["n"] for L in levels.LEVELS]
+FIRST_SET = [n for n in LEVEL_NUMBERS if n < levels.SECOND_GROUP_FROM]
+SECOND_SET = [n for n in LEVEL_NUMBERS if n >= levels.SECOND_GROUP_FROM]
+
+
+def set_of(n):
+    return "Set1" if n < levels.SECOND_GROUP_FROM else "Set2"
 
 
 def level_page():
@@ -333,7 +339,8 @@ def level_page():
     # Six tiles a row at most: the panel and the arrows beside it fit a 4:3 screen
     # (1660 units wide), and the panel's 640 units fit under the title and the coin box
     # of a 21:9 screen (935 high).
-    sets = [("Set1", FIRST_SET, 5, "Levels 1-9"), ("Set2", SECOND_SET, 6, "Levels 10-25")]
+    sets = [("Set1", FIRST_SET, 5, "Levels %d-%d" % (FIRST_SET[0], FIRST_SET[-1])),
+            ("Set2", SECOND_SET, 6, "Levels %d-%d" % (SECOND_SET[0], SECOND_SET[-1]))]
     children = [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.55]),
         image("BG", (0, -40), (1240, 660), sprite="ui/panel", color=PANEL, sliced=True),
@@ -351,10 +358,10 @@ def level_page():
         button("NextSet", (710, -40), (120, 170), [call(p, ls, "changetheme", True)], icon="icons/arrow_right",
                color=BLUE),
     ]
-    levels = [ref("%s/%s/Level%d" % (p, "Set1" if n < 10 else "Set2", n)) for n in range(1, 26)]
-    locks = [ref("%s/%s/Level%d/Lock" % (p, "Set1" if n < 10 else "Set2", n)) for n in range(1, 26)]
+    buttons = [ref("%s/%s/Level%d" % (p, set_of(n), n)) for n in LEVEL_NUMBERS]
+    locks = [ref("%s/%s/Level%d/Lock" % (p, set_of(n), n)) for n in LEVEL_NUMBERS]
     return {"name": "LevelSelection", "active": False,
-            "components": [full_rect(), {"type": ls, "Levels": levels, "Lock": locks, "Set1": ref(p + "/Set1"),
+            "components": [full_rect(), {"type": ls, "Levels": buttons, "Lock": locks, "Set1": ref(p + "/Set1"),
                                          "Set2": ref(p + "/Set2"), "PreviousSet": ref(p + "/PreviousSet"),
                                          "NextSet": ref(p + "/NextSet")}],
             "children": children}
@@ -548,13 +555,13 @@ def menu_scene_state_driven():
 LS = "SelectionCanvas"
 LEVELS_PAGE = LS + "/LevelPage"
 CARS_PAGE = LS + "/CarPage"
-STRIP_STEP = 5270 / 25.0
+STRIP_STEP = 5270 / float(len(LEVEL_NUMBERS))
 # The tiles are drawn at 80 % inside the content (the level page sizes the chosen one to
 # 240 units, more than a step), laid out a step apart on screen.
 STRIP_SCALE = 0.8
 # Levels played in the village (the city list) and in the city (the village list).
-CITY1_LIST = [1, 2, 3, 7, 8, 9, 13, 14, 15, 19, 20, 21, 25]
-VILLAGE1_LIST = [4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 23, 24]
+CITY1_LIST = [e["number"] for e in levels.table()["levels"] if e["list"] == "City1"]
+VILLAGE1_LIST = [e["number"] for e in levels.table()["levels"] if e["list"] == "Village1"]
 
 
 def strip_button(n):
@@ -583,7 +590,7 @@ def level_strip_page():
         # Its origin at the strip's centre: scrolled by (u - 1) steps, level u stands there.
         {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5],
          "anchoredPosition": [0, 0], "sizeDelta": [0, 320]}],
-        "children": [strip_button(n) for n in range(1, 26)]}
+        "children": [strip_button(n) for n in LEVEL_NUMBERS]}
     # As wide as the screen allows, 100 units in from each side; StripWindow shows the
     # tiles wholly inside it and keeps the strip from scrolling past either end.
     strip = {"name": "StripView", "components": [
@@ -601,7 +608,7 @@ def level_strip_page():
         {"type": "MenuPopupAnimationEffect", "go_BGpanel": ref(p + "/BG"),
          "PouUpobjects": [ref(p + "/" + n) for n in ("Title", "StripView", "Play", "Home", "More")]},
         {"type": "LevelButtonhandler"},
-        {"type": "LevelUnlockSystem", "Mylevels": [ref("%s/StripView/Strip/Content/Level%d" % (p, n)) for n in range(1, 26)],
+        {"type": "LevelUnlockSystem", "Mylevels": [ref("%s/StripView/Strip/Content/Level%d" % (p, n)) for n in LEVEL_NUMBERS],
          "_ScrollViewContent": ref(p + "/StripView/Strip/Content")}],
         "children": [
             # The page fades its backdrop in from white: the picture itself carries the colour.

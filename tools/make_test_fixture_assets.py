@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Writes the small sound clips and pictures that the gameplay fixture scenes use
-(tests/fixtures/gameplay/audio and sprites). Silent clips are enough: the tests read
+(tests/fixtures/gameplay/audio and sprites), and the game's level table beside them (the
+fixture scenes follow the game's level rules). Silent clips are enough: the tests read
 what the recording audio backend was asked to play, never the samples."""
+import json
 import os
 import struct
+import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "world"))
+
 import genroot  # noqa: E402
+import levels  # noqa: E402
 
 ROOT = os.path.join(genroot.out_root(), "tests", "fixtures",
                     "gameplay")
@@ -69,6 +75,10 @@ def main():
     for name, data in pictures.items():
         with open(os.path.join(ROOT, "sprites", name), "wb") as f:
             f.write(data)
+    with open(os.path.join(ROOT, "levels.json"), "w") as f:
+        json.dump(genroot.marked(levels.table(), "make_test_fixture_assets.py"), f, indent=1,
+                  separators=(",", ": "))
+        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <limits>
 #include <regex>
 
+#include "gameplay/LevelTable.h"
 #include "platform/backends/Window.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafeText.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr long long kMaxFrames = 1'000'000'000;
 constexpr double kMaxSeconds = 10'000'000.0;  // about 115 days of game time
 constexpr double kMinDt = 0.0001, kMaxDt = 1.0;
-constexpr long long kLastLevel = 25;
 
 // Echoes what the player typed, cut short so a pasted wall of digits stays one line.
 std::string Quoted(const std::string& s) { return "\"" + SafeText::Shown(s, 40) + "\""; }
@@ -99,7 +99,10 @@ bool CheckMenuOptions(HostOptions& o, const std::string& levels, std::string& er
     }
     if (levels.empty()) return true;
     long long n = 0;
-    if (!ParseWhole("--autopilot-levels", levels, 1, kLastLevel, n, error)) return false;
+    // The flags are read before any data folder is: the shipped table (the built-in one)
+    // gives the bound.
+    if (!ParseWhole("--autopilot-levels", levels, 1, LevelTable::BuiltIn().Count(), n, error))
+        return false;
     if (!o.autopilot || !o.scene.empty()) {
         error = "--autopilot-levels needs --autopilot and no --scene";
         return false;

@@ -5,6 +5,7 @@
 
 #include "app/Autopilot.h"
 #include "gameplay/LevelManagerScript.h"
+#include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "ingame/UI_handlerScript.h"
@@ -34,7 +35,6 @@ namespace sr {
 
 namespace {
 
-constexpr int kLastLevel = 25;
 // Real seconds on a result page before pressing on, so a watcher sees it.
 constexpr float kResultPause = 1.0f;
 constexpr float kQuitDelay = 0.5f;
@@ -174,7 +174,8 @@ void MenuAutopilot::OnResultPage(Autopilot& pilot, LevelManagerScript* lm) {
         pilot.PressOn(hud->_goLevelfailed.get(), "Retry");
         return;
     }
-    if (lm->levelNumber() >= kLastLevel && Prefs::GetInt(PrefKeys::LevelsUnlocked) > kLastLevel) {
+    const int last = LevelTable::Current().Count();
+    if (lm->levelNumber() >= last && Prefs::GetInt(PrefKeys::LevelsUnlocked) > last) {
         End("every level complete");
         return;
     }
@@ -205,7 +206,7 @@ void MenuAutopilot::OnPageListMenu() {
     } else if (GameObject* levels = ActivePage(mm, Menu::LevelSelection)) {
         LevelSelection* ls = levels->GetComponent<LevelSelection>();
         if (!ls) return;
-        const int level = std::min(LevelSelection::OpenCount(), kLastLevel);
+        const int level = std::min(LevelSelection::OpenCount(), LevelTable::Current().Count());
         const size_t i = static_cast<size_t>(level - 1);
         GameObject* button = i < ls->Levels.size() ? ls->Levels[i].get() : nullptr;
         if (!button) return;

@@ -17,11 +17,7 @@
 
 namespace sr {
 
-void RegisterGame() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    TypeRegistry& r = TypeRegistry::Get();
+void RegisterGameTypes(TypeRegistry& r) {
     RegisterPlatformTypes(r);
     RegisterGameplayTypes(r);
     RegisterSharedTypes(r);
@@ -31,6 +27,13 @@ void RegisterGame() {
     RegisterStateDrivenTypes(r);
     RegisterKitTypes(r);
     RegisterPagesTypes(r);
+}
+
+void RegisterGame() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterGameTypes(TypeRegistry::Get());
     StaticVAriables::RegisterDump();
     RegisterLevelViewDump();
     RegisterKitDump();

@@ -1,6 +1,7 @@
 #include "gameplay/LevelChoice.h"
 
 #include "gameplay/LevelManagerScript.h"
+#include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
 #include "platform/core/PrefStore.h"
 
@@ -24,12 +25,16 @@ LevelChoice::Choice LevelChoice::Settle(int storedLevel, int storedBus, int leve
 
 int LevelChoice::Level() {
     if (LevelManagerScript* lm = LevelManagerScript::Instance.get()) return lm->levelNumber();
-    return Settle(Prefs::GetInt(PrefKeys::SelectedLevel), 1, kLevels, kBuses, {}, {}).level;
+    return Settle(Prefs::GetInt(PrefKeys::SelectedLevel), 1, LevelTable::Current().Count(), kBuses,
+                  {}, {})
+        .level;
 }
 
 int LevelChoice::Bus() {
     if (LevelManagerScript* lm = LevelManagerScript::Instance.get()) return lm->busNumber();
-    return Settle(1, Prefs::GetInt(PrefKeys::SelectedCar), kLevels, kBuses, {}, {}).bus;
+    return Settle(1, Prefs::GetInt(PrefKeys::SelectedCar), LevelTable::Current().Count(), kBuses,
+                  {}, {})
+        .bus;
 }
 
 }  // namespace sr

@@ -10,8 +10,7 @@ namespace sr {
 
 class LevelChoice {
   public:
-    static constexpr int kLevels = 25;  // the game's numbered levels
-    static constexpr int kBuses = 10;   // the buses any front end offers
+    static constexpr int kBuses = 10;  // the buses any front end offers
 
     struct Choice {
         int level = 1;
@@ -27,7 +26,7 @@ class LevelChoice {
                          const std::function<bool(int)>& hasBus);
 
     // The level being played: the live level manager's, else the stored choice settled
-    // against the game's levels.
+    // against the level table.
     static int Level();
     // The bus being driven, found the same way.
     static int Bus();

@@ -8,6 +8,7 @@
 #include "gameplay/LevelChoice.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelHud.h"
+#include "gameplay/LevelTable.h"
 #include "gameplay/PassengerScript.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
@@ -68,8 +69,8 @@ LevelHud* Hud() { return LevelHud::Current.get(); }
 // the bus's own behaviours look for the bus and the level data in their Start.
 void LevelManagerScript::Awake() {
     instance = this;
-    City1 = {1, 2, 3, 7, 8, 9, 13, 14, 15, 19, 20, 21, 25};
-    Village1 = {4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 23, 24};
+    City1 = LevelTable::Current().City1();
+    Village1 = LevelTable::Current().Village1();
     Instance.Take(this);
 
     // A child left on board by the previous level must not count at this level's drop.
@@ -84,7 +85,7 @@ void LevelManagerScript::Awake() {
     if (_goLevelData.empty()) {
         // Nothing here to check the choice against but the game's own ranges.
         const LevelChoice::Choice c = LevelChoice::Settle(
-            selected, selectedCar, LevelChoice::kLevels, LevelChoice::kBuses, {}, {});
+            selected, selectedCar, LevelTable::Current().Count(), LevelChoice::kBuses, {}, {});
         levelNo_ = c.level;
         busNo_ = c.bus;
         Log::Error("LevelManagerScript: the scene lists no level objects");
@@ -220,9 +221,10 @@ void LevelManagerScript::CheckLevelComplition() {
         if (auto* rb = bus->GetComponent<Rigidbody>()) rb->setDrag(10.0f);
     }
     if (GAmeplayScript* triggers = GAmeplayScript::instance.get()) {
-        if (levelNo_ >= 1 && levelNo_ <= 20) {
-            GameObject* group =
-                (levelNo_ % 2 == 1) ? triggers->StepOutSet.get() : triggers->StepOutSet1.get();
+        const LevelTable& levels = LevelTable::Current();
+        if (levels.BoardsChildren(levelNo_)) {
+            GameObject* group = levels.ChildGroup(levelNo_) == 1 ? triggers->StepOutSet.get()
+                                                                 : triggers->StepOutSet1.get();
             if (group) group->SetActive(true);
         }
     }

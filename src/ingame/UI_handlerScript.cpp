@@ -12,6 +12,7 @@
 #include "gameplay/KitDoor.h"
 #include "gameplay/LevelChoice.h"
 #include "gameplay/LevelManagerScript.h"
+#include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/RewardedVideo.h"
 #include "gameplay/StaticVAriables.h"
@@ -339,9 +340,10 @@ void UI_handlerScript::OnButtonclick(std::string btnName) {
                 leaveWith("CloseInstruction");
                 int level = LevelChoice::Level();
                 GameObject* car = PlayerCar();
-                if (car && level >= 1 && level <= 20)
-                    car->SendMessage(level % 2 == 1 ? &GAmeplayScript::StepInAnim
-                                                    : &GAmeplayScript::StepInAnim1);
+                const LevelTable& levels = LevelTable::Current();
+                if (car && levels.BoardsChildren(level))
+                    car->SendMessage(levels.ChildGroup(level) == 1 ? &GAmeplayScript::StepInAnim
+                                                                   : &GAmeplayScript::StepInAnim1);
             }
             break;
         case GS::GamePlay:
@@ -620,7 +622,8 @@ void UI_handlerScript::ShowScore() {
 void UI_handlerScript::ShowStarAndScore() {}
 
 void UI_handlerScript::OnNextLevelClick() {
-    if (StaticVAriables::_iCurrentLevel <= 24) ++StaticVAriables::_iCurrentLevel;
+    if (StaticVAriables::_iCurrentLevel < LevelTable::Current().Count())
+        ++StaticVAriables::_iCurrentLevel;
     StaticVAriables::_SceneToLoad = FrontEnd::LevelPageScene();
     LoadLoadingScene(gameObject());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefStore.h"
@@ -35,8 +36,7 @@ int StoredProgress::ReadOrStore(const std::string& key, int lo, int hi, int valu
 }
 
 int StoredProgress::LevelsUnlocked() {
-    constexpr int kLevelCount = 25;
-    return ReadOrStore(PrefKeys::LevelsUnlocked, 1, kLevelCount + 1, 1);
+    return ReadOrStore(PrefKeys::LevelsUnlocked, 1, LevelTable::Current().Count() + 1, 1);
 }
 
 }  // namespace sr

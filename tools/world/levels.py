@@ -107,30 +107,30 @@ LEVELS = [
                    ("cp", 100, 46.5), ("cp", 146.5, 0)],
          objectives=[("CheckPoint", 10, 1.0)], traffic=[(0, 0, 1), (1, 1, 1), (1, 2, 1), (2, 1, 1)],
          reward=1100, respawn=True),
-    dict(n=21, idea="After school: take three children home, no helpers on board.",
+    dict(n=21, alone=True, idea="After school: take three children home, no helpers on board.",
          route=[(1, 1), (2, 1), (2, 0), (3, 0), (3, 1), (3, 2)], past=25, before=20,
          stations=[("pick", 10, -46.5), ("drop", 46.5, -110), ("pick", 112, -146.5), ("drop", 146.5, -90),
                    ("pick", 153.5, -20), ("drop", 146.5, 20)],
          objectives=[("Target_Based", 3, 1.0)], traffic=[(2, 0, 1), (2, 1, 1)], reward=1200,
          respawn=True),
-    dict(n=22, idea="The long chase: follow the car across the map, and be quick about it.",
+    dict(n=22, alone=True, idea="The long chase: follow the car across the map, and be quick about it.",
          route=[(0, 0), (0, 1), (1, 1), (1, 2), (2, 2), (2, 3), (3, 3)], past=20, before=20,
          stations=[("start",), ("end",)], tail=True,
          objectives=[("Tailing", 1, 1.0), ("Time_Based", 1, 0.9)], traffic=[], reward=1300, respawn=True),
-    dict(n=23, idea="Grand tour: twelve gates round the whole map.",
+    dict(n=23, alone=True, idea="Grand tour: twelve gates round the whole map.",
          route=[(0, 0), (0, 3), (1, 3), (1, 0), (2, 0), (2, 3), (3, 3), (3, 0)], past=15, before=20,
          stations=[("cp", -146.5, -80), ("cp", -146.5, 20), ("cp", -146.5, 110), ("cp", -100, 146.5),
                    ("cp", -53.5, 100), ("cp", -53.5, 0), ("cp", -53.5, -100), ("cp", 0, -146.5),
                    ("cp", 53.5, -80), ("cp", 53.5, 60), ("cp", 100, 146.5), ("cp", 146.5, 40)],
          objectives=[("CheckPoint", 12, 1.0)], traffic=[(0, 1, 1), (1, 1, 1), (2, 1, 1)], reward=1400,
          respawn=True),
-    dict(n=24, idea="Depot shuffle: four bays with tight deadlines.",
+    dict(n=24, alone=True, idea="Depot shuffle: four bays with tight deadlines.",
          route=[(3, 0), (2, 0), (1, 0), (0, 0), (0, 1), (0, 2), (1, 2), (2, 2), (2, 1), (1, 1)], past=20,
          before=30,
          stations=[("bay", 100, -146.5), ("bay", -10, -146.5), ("bay", -146.5, -100), ("lot", -30)],
          objectives=[("Parking", 4, 1.0), ("Parking", 1, 0.3), ("Parking", 2, 0.5), ("Parking", 3, 0.75)],
          traffic=[(1, 0, 1), (0, 1, 1)], reward=1450),
-    dict(n=25, idea="Last day of term: four children from all over town to the school.",
+    dict(n=25, alone=True, idea="Last day of term: four children from all over town to the school.",
          route=[(0, 3), (0, 2), (1, 2), (1, 3), (2, 3), (2, 2), (3, 2), (3, 1), (2, 1), (1, 1)], past=20,
          before=25,
          stations=[("pick", -153.5, 100), ("drop", -85, 53.5), ("pick", -53.5, 100), ("drop", 0, 153.5),
@@ -138,6 +138,34 @@ LEVELS = [
          objectives=[("Target_Based", 4, 1.0)], traffic=[(0, 2, 1), (2, 2, 1), (2, 0, 1)], reward=1500,
          respawn=True),
 ]
+
+# The state-driven level page's two lists, named after the theme each level was drawn for:
+# a City1 level is played in the Village1 scene, a Village1 level in the City1 scene.
+CITY1 = [1, 2, 3, 7, 8, 9, 13, 14, 15, 19, 20, 21, 25]
+# The page-list level page shows the levels in two groups; the second opens with this one.
+SECOND_GROUP_FROM = 10
+
+
+def boards(L):
+    """Children walk on board when the level starts and off at its end, unless the driver
+    is alone (and then gets the wheel as soon as the instruction panel closes)."""
+    return not L.get("alone", False)
+
+
+def child_group(L):
+    """Which of the bus's two groups of children rides a boarding level: 1 (StepinSet /
+    StepOutSet) on odd levels, 2 (StepinSet1 / StepOutSet1) on even ones."""
+    return 1 if L["n"] % 2 else 2
+
+
+def table():
+    """The level facts the game and the menu generator read (data/levels.json): one entry
+    per level, in play order."""
+    return {"levels": [{"number": L["n"], "list": "City1" if L["n"] in CITY1 else "Village1",
+                        "boardsChildren": boards(L), "childGroup": child_group(L), "reward": L["reward"]}
+                       for L in LEVELS],
+            "secondGroupFrom": SECOND_GROUP_FROM}
+
 
 FAST = 11.0  # m/s: a quick, clean drive (40 km/h) is what three stars ask for
 LEAD_SPEED = 7.0  # m/s of the car to follow
@@ -330,7 +358,7 @@ def build_level(L):
         parts, tyres = car_body("#8e44ad", 4.6)
         mover = {"type": "PathMover", "points": [r3(p) for p in pts], "speed": LEAD_SPEED,
                  "orientToPath": True, "startAtFirstPoint": True}
-        if n <= 20:
+        if boards(L):
             mover["delay"] = 4.6  # the children board first
         children.append(obj("FollowAI", children=[
             obj("AiCar", pts[0], comps=[mover, {"type": "TyreRotation"}], children=parts + tyres + [

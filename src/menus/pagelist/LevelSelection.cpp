@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/KitDoor.h"
+#include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "menus/StoredProgress.h"
@@ -18,9 +19,6 @@ namespace sr {
 
 namespace {
 
-constexpr int kLevelCount = 25;
-// From this open count on, the page opens on its second group of buttons.
-constexpr int kSecondSetFrom = 10;
 // The page-list menu plays every level in the village.
 constexpr const char* kLevelScene = "Village1";
 
@@ -47,7 +45,8 @@ int LevelSelection::OpenCount() { return StoredProgress::LevelsUnlocked(); }
 
 void LevelSelection::Start() {
     unlockedLevels = OpenCount();
-    changetheme(unlockedLevels >= kSecondSetFrom);
+    // With the second group's first level open, the page opens on that group.
+    changetheme(unlockedLevels >= LevelTable::Current().SecondGroupFrom());
     for (size_t i = 0; i < Levels.size(); ++i) {
         GameObject* button = Levels[i].get();
         Transform* label = button && button->transform()->childCount() > 0
@@ -77,7 +76,7 @@ void LevelSelection::changetheme(bool next) {
 }
 
 void LevelSelection::SelectLevel(int level) {
-    if (level < 1 || level > kLevelCount || level > OpenCount()) return;
+    if (!LevelTable::Current().Has(level) || level > OpenCount()) return;
     Prefs::SetInt(PrefKeys::SelectedLevel, level);
     StaticVAriables::_SceneToLoad = kLevelScene;
     if (World* w = gameObject()->world()) w->sceneManager().LoadScene("LoadingScene");

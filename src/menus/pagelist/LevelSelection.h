@@ -1,5 +1,5 @@
 #pragma once
-// The level page of the page-list menu: 25 numbered buttons in two groups, a lock on
+// The level page of the page-list menu: a numbered button per level in two groups, a lock on
 // every level past the open count ("LevelsUnlocked", raised by winning a level), and a
 // press on an open level stores it and starts it.
 #include <vector>

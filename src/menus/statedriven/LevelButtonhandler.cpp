@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/LevelTable.h"
 #include "gameplay/StaticVAriables.h"
 #include "menus/statedriven/LevelSelectionHandler.h"
 #include "menus/statedriven/LevelUnlockSystem.h"
@@ -24,7 +25,7 @@ void LevelButtonhandler::Describe(TypeInfo<LevelButtonhandler>& t) {
 void LevelButtonhandler::Start() {
     if (auto* h = gameObject()->GetComponentInParent<LevelSelectionHandler>())
         h->SceneSelectionToLoad(
-            std::min(LevelUnlockSystem::OpenCount(), LevelUnlockSystem::kLevelCount));
+            std::min(LevelUnlockSystem::OpenCount(), LevelTable::Current().Count()));
     if (LevelUnlockSystem* locks = LevelUnlockSystem::Instance.get()) locks->SelelctedLevel();
 }
 

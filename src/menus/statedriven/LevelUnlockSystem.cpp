@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "menus/StoredProgress.h"
@@ -35,7 +36,7 @@ void LevelUnlockSystem::Describe(TypeInfo<LevelUnlockSystem>& t) {
 }
 
 int LevelUnlockSystem::OpenCount() {
-    return StoredProgress::Read(PrefKeys::UnlockedLevels, 1, kLevelCount + 1, 1);
+    return StoredProgress::Read(PrefKeys::UnlockedLevels, 1, LevelTable::Current().Count() + 1, 1);
 }
 
 // Nothing else raises this page's count: the levels won (the other count) open here too,
@@ -70,9 +71,10 @@ void LevelUnlockSystem::SetLevelObjectsLock() {
     if (!_ScrollViewContent) return;
     auto* rt = _ScrollViewContent->GetComponent<RectTransform>();
     if (!rt) return;
-    const int open = std::min(OpenCount(), kLevelCount);
+    const int count = LevelTable::Current().Count();
+    const int open = std::min(OpenCount(), count);
     Vector2 at = rt->anchoredPosition();
-    at.x = static_cast<float>(open - 1) / static_cast<float>(kLevelCount) * kStripWidth;
+    at.x = static_cast<float>(open - 1) / static_cast<float>(count) * kStripWidth;
     rt->setAnchoredPosition(at);
 }
 

@@ -18,7 +18,6 @@ class LevelUnlockSystem : public Behaviour {
     static void Describe(TypeInfo<LevelUnlockSystem>& t);
 
     static inline LiveInstance<LevelUnlockSystem> Instance;
-    static constexpr int kLevelCount = 25;
     static constexpr float kStripWidth = -5270.0f;
 
     // Level i + 1 at i; child 0 is the open look, child 1 the lock icon.
