@@ -1,12 +1,20 @@
 #include "platform/backends/KeptLibraries.h"
 
+#include <algorithm>
+
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
-
-#include <algorithm>
+#endif
 
 namespace sr {
 
+// A page loads no shared libraries: there is nothing to list or keep.
+#ifdef __EMSCRIPTEN__
+std::vector<std::string> MappedLibraries() { return {}; }
+
+void KeepLibrariesLoadedSince(const std::vector<std::string>&) {}
+#else
 std::vector<std::string> MappedLibraries() {
     std::vector<std::string> paths;
     dl_iterate_phdr(
@@ -28,5 +36,6 @@ void KeepLibrariesLoadedSince(const std::vector<std::string>& before) {
         dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
+#endif
 
 }  // namespace sr
