@@ -124,7 +124,7 @@ class UI_handlerScript : public LevelHud {
     static void SetSprite(GameObject* go, const Sprite& s);
 
     bool heldForExitPrompt_ = false;  // play stands under the back key's exit prompt
-    bool levelWon_ = false;  // the level end has begun: the result page is the won one
+    bool levelWon_ = false;           // the level end has begun: the result page is the won one
 
     FailCause failCause_ = FailCause::Crash;
 };

@@ -1,7 +1,7 @@
 #include "platform/ui/UiDump.h"
 
-#include <nlohmann/json.hpp>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
