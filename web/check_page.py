@@ -243,13 +243,20 @@ def fps(browser, frames=60):
 
 
 def clear_level_pages(browser):
-    """Taps through the level's first pages (its task, the tutorial's notes)."""
-    for _ in range(30):
-        shown = browser.state().get("ui", {}).get("buttons", [])
-        closers = [b for b in shown if b.endswith(("/Close", "/OK", "/Ok"))]
+    """Taps through the level's first pages (its task, the tutorial's notes) and what the
+    kit puts over them: an interstitial counts down before its button shows, so while a
+    service screen is up with nothing to tap, the player waits."""
+    for _ in range(60):
+        st = browser.state()
+        shown = st.get("ui", {}).get("buttons", [])
+        # The menu ad, when its picture came late, is still up over the level's start.
+        closers = [b for b in shown if b.endswith(("/Close", "/OK", "/Ok", "MenuAdPage/CloseBtn"))]
         target = next((b for b in closers if browser.locate(b)), None)
         if not target:
-            return
+            if not st.get("kit", {}).get("screens"):
+                return
+            browser.frames(15)
+            continue
         try:
             browser.touch(target, limit=5)
         except Fault:
