@@ -19,30 +19,20 @@
 #include "platform/vehicle/DriverInputHub.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/Harness.h"
+#include "support/LevelCase.h"
 #include "support/UiHarness.h"
 
 namespace sr {
 namespace {
 
-struct Case {
-    std::string scene;
-    int level;
-    int bus;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.scene << " level " << c.level << " bus " << c.bus;
-}
+using Case = test::LevelCase;
 
 class RouteDriving : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RouteDriving, AWaypointDriverCompletesTheLevel) {
     const Case& c = GetParam();
     test::Harness h;
-    h.prefs().SetInt(PrefKeys::SelectedLevel, c.level);
-    h.prefs().SetInt(PrefKeys::SelectedCar, c.bus);
-    h.prefs().SetInt(PrefKeys::Tutorial, 1);
-    ASSERT_EQ(h.LoadSceneByName(c.scene), "");
+    ASSERT_EQ(test::OpenLevel(h, c), "");
     auto* lm = LevelManagerScript::Instance.get();
     if (Transform* traffic = lm->_goCurrentLevelObject->transform()->Find("Traffic"))
         traffic->gameObject()->SetActive(false);

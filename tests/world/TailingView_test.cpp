@@ -16,31 +16,21 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "support/Harness.h"
+#include "support/LevelCase.h"
 #include "support/ModelFaces.h"
 
 namespace sr {
 namespace {
 
-struct Case {
-    std::string scene;
-    int level;
-    int bus;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.scene << " level " << c.level << " bus " << c.bus;
-}
+using Case = test::LevelCase;
 
 class TailingView : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TailingView, TheFollowedCarShowsOverTheBus) {
     const Case& c = GetParam();
     test::Harness h;
-    h.prefs().SetInt(PrefKeys::SelectedLevel, c.level);
-    h.prefs().SetInt(PrefKeys::SelectedCar, c.bus);
-    h.prefs().SetInt(PrefKeys::Tutorial, 1);
     h.world().system<Autopilot>();
-    ASSERT_EQ(h.LoadSceneByName(c.scene), "");
+    ASSERT_EQ(test::OpenLevel(h, c), "");
     auto* lm = LevelManagerScript::Instance.get();
     ASSERT_TRUE(TailingChaseView::FollowsACar());
     auto* route = lm->_goCurrentLevelObject->GetComponent<AutopilotRoute>();

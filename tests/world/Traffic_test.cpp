@@ -14,26 +14,19 @@
 #include "platform/core/Transform.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/Harness.h"
+#include "support/LevelCase.h"
 #include "support/UiHarness.h"
 
 namespace sr {
 namespace {
 
-struct Case {
-    std::string scene;
-    int level;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " level " << c.level; }
+using Case = test::LevelCase;
 
 class TrafficInScene : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TrafficInScene, CarsDriveTheirLoopsAndLeaveAWaitingBusAlone) {
     test::Harness h;
-    h.prefs().SetInt(PrefKeys::SelectedLevel, GetParam().level);
-    h.prefs().SetInt(PrefKeys::SelectedCar, 1);
-    h.prefs().SetInt(PrefKeys::Tutorial, 1);
-    ASSERT_EQ(h.LoadSceneByName(GetParam().scene), "");
+    ASSERT_EQ(test::OpenLevel(h, GetParam()), "");
     auto* lm = LevelManagerScript::Instance.get();
     Transform* traffic = lm->_goCurrentLevelObject->transform()->Find("Traffic");
     ASSERT_NE(traffic, nullptr);

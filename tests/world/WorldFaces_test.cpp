@@ -10,25 +10,19 @@
 #include "gameplay/PrefKeys.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/Harness.h"
+#include "support/LevelCase.h"
 #include "support/ModelFaces.h"
 
 namespace sr {
 namespace {
 
-struct Case {
-    std::string scene;
-    int level;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " level " << c.level; }
+using Case = test::LevelCase;
 
 class WorldFaces : public ::testing::TestWithParam<Case> {};
 
 TEST_P(WorldFaces, NoTwoDifferentFacesShareAPlane) {
     test::Harness h;
-    h.prefs().SetInt(PrefKeys::SelectedLevel, GetParam().level);
-    h.prefs().SetInt(PrefKeys::Tutorial, 1);
-    ASSERT_EQ(h.LoadSceneByName(GetParam().scene), "");
+    ASSERT_EQ(test::OpenLevel(h, GetParam()), "");
     h.Step();
     std::vector<MeshRenderer*> world;
     for (const char* root : {"Ground", "Themes", "Levels"}) {
