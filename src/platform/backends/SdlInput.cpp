@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/backends/SdlSubsystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/input/GamepadRumble.h"
@@ -171,7 +172,7 @@ SdlInput::~SdlInput() {
 
 void SdlInput::Start() {
     if (started_) return;
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    if (!SdlSubsystem::Start(SDL_INIT_GAMECONTROLLER)) {
         Log::Warning("Gamepads are not available: {}", SDL_GetError());
         return;
     }

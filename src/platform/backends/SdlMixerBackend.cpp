@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/SdlSubsystem.h"
 #include "platform/core/Log.h"
 
 namespace sr {
@@ -74,7 +75,7 @@ std::vector<std::string> DriversToTry() {
 bool OpenOn(const std::string& driver, std::string& error) {
     // Over SDL_AUDIODRIVER too: the silent fallback follows a chosen driver that failed.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    bool initialised = SdlSubsystem::Start(SDL_INIT_AUDIO);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!initialised) {
         error = SDL_GetError();

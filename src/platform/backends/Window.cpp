@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/backends/KeptLibraries.h"
+#include "platform/backends/SdlSubsystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -44,19 +45,6 @@ bool OnSomeDisplay(const WindowPlace& p) {
     return false;
 }
 
-// Starting SDL's X11 video opens an input method, which parses the locale's compose
-// table (thousands of lines, read a character at a time): about 16 ms of a 300 ms start.
-// The game takes no typed text, so for that call the table is an empty file, unless the
-// player named one; afterwards the environment is as it was, so that programs started
-// later (a browser opened from a prompt) keep their compose keys.
-bool InitVideo() {
-    const bool emptyCompose = !std::getenv("XCOMPOSEFILE");
-    if (emptyCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
-    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (emptyCompose) unsetenv("XCOMPOSEFILE");
-    return ok;
-}
-
 }  // namespace
 
 Window::~Window() { Close(); }
@@ -88,7 +76,7 @@ bool Window::Open(const WindowOptions& opts) {
         return false;
     }
     const std::vector<std::string> mappedBefore = MappedLibraries();
-    if (!InitVideo()) {
+    if (!SdlSubsystem::Start(SDL_INIT_VIDEO)) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         return false;
     }
