@@ -149,8 +149,9 @@ btDefaultCollisionConstructionInfo GamePools() {
 }
 
 // The same bodies in a Bullet world of their own, set up as the game sets up its own:
-// the same pools, solver settings, pairs kept (the game's filter) and boxes updated
-// only for what moves, so the ratio compares the game's own work alone.
+// the same pools, solver settings, pairs kept (the game's filter), boxes updated only
+// for what moves and grown the same way ahead of it, so the ratio compares the game's
+// own work alone.
 struct RawWorld {
     btDefaultCollisionConfiguration config{GamePools()};
     btCollisionDispatcher dispatcher{&config};
@@ -168,6 +169,8 @@ struct RawWorld {
     RawWorld(btDiscreteDynamicsWorld& game, btRaycastVehicle* bus) {
         world.setGravity(game.getGravity());
         world.setForceUpdateAllAabbs(game.getForceUpdateAllAabbs());
+        broadphase.m_prediction =
+            static_cast<btDbvtBroadphase*>(game.getBroadphase())->m_prediction;
         world.getSolverInfo() = game.getSolverInfo();
         world.getDispatchInfo() = game.getDispatchInfo();
         // The filter reads only the proxies' groups and the objects' kinds, which the

@@ -154,6 +154,11 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     dispatcher_->setNearCallback(NearCallback);
     broadphase_ = std::make_unique<FixedStaticsBroadphase>();
+    // A moving box is kept in the tree grown by half its size along the way it moves, so
+    // a car at town speed stays inside it for several steps instead of being put back
+    // into the tree (and tested against it) every step. Bullet's default grows it by
+    // nothing.
+    static_cast<btDbvtBroadphase*>(broadphase_.get())->m_prediction = 1.0f;
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dyn_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
