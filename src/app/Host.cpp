@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autopilot.h"
+#include "app/DataFolder.h"
 #include "app/MenuAutopilot.h"
 #include "app/Registration.h"
 #include "kit/KitSettings.h"
@@ -255,7 +256,7 @@ int RunHost(const HostOptions& o) {
     AudioManager::RestoreStoredSound();
 
     WorldOptions wo;
-    wo.dataDir = o.dataDir;
+    wo.dataDir = DataFolder::Chosen(o.dataDir);
     int code = 0;
     long frames = 0;
     {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <regex>
 
+#include "app/DataFolder.h"
 #include "gameplay/LevelTable.h"
 #include "platform/backends/Window.h"
 #include "platform/core/Log.h"
@@ -267,8 +268,7 @@ bool CheckKitOptions(const HostOptions& o, std::string& error) {
 }  // namespace
 
 int ParseCommandLine(int argc, char** argv, HostOptions& o) {
-    CLI::App app{"Schoolrun: drive the school bus through 25 levels in the city and the village.",
-                 "schoolrun"};
+    CLI::App app{"", "schoolrun"};
     app.set_version_flag("--version", std::string("schoolrun ") + SR_VERSION);
     std::vector<std::string> prefs;
     std::string size, frames, seconds, dt, seed, atFrame, autopilotLevels;
@@ -311,6 +311,10 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        // Counted in the table the run would play (the flags are read by now, --data too).
+        app.description(fmt::format(
+            "Schoolrun: drive the school bus through {} levels in the city and the village.",
+            LevelTable::Load(DataFolder::Chosen(o.dataDir)).Count()));
         std::cout << app.help();
         return 0;
     } catch (const CLI::CallForVersion& e) {
