@@ -9,7 +9,7 @@
 #include <limits>
 #include <regex>
 
-#include "app/DataFolder.h"
+#include "app/GameFolders.h"
 #include "gameplay/LevelTable.h"
 #include "platform/backends/Window.h"
 #include "platform/core/Log.h"
@@ -314,7 +314,7 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
         // Counted in the table the run would play (the flags are read by now, --data too).
         app.description(fmt::format(
             "Schoolrun: drive the school bus through {} levels in the city and the village.",
-            LevelTable::Load(DataFolder::Chosen(o.dataDir)).Count()));
+            LevelTable::Load(GameFolders::Data(o.dataDir)).Count()));
         std::cout << app.help();
         return 0;
     } catch (const CLI::CallForVersion& e) {

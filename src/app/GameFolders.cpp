@@ -1,11 +1,13 @@
-#include "app/DataFolder.h"
+#include "app/GameFolders.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/UserFolders.h"
+
 namespace sr {
 
-std::string DataFolder::Default() {
+std::string GameFolders::Data() {
     if (const char* env = std::getenv("SCHOOLRUN_DATA"); env && *env) return env;
 #ifdef SR_INSTALLED_DATA_DIR
     std::error_code ec;
@@ -17,8 +19,13 @@ std::string DataFolder::Default() {
     return SR_DATA_DIR;
 }
 
-std::string DataFolder::Chosen(const std::string& given) {
-    return given.empty() ? Default() : given;
+std::string GameFolders::Data(const std::string& given) { return given.empty() ? Data() : given; }
+
+std::string GameFolders::SettingsFile() {
+    std::string config = UserFolders::Config();
+    return config.empty()
+               ? ""
+               : (std::filesystem::path(config) / "schoolrun" / "settings.json").string();
 }
 
 }  // namespace sr
