@@ -100,10 +100,9 @@ bool CheckMenuOptions(HostOptions& o, const std::string& levels, std::string& er
     }
     if (levels.empty()) return true;
     long long n = 0;
-    // The flags are read before any data folder is: the shipped table (the built-in one)
-    // gives the bound.
-    if (!ParseWhole("--autopilot-levels", levels, 1, LevelTable::BuiltIn().Count(), n, error))
-        return false;
+    // Bounded by the table the run will play (--data is known to be a folder by now).
+    const int count = LevelTable::Load(GameFolders::Data(o.dataDir)).Count();
+    if (!ParseWhole("--autopilot-levels", levels, 1, count, n, error)) return false;
     if (!o.autopilot || !o.scene.empty()) {
         error = "--autopilot-levels needs --autopilot and no --scene";
         return false;

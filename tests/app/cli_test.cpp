@@ -232,6 +232,16 @@ TEST(CommandLine, HelpCountsTheLevelsOfTheTableItPlays) {
         EXPECT_NE(r.out.find(says(c.levels)), std::string::npos) << c.args << " " << c.env << "\n"
                                                                  << r.out;
     }
+    // --autopilot-levels is bounded by the same table.
+    auto parse = [&](const std::string& data) {
+        const std::string levels = std::to_string(shipped + 3);
+        const char* argv[] = {"schoolrun",    "--headless", "--autopilot", "--autopilot-levels",
+                              levels.c_str(), "--data",     data.c_str()};
+        HostOptions o;
+        return ParseCommandLine(7, const_cast<char**>(argv), o);
+    };
+    EXPECT_EQ(parse(dir.string()), -1);  // go on and run
+    EXPECT_EQ(parse(SR_DATA_DIR), 2);
     std::filesystem::remove_all(dir);
 }
 
