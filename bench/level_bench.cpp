@@ -22,12 +22,12 @@
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/tween/PathMover.h"
 #include "platform/vehicle/VehicleController.h"
 

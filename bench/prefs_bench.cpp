@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace {
 

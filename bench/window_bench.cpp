@@ -20,10 +20,10 @@
 #include "platform/backends/GlRenderer.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 #include "support/LevelWindow.h"
 
 namespace sr {

@@ -1,5 +1,5 @@
 # Reads every #include under SRC_DIR (a tree laid out like src/) and fails, naming each
-# file and line, where an arrow points the wrong way. The whole rule is the table below.
+# file and line, where an arrow points the wrong way. The whole rule is the tables below.
 # Run as: cmake -DSRC_DIR=<dir> [-DSTAMP=<file>] -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.24)
 if(NOT SRC_DIR)
@@ -29,6 +29,10 @@ set(layers
   "pages: platform gameplay shared kit"
   "app: platform platform/backends gameplay shared ingame menus menus/pagelist menus/statedriven kit pages"
 )
+# Inside the engine: its base (objects, lifecycle, scenes, the log; and the math) stands on
+# nothing of the engine above it, so every subsystem can stand on it. (The message below
+# names them.)
+set(base_folders "platform/core" "platform/math")
 # SDL, SDL_mixer/ttf/image, epoxy and GL headers: the window and renderer's own.
 set(sdl_gl_pattern "^(SDL|SDL2/|epoxy/|GL/|GLES|KHR/)")
 set(sdl_gl_folders "platform/backends")
@@ -58,6 +62,18 @@ function(owner path out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
+# The base folder that holds `path`, or "".
+function(base_of path out)
+  set(found "")
+  foreach(b ${base_folders})
+    string(FIND "${path}" "${b}/" at)
+    if(at EQUAL 0)
+      set(found "${b}")
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE "${SRC_DIR}" "${SRC_DIR}/*.h" "${SRC_DIR}/*.cpp")
 set(faults "")
 foreach(rel ${files})
@@ -79,6 +95,12 @@ foreach(rel ${files})
       owner("${inc}" to)
       if(to AND NOT to IN_LIST "may_${from}")
         set(why "${from}/ may not include ${to}/")
+      elseif(to STREQUAL "platform")
+        base_of("${rel}" from_base)
+        base_of("${inc}" to_base)
+        if(from_base AND NOT to_base)
+          set(why "${from_base}/ is the engine's base: it includes only platform/core/ and platform/math/")
+        endif()
       endif()
     endif()
     if(why)

@@ -9,8 +9,8 @@
 #include "app/Registration.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr::fuzz {
 

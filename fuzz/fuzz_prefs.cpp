@@ -17,8 +17,8 @@
 #include "gameplay/LevelChoice.h"
 #include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace {
 

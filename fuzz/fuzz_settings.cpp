@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "platform/core/Log.h"
-#include "platform/core/PlayerSettings.h"
+#include "platform/settings/PlayerSettings.h"
 
 namespace {
 

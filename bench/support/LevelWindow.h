@@ -11,10 +11,10 @@
 
 #include "platform/backends/RenderHost.h"
 #include "platform/core/Log.h"
-#include "platform/core/PlayerSettings.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/settings/PlayerSettings.h"
 
 namespace sr::bench {
 

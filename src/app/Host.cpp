@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autopilot.h"
+#include "app/GameFolders.h"
 #include "app/MenuAutopilot.h"
 #include "app/Registration.h"
 #include "kit/KitSettings.h"
@@ -20,8 +21,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
-#include "platform/core/PlayerSettings.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
@@ -32,7 +31,9 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/UrlOpener.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/services/ServiceKnobs.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/ui/SaveNotice.h"
 #include "shared/AudioManager.h"
 #include "shared/FrontEnd.h"
@@ -243,7 +244,7 @@ int RunHost(const HostOptions& o) {
     // no screen to switch.
     Screen::setModeChosen(o.fullscreen || o.windowed || o.headless || !o.screenshotFile.empty());
     // Headless runs play the same for everyone: the player's own file is for the window.
-    std::string settingsPath = o.headless ? "" : PlayerSettings::DefaultPath();
+    std::string settingsPath = o.headless ? "" : GameFolders::SettingsFile();
     PlayerSettings::SetCurrent(
         settingsPath.empty() ? PlayerSettings() : PlayerSettings::Load(settingsPath), settingsPath);
 
@@ -255,7 +256,7 @@ int RunHost(const HostOptions& o) {
     AudioManager::RestoreStoredSound();
 
     WorldOptions wo;
-    wo.dataDir = o.dataDir;
+    wo.dataDir = GameFolders::Data(o.dataDir);
     int code = 0;
     long frames = 0;
     {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <regex>
 
+#include "app/GameFolders.h"
 #include "gameplay/LevelTable.h"
 #include "platform/backends/Window.h"
 #include "platform/core/Log.h"
@@ -99,10 +100,9 @@ bool CheckMenuOptions(HostOptions& o, const std::string& levels, std::string& er
     }
     if (levels.empty()) return true;
     long long n = 0;
-    // The flags are read before any data folder is: the shipped table (the built-in one)
-    // gives the bound.
-    if (!ParseWhole("--autopilot-levels", levels, 1, LevelTable::BuiltIn().Count(), n, error))
-        return false;
+    // Bounded by the table the run will play (--data is known to be a folder by now).
+    const int count = LevelTable::Load(GameFolders::Data(o.dataDir)).Count();
+    if (!ParseWhole("--autopilot-levels", levels, 1, count, n, error)) return false;
     if (!o.autopilot || !o.scene.empty()) {
         error = "--autopilot-levels needs --autopilot and no --scene";
         return false;
@@ -267,8 +267,7 @@ bool CheckKitOptions(const HostOptions& o, std::string& error) {
 }  // namespace
 
 int ParseCommandLine(int argc, char** argv, HostOptions& o) {
-    CLI::App app{"Schoolrun: drive the school bus through 25 levels in the city and the village.",
-                 "schoolrun"};
+    CLI::App app{"", "schoolrun"};
     app.set_version_flag("--version", std::string("schoolrun ") + SR_VERSION);
     std::vector<std::string> prefs;
     std::string size, frames, seconds, dt, seed, atFrame, autopilotLevels;
@@ -311,6 +310,10 @@ int ParseCommandLine(int argc, char** argv, HostOptions& o) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        // Counted in the table the run would play (the flags are read by now, --data too).
+        app.description(fmt::format(
+            "Schoolrun: drive the school bus through {} levels in the city and the village.",
+            LevelTable::Load(GameFolders::Data(o.dataDir)).Count()));
         std::cout << app.help();
         return 0;
     } catch (const CLI::CallForVersion& e) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr {
 

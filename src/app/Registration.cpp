@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "gameplay/CharacterPoses.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/StaticVAriables.h"
 #include "ingame/IngameTypes.h"
@@ -34,6 +35,7 @@ void RegisterGame() {
     if (done) return;
     done = true;
     RegisterGameTypes(TypeRegistry::Get());
+    CharacterPoses::Install();
     StaticVAriables::RegisterDump();
     RegisterLevelViewDump();
     RegisterKitDump();

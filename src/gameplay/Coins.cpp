@@ -6,8 +6,8 @@
 
 #include "gameplay/PrefKeys.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr {
 

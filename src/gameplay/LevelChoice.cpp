@@ -3,7 +3,7 @@
 #include "gameplay/LevelManagerScript.h"
 #include "gameplay/LevelTable.h"
 #include "gameplay/PrefKeys.h"
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr {
 

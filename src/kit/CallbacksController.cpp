@@ -3,9 +3,9 @@
 #include "gameplay/Coins.h"
 #include "kit/AdManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr {
 

@@ -6,9 +6,9 @@
 #include "kit/KitHistory.h"
 #include "kit/KitSettings.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/services/GamesServiceClient.h"
 
 namespace sr {

@@ -9,10 +9,10 @@
 #include "kit/KitPages.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SafeText.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/net/HttpClient.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/PictureStore.h"
 #include "platform/services/AndroidBridge.h"
 

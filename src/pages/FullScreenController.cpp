@@ -1,9 +1,9 @@
 #include "pages/FullScreenController.h"
 
 #include "gameplay/PrefKeys.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Screen.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr {
 

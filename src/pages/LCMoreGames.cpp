@@ -8,10 +8,10 @@
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Image.h"
 
 namespace sr {

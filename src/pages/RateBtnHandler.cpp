@@ -6,8 +6,8 @@
 #include "pages/RatePage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
 
 namespace sr {

@@ -7,9 +7,9 @@
 #include "pages/KitLink.h"
 #include "pages/PageMotion.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

@@ -8,9 +8,9 @@
 #include "kit/KitPages.h"
 #include "pages/KitLink.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

@@ -3,9 +3,9 @@
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

@@ -4,10 +4,10 @@
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 #include "shared/AudioManager.h"
 
 namespace sr {

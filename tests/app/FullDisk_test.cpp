@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 #include "support/SmallDisk.h"
 
 namespace sr::test {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace sr::test {
@@ -71,6 +72,12 @@ TEST_F(InstalledGame, HasItsMenuEntryIconsAndDescription) {
     EXPECT_NE(metaText.find("<project_license>LicenseRef-proprietary</project_license>"),
               std::string::npos);
     EXPECT_EQ(metaText.find("example."), std::string::npos);
+    // Its level count is the installed level table's.
+    std::ifstream levels(share / "schoolrun" / "levels.json");
+    const auto count = nlohmann::json::parse(levels)["levels"].size();
+    EXPECT_NE(metaText.find("through " + std::to_string(count) + " levels"), std::string::npos)
+        << metaText;
+    EXPECT_EQ(metaText.find('@'), std::string::npos) << metaText;
 }
 
 TEST_F(InstalledGame, RunsOnTheDataBesideItsBinary) {

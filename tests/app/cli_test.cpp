@@ -201,6 +201,50 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(version.out.rfind("schoolrun ", 0), 0u);
 }
 
+// The help counts the levels of the table the run would play: the shipped one, or that of
+// the folder --data or SCHOOLRUN_DATA names (here the shipped table with five more).
+TEST(CommandLine, HelpCountsTheLevelsOfTheTableItPlays) {
+    nlohmann::json table =
+        nlohmann::json::parse(std::ifstream(std::string(SR_DATA_DIR) + "/levels.json"));
+    const size_t shipped = table["levels"].size();
+    ASSERT_GT(shipped, 0u);
+    for (size_t n = shipped + 1; n <= shipped + 5; ++n) {
+        nlohmann::json level = table["levels"].back();
+        level["number"] = n;
+        table["levels"].push_back(level);
+    }
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("schoolrun_cli_levels_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "levels.json") << table.dump();
+    auto says = [](size_t n) {
+        return "drive the school bus through " + std::to_string(n) + " levels";
+    };
+    struct Case {
+        std::string args, env;
+        size_t levels;
+    };
+    for (const Case& c : {Case{"--help", "-u SCHOOLRUN_DATA", shipped},
+                          Case{"--data '" + dir.string() + "' --help", "", shipped + 5},
+                          Case{"--help", "SCHOOLRUN_DATA='" + dir.string() + "'", shipped + 5}}) {
+        RunResult r = RunGame(c.args, c.env);
+        EXPECT_EQ(r.code, 0) << c.args;
+        EXPECT_NE(r.out.find(says(c.levels)), std::string::npos) << c.args << " " << c.env << "\n"
+                                                                 << r.out;
+    }
+    // --autopilot-levels is bounded by the same table.
+    auto parse = [&](const std::string& data) {
+        const std::string levels = std::to_string(shipped + 3);
+        const char* argv[] = {"schoolrun",    "--headless", "--autopilot", "--autopilot-levels",
+                              levels.c_str(), "--data",     data.c_str()};
+        HostOptions o;
+        return ParseCommandLine(7, const_cast<char**>(argv), o);
+    };
+    EXPECT_EQ(parse(dir.string()), -1);  // go on and run
+    EXPECT_EQ(parse(SR_DATA_DIR), 2);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CommandLine, DumpHasTheStateAndPrefsAndPrefsPersistAcrossRuns) {
     auto dir =
         std::filesystem::temp_directory_path() / ("schoolrun_cli_" + std::to_string(getpid()));

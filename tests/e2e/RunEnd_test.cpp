@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr::test {
 namespace {

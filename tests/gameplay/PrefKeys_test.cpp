@@ -5,7 +5,7 @@
 
 #include <variant>
 
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr {
 namespace {

@@ -19,8 +19,8 @@
 #include "gameplay/LevelManagerScript.h"
 #include "gameplay/PrefKeys.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
-#include "platform/core/SqlitePrefStore.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
 #include "support/Harness.h"
 #include "support/KilledChild.h"
 

@@ -15,7 +15,7 @@
 #include "menus/StoredProgress.h"
 #include "menus/pagelist/LevelSelection.h"
 #include "menus/statedriven/LevelUnlockSystem.h"
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 #include "support/Harness.h"
 
 namespace sr::test {

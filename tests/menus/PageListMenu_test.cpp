@@ -15,9 +15,9 @@
 #include "menus/pagelist/LevelSelection.h"
 #include "menus/pagelist/MenuManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 #include "support/Harness.h"
 #include "support/UiHarness.h"
 

@@ -12,10 +12,10 @@
 #include "kit/AdManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/PrefStore.h"
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/UrlOpener.h"
+#include "platform/prefs/PrefStore.h"
 #include "support/Harness.h"
 #include "support/UiHarness.h"
 

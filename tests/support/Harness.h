@@ -10,8 +10,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 #include "support/DownloadQueue.h"
 
 namespace sr::test {

@@ -17,9 +17,9 @@
 #include "platform/backends/GlRenderer.h"
 #include "platform/backends/RenderHost.h"
 #include "platform/core/EnumTable.h"
-#include "platform/core/PlayerSettings.h"
 #include "platform/render/AutoShadows.h"
 #include "platform/render/GraphicsSettings.h"
+#include "platform/settings/PlayerSettings.h"
 #include "support/Harness.h"
 #include "support/UiHarness.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "gameplay/PrefKeys.h"
-#include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Harness.h"

@@ -9,10 +9,10 @@
 #include "menus/StoredProgress.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

@@ -7,8 +7,8 @@
 #include "menus/pagelist/MenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

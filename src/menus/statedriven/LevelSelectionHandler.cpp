@@ -6,11 +6,11 @@
 #include "gameplay/PrefKeys.h"
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 #include "shared/MenuPopupAnimationEffect.h"
 #include "shared/SoundManager.h"
 

@@ -7,9 +7,9 @@
 #include "gameplay/StaticVAriables.h"
 #include "menus/StoredProgress.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -91,6 +91,15 @@ void Animator::Build() {
         params_.push_back(std::move(q));
     }
     stateDefs_ = data.states;
+    for (const AnimatorStateDef& st : stateDefs_) {
+        const PoseMotion* m = PoseTable::Find(st.pose);
+        if (!m && !st.pose.empty())
+            Log::Warning(
+                "Animator on \"{}\": state \"{}\" plays pose \"{}\", which the pose table "
+                "does not hold; its parts stay at rest",
+                who, st.name, st.pose);
+        motions_.push_back(m ? *m : PoseMotion{});
+    }
     auto stateIndex = [&](const std::string& n) {
         for (size_t i = 0; i < stateDefs_.size(); ++i)
             if (stateDefs_[i].name == n) return static_cast<int>(i);
@@ -205,15 +214,15 @@ const std::string& Animator::currentState() const {
     return current_ >= 0 ? stateDefs_[static_cast<size_t>(current_)].name : kNoState;
 }
 
-Pose Animator::currentPose() const {
+const std::string& Animator::currentPose() const {
     EnsureBuilt();
-    return current_ >= 0 ? stateDefs_[static_cast<size_t>(current_)].pose : Pose::None;
+    return current_ >= 0 ? stateDefs_[static_cast<size_t>(current_)].pose : kNoState;
 }
 
 float Animator::normalizedTime() const {
     EnsureBuilt();
     if (current_ < 0) return 0.0f;
-    return time_ / Poses::CycleLength(stateDefs_[static_cast<size_t>(current_)].pose);
+    return time_ / motions_[static_cast<size_t>(current_)].cycle;
 }
 
 bool Animator::Holds(const Cond& c) const {
@@ -303,11 +312,9 @@ void Animator::BindParts() {
 }
 
 void Animator::ApplyFrame() {
-    const AnimatorStateDef& cur = stateDefs_[static_cast<size_t>(current_)];
-    frame_ = Poses::Evaluate(cur.pose, time_);
+    frame_ = motions_[static_cast<size_t>(current_)].At(time_);
     if (blendLeft_ > 0.0f && blendLength_ > 0.0f && previous_ >= 0) {
-        const PoseFrame from =
-            Poses::Evaluate(stateDefs_[static_cast<size_t>(previous_)].pose, previousTime_);
+        const PoseFrame from = motions_[static_cast<size_t>(previous_)].At(previousTime_);
         frame_ = Poses::Blend(from, frame_, 1.0f - blendLeft_ / blendLength_);
     }
     if (!partsBound_) BindParts();

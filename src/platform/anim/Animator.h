@@ -1,8 +1,8 @@
 #pragma once
 // A figure's animator: named parameters (bool, int, float, trigger) and a small state
-// machine (AnimatorController.h) whose states play procedural motions (Poses.h) on the
-// figure's parts. Stepped by the AnimatorSystem after the delayed calls and the tweens,
-// on scaled time unless `unscaledTime`.
+// machine (AnimatorController.h) whose states play the game's motions (PoseTable.h) on
+// the figure's parts (PoseFrame.h). Stepped by the AnimatorSystem after the delayed calls and the
+// tweens, on scaled time unless `unscaledTime`.
 //
 // Setting or reading a parameter the animator does not have, or one of another type,
 // logs one warning and changes nothing.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/PoseTable.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
@@ -48,7 +49,8 @@ class Animator : public Behaviour {
     void Play(const std::string& state);
     const std::string& currentState() const;
     bool IsInState(const std::string& state) const { return currentState() == state; }
-    Pose currentPose() const;
+    // The pose the current state names ("" for the rest motion, or no state).
+    const std::string& currentPose() const;
     // Cycles of the current state played so far.
     float normalizedTime() const;
     bool inTransition() const { return blendLeft_ > 0.0f; }
@@ -98,6 +100,7 @@ class Animator : public Behaviour {
     bool built_ = false;
     std::vector<Param> params_;
     std::vector<AnimatorStateDef> stateDefs_;
+    std::vector<PoseMotion> motions_;  // each state's, looked up when built
     std::vector<Trans> trans_;
     int current_ = -1;
     float time_ = 0.0f;

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/Poses.h"
 #include "platform/core/EnumTable.h"
 #include "platform/core/TypeInfo.h"
 
@@ -40,7 +39,7 @@ struct AnimatorCondition {
 
 struct AnimatorStateDef {
     std::string name;
-    Pose pose = Pose::Idle;
+    std::string pose;  // a motion of the game's PoseTable; "" = its rest motion
     float speed = 1.0f;
     static void Describe(RecordInfo<AnimatorStateDef>& r);
 };

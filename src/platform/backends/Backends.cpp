@@ -8,7 +8,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/backends/SdlMixerBackend.h"
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/backends/WebFetch.h"
 #include "platform/backends/WebPage.h"

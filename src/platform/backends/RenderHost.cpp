@@ -9,11 +9,11 @@
 #include "platform/core/EnumTable.h"
 #include "platform/core/GameSettings.h"
 #include "platform/core/Log.h"
-#include "platform/core/PlayerSettings.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/UserFolders.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/settings/PlayerSettings.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/backends/WebPage.h"
 #endif

@@ -9,13 +9,13 @@
 
 #include "platform/backends/WebStorage.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/StateDump.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/net/UrlOpener.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/UiDump.h"
 
 extern "C" {  // web/library.js

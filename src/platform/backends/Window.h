@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/PlayerSettings.h"
+#include "platform/settings/PlayerSettings.h"
 
 namespace sr {
 

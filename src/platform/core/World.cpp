@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -18,24 +17,10 @@ namespace sr {
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 10;
 constexpr int kListUpdate = 0, kListFixed = 1, kListLate = 2;
-
-// An installed game finds its data at the same place relative to its binary wherever
-// the package put both (bin/../share/schoolrun); a build tree uses the source's data/.
-std::string DefaultDataDir() {
-    if (const char* env = std::getenv("SCHOOLRUN_DATA"); env && *env) return env;
-#ifdef SR_INSTALLED_DATA_DIR
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    std::filesystem::path installed = exe.parent_path() / SR_INSTALLED_DATA_DIR;
-    if (!ec && std::filesystem::is_regular_file(installed / "build.json", ec))
-        return installed.lexically_normal().string();
-#endif
-    return SR_DATA_DIR;
-}
 }  // namespace
 
 World::World(WorldOptions opts)
-    : dataDir_(opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir),
+    : dataDir_(opts.dataDir.empty() ? SR_DATA_DIR : opts.dataDir),
       settings_(GameSettings::Load(dataDir_)),
       prefabs_(dataDir_) {
     Time::Reset();

@@ -24,7 +24,8 @@ namespace sr {
 class SceneManager;
 
 struct WorldOptions {
-    std::string dataDir;  // "" = the default data folder
+    // "" = the data/ of the source tree this was built from; the game names its own.
+    std::string dataDir;
 };
 
 class World {

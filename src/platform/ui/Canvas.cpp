@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 

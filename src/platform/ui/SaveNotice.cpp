@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/PrefStore.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 
 namespace sr {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/PlayerSettings.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/vehicle/DriverInputHub.h"
 
 namespace sr {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/PlayerSettings.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/vehicle/DriverInputHub.h"
 
 namespace sr {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/anim/PoseTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
@@ -23,6 +24,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The engine holds no motions of its own: these tests play a small table of their own,
+// named as the game's figures name theirs so the controller data reads the same.
+PoseFrame Still(float) { return {}; }
+PoseFrame Look(float s) {
+    PoseFrame f;
+    f[BodyPart::Head].euler.y = 40.0f * std::sin(s * 2.0f * Mathf::PI / 4.0f);
+    return f;
+}
+// Legs and arms swinging in opposition over a 1 s stride, the hips bobbing.
+PoseFrame Stride(float s) {
+    PoseFrame f;
+    const float w = std::sin(s * 2.0f * Mathf::PI);
+    f[BodyPart::LeftLeg].euler.x = -30.0f * w;
+    f[BodyPart::RightLeg].euler.x = 30.0f * w;
+    f[BodyPart::LeftArm].euler.x = 25.0f * w;
+    f[BodyPart::RightArm].euler.x = -25.0f * w;
+    f[BodyPart::Hips].offset.y = 0.03f * std::fabs(w);
+    return f;
+}
+PoseFrame Seated(float) {
+    PoseFrame f;
+    f[BodyPart::Hips].offset.y = -0.45f;
+    f[BodyPart::LeftLeg].euler.x = -90.0f;
+    f[BodyPart::RightLeg].euler.x = -90.0f;
+    return f;
+}
+
+void InstallFixturePoses() {
+    PoseTable::Install({{"Idle", {3.0f, Still}},
+                        {"Idle2", {4.0f, Look}},
+                        {"Idle3", {3.0f, Still}},
+                        {"Walk", {1.0f, Stride}},
+                        {"Sit", {3.0f, Seated}}},
+                       "Idle");
+}
+
 class AnimatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -34,6 +71,7 @@ class AnimatorTest : public ::testing::Test {
             test::HarnessOptions{.dataDir = dir.string(), .dt = 0.1f, .seed = 1});
         world = &h->world();
         Time::setTimeScale(1.0f);
+        InstallFixturePoses();
     }
     void TearDown() override {
         h.reset();
@@ -111,10 +149,10 @@ TEST_F(AnimatorTest, TheChildsIdleVariantsAndWalk) {
     struct Row {
         int idleType;
         const char* state;
-        Pose pose;
+        const char* pose;
     };
-    for (const Row& r : {Row{1, "Look", Pose::Idle2}, Row{2, "Stretch", Pose::Idle3},
-                         Row{0, "Stand", Pose::Idle}}) {
+    for (const Row& r :
+         {Row{1, "Look", "Idle2"}, Row{2, "Stretch", "Idle3"}, Row{0, "Stand", "Idle"}}) {
         a->SetTrigger("WalkState");
         Frames(1);
         EXPECT_EQ(a->currentState(), "Walking");
@@ -228,25 +266,33 @@ TEST_F(AnimatorTest, ABlendEasesIntoSittingAndStandsStillAtTimeScaleZero) {
     EXPECT_NEAR(Part("Hips")->localPosition().y, 0.55f, 1e-3);
 }
 
-TEST_F(AnimatorTest, EveryPoseIsFiniteAndCyclesRepeat) {
-    for (auto& [name, value] : EnumTableFor<Pose>().entries) {
-        const auto pose = static_cast<Pose>(value);
-        const float cycle = Poses::CycleLength(pose);
-        for (float t : {0.0f, 0.13f, 0.4f, 1.7f}) {
-            const PoseFrame f = Poses::Evaluate(pose, t);
-            // A cycle later the same frame; Dead, once down, stays down.
-            const PoseFrame g = Poses::Evaluate(pose, pose == Pose::Dead ? t + 10.0f : t + cycle);
-            for (int i = 0; i < kBodyPartCount; ++i) {
-                for (int k = 0; k < 3; ++k) {
-                    ASSERT_TRUE(std::isfinite(f.parts[i].euler[k])) << name;
-                    if (pose != Pose::Dead || t >= cycle) {
-                        EXPECT_NEAR(f.parts[i].euler[k], g.parts[i].euler[k], 0.05f)
-                            << name << " part " << i << " at " << t;
-                    }
-                }
-            }
-        }
-    }
+// The motions are the table's: a state plays what the installed table holds under its
+// pose's name, a state without one the table's rest motion, and a name the table lacks
+// holds the parts at rest with one warning.
+TEST_F(AnimatorTest, StatesPlayTheInstalledTable) {
+    PoseTable::Install({{"Reach", {2.0f, Seated}}, {"Calm", {3.0f, Look}}}, "Calm");
+    Animator* a = Figure(R"({
+        "parameters": [{"name": "Go", "type": "Trigger"}],
+        "states": [{"name": "Rest"}, {"name": "Reaching", "pose": "Reach"},
+                   {"name": "Lost", "pose": "Walk"}],
+        "transitions": [
+            {"from": "Rest", "to": "Reaching", "duration": 0,
+             "conditions": [{"parameter": "Go", "mode": "If"}]},
+            {"from": "Reaching", "to": "Lost", "duration": 0, "exitTime": 1}]})");
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);  // "Walk" is no motion of this table
+    Frames(10);                                   // 0.5 s into Calm, whose head turns over 4 s
+    EXPECT_EQ(a->currentPose(), "");
+    EXPECT_NEAR(a->lastFrame()[BodyPart::Head].euler.y, 40.0f * std::sin(Mathf::PI / 4.0f), 1e-3);
+    a->SetTrigger("Go");
+    Frames(1);
+    EXPECT_EQ(a->currentPose(), "Reach");
+    EXPECT_NEAR(Part("Hips")->localPosition().y, 0.55f, 1e-3);
+    Frames(38);  // a cycle of Reach is 2 s: not yet out
+    EXPECT_EQ(a->currentState(), "Reaching");
+    Frames(4);
+    EXPECT_EQ(a->currentState(), "Lost");
+    EXPECT_NEAR(Part("Hips")->localPosition().y, 1.0f, 1e-3);  // back at rest
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
 }
 
 TEST_F(AnimatorTest, ASharedControllerFileAndABrokenOne) {

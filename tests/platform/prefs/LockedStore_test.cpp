@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TempDir.h"
-#include "platform/core/PrefStore.h"
-#include "platform/core/SqlitePrefStore.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace sr {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "TempDir.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
-#include "platform/core/SqlitePrefStore.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace sr {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

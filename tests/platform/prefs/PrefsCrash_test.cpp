@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 #include "platform/core/Log.h"
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 #include "support/KilledChild.h"
 
 namespace sr {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/PrefStore.h"
-#include "platform/core/SqlitePrefStore.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
 

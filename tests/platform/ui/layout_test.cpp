@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "UiTestSupport.h"
-#include "platform/core/PlayerSettings.h"
 #include "platform/core/Screen.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

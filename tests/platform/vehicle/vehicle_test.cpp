@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BusScene.h"
-#include "platform/core/PlayerSettings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/vehicle/DriverInputHub.h"
 #include "platform/vehicle/FollowCameraRig.h"
 #include "platform/vehicle/VehicleController.h"

@@ -1,12 +1,12 @@
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/core/Log.h"
-#include "platform/core/SqlitePrefStore.h"
 #include "platform/core/Statics.h"
 #include "platform/core/UserFolders.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace sr {
 

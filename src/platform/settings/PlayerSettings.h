@@ -1,7 +1,8 @@
 #pragma once
-// The player's own settings of this computer, in a JSON file they may edit:
-// $XDG_CONFIG_HOME/schoolrun/settings.json (else ~/.config/...). Controls and their keys,
-// steering sensitivity, interface scale, shadows, draw distance, and where the window was.
+// The player's own settings of this computer, in a JSON file they may edit (where it is,
+// the game says: the engine reads and writes the path it is given). Controls and their
+// keys, steering sensitivity, interface scale, shadows, draw distance, and where the
+// window was: what the engine's input, interface, renderer and window read.
 // Progress is not here (that is the preference store); losing this file costs nothing but
 // the choices.
 #include <cstdint>
@@ -60,9 +61,6 @@ class PlayerSettings {
     // Writes atomically (a temporary beside it, then a rename); false with one warning.
     bool Save(const std::string& path) const;
     bool writable() const { return writable_; }
-
-    // "" when no config folder can be known (no HOME).
-    static std::string DefaultPath();
 
     // The settings the running game reads; defaults until the host sets loaded ones.
     // `path` is where a choice made in the game is kept ("" keeps it for this run only).

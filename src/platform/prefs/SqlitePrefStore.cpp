@@ -1,4 +1,4 @@
-#include "platform/core/SqlitePrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 #include <sys/statvfs.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/PlayerSettings.h"
+#include "platform/settings/PlayerSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,7 +9,6 @@
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/core/UserFolders.h"
 
 namespace sr {
 
@@ -130,13 +129,6 @@ const char* PlayerSettings::ActionName(DriveAction a) {
             return "gear";
     }
     return "";
-}
-
-std::string PlayerSettings::DefaultPath() {
-    std::string config = UserFolders::Config();
-    return config.empty()
-               ? ""
-               : (std::filesystem::path(config) / "schoolrun" / "settings.json").string();
 }
 
 PlayerSettings PlayerSettings::Load(const std::string& path) {

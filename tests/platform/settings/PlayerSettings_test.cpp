@@ -1,4 +1,4 @@
-#include "platform/core/PlayerSettings.h"
+#include "platform/settings/PlayerSettings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/PrefStore.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace sr {
 
