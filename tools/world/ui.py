@@ -154,12 +154,15 @@ def hud_prefab():
                    button("Continue", (200, -150 + PAGE_Y), (280, 120), "UI_handlerScript", "OnBtn_Click",
                           arg="Continue", label="Continue", color=[0.15, 0.7, 0.3, 1]),
                ]}
-    # Tutorial arrows point at: steering, accelerator, brake, gear buttons, the control
+    # Tutorial arrows point at: steering, accelerator, brake, gear slider, the control
     # switch, camera, clock, pause; each hangs from the corner of what it points at.
     arrow_at = [((250, 500), BL, "icons/arrow_down"), ((-140, 430), BR, "icons/arrow_down"),
-                ((-330, 390), BR, "icons/arrow_down"), ((-500, 560), BR, "icons/arrow_down"),
+                ((-330, 390), BR, "icons/arrow_down"),
+                # Beside the slider: from above it would point at the gear buttons.
+                ((-620, 190), BR, "icons/arrow_right"),
                 ((90, 650), BL, "icons/arrow_down"), ((-95, -225), TR, "icons/arrow_up"),
-                ((0, -205), TC, "icons/arrow_up"), ((95, -225), TL, "icons/arrow_up")]
+                # Beside the clock: under it lies the task line.
+                ((225, -75), TC, "icons/arrow_left"), ((95, -225), TL, "icons/arrow_up")]
     arrows = [image("Arrow%d" % i, p, (110, 110), sprite=sp, color=GOLD, active=(i == 0), anchor=a)
               for i, (p, a, sp) in enumerate(arrow_at)]
     tutorial = {"name": "TutorialPanel", "active": False,
@@ -168,11 +171,13 @@ def hud_prefab():
                                 "_Tutorialtext": ref("TutorialPanel/HintBox/Hint", "Text")},
                                {"type": "PopUpAnimationEffects", "PopUpObjects": []}],
                 "children": arrows + [
-                    # The OK button sits inside the hint's box, under the words.
-                    # Low enough to leave the follow gauge under the clock in view at 21:9.
-                    image("HintBox", (0, 30), (900, 270), sprite="ui/panel", color=PANEL, sliced=True, children=[
-                        text("Hint", (0, 55), (860, 120), " Steer to Move Around", font=44, bold=True, min_font=28)]),
-                    button("OK", (0, -35), (220, 100), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
+                    # Left of the bus, which stands in the middle of the screen, a little
+                    # above its middle: clear of the wheel and its arrow at 16:9 and 4:3 and
+                    # of the bus at 4:3, where the bus is widest against the canvas. The OK
+                    # button sits inside the box, under the words.
+                    image("HintBox", (-400, 80), (480, 260), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                        text("Hint", (0, 50), (440, 130), " Steer to Move Around", font=40, bold=True, min_font=28)]),
+                    button("OK", (-400, 80 - 70), (200, 90), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
                            color=[0.15, 0.7, 0.3, 1], target="TutorialPanel"),
                 ]}
     needle_bar = image("AIfollowBar", (0, -262), (640, 44), sprite="ui/bar_back", color=WHITE, sliced=True,
@@ -208,7 +213,7 @@ def hud_prefab():
             # above the gear slider.
             gear_button("Drive", (-430, 425), "icons/drive", [0.15, 0.75, 0.3, 1], "ui/circle", anchor=BR),
             gear_button("Reverse", (-570, 425), "icons/reverse", [0.9, 0.3, 0.2, 1], "ui/ring", anchor=BR),
-            button("Camera", (-95, -95), (130, 130), "CamaraSettings", "ChangeCamaraFunction", icon="icons/camera",
+            button("Camera", (-95, -95), (130, 130), "CamaraSettings", "NextView", icon="icons/camera",
                    target="/CamaraParent", anchor=TR),
             red, green,
         ]},
