@@ -342,8 +342,10 @@ TEST_F(CameraViews, PassengerViewOnlyInPlayAndTheResetGivesControlBackOnlyInPlay
     h->Get<VehicleController>("Bus")->setCanControl(false);
     cam->ResetCAmarapos();
     EXPECT_TRUE(h->Logged("Current State:None"));
-    // Step 3 sets the state; the toggle then does nothing outside play.
-    EXPECT_EQ(View(), eCAMARA_TYPE::Cockpit);
+    // Outside play the toggle refuses, so the view is put back directly: the state and
+    // the camera agree on the recorded view (third person when none was recorded).
+    EXPECT_EQ(View(), eCAMARA_TYPE::ThirdPerson);
+    ExpectPose("gTPS");
     EXPECT_FALSE(CanDrive()) << "the bus drives under a page";
     StaticVAriables::mGameState = eGAME_STATE::GamePlay;
     cam->ResetCAmarapos();

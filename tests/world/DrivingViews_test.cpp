@@ -163,6 +163,63 @@ TEST(CameraButton, ReachesEveryViewInARealLevel) {
     EXPECT_LT(V3::Distance(places[0], places[3]), 0.01f);
 }
 
+// A pause while the children walk aboard: the boarding ends under the page, and once the
+// player resumes, the view state names the view the camera shows, so the camera button
+// goes on to the next view instead of skipping one.
+struct PauseCase {
+    const char* name;
+    int cameraPresses;  // before driving to the stop
+    eCAMARA_TYPE view;
+    const char* marker;
+    eCAMARA_TYPE next;  // after one more press of the camera button
+};
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseAtAStop : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(PauseAtAStop, CameraComesBackToTheBus) {
+    const PauseCase& c = GetParam();
+    test::Harness h;
+    ASSERT_EQ(test::OpenLevel(h, {"City1", 3}), "");
+    ASSERT_TRUE(h.StepUntil([] { return Is(eGAME_STATE::Instruction); }, 3.0f));
+    ASSERT_TRUE(test::Press(h.world(), "HUD/InstructionPage/Close"));
+    ASSERT_TRUE(h.StepUntil([] { return Is(eGAME_STATE::GamePlay); }, 3.0f));
+    h.StepSeconds(0.5f);
+    for (int i = 0; i < c.cameraPresses; ++i)
+        ASSERT_TRUE(test::Press(h.world(), "HUD/HUDbuttons/Camera"));
+    GameObject* stop = h.Get("Levels/Level3/Stop1/PickupArea");
+    ASSERT_NE(stop, nullptr);
+    GameObject* bus = LevelManagerScript::Instance->_goPlayerCar.get();
+    test::PlaceAt(bus, stop->transform()->position(), stop->transform()->rotation());
+    ASSERT_TRUE(
+        h.StepUntil([] { return StaticVAriables::mCamaraState == eCAMARA_TYPE::Parking; }, 10.0f));
+    h.StepSeconds(0.3f);
+    ASSERT_TRUE(test::Press(h.world(), "HUD/HUDbuttons/Pause"));
+    // The child is aboard four seconds after setting off, and the view handed back then.
+    ASSERT_TRUE(h.StepUntil([&] { return h.Logged("Current State:"); }, 10.0f));
+    h.StepSeconds(1.0f);
+    ASSERT_TRUE(test::Press(h.world(), "HUD/PausePage/Resume"));
+    ASSERT_TRUE(h.StepUntil([] { return Is(eGAME_STATE::GamePlay); }, 3.0f));
+    h.StepSeconds(1.0f);
+    EXPECT_EQ(StaticVAriables::mCamaraState, c.view);
+    Transform* pivot = h.Get("CamaraParent/Pivot")->transform();
+    Transform* marker = h.Get(std::string("CamaraParent/") + c.marker)->transform();
+    EXPECT_LT(V3::Distance(pivot->localPosition(), marker->localPosition()), 0.2f)
+        << "the camera stayed at the stop's side view";
+    EXPECT_FALSE(h.Get("CamaraParent/PPC")->activeSelf());
+    ASSERT_TRUE(test::Press(h.world(), "HUD/HUDbuttons/Camera"));
+    EXPECT_EQ(StaticVAriables::mCamaraState, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PauseAtAStop,
+                         ::testing::Values(PauseCase{"ThirdPerson", 0, eCAMARA_TYPE::ThirdPerson,
+                                                     "gTPS", eCAMARA_TYPE::Cockpit},
+                                           PauseCase{"Cockpit", 1, eCAMARA_TYPE::Cockpit, "gFPS",
+                                                     eCAMARA_TYPE::TopViewCamera},
+                                           PauseCase{"Top", 2, eCAMARA_TYPE::TopViewCamera,
+                                                     "TopViewCamera", eCAMARA_TYPE::ThirdPerson}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // Each tutorial step: the control its arrow points at, and where the arrow points.
 struct Step {
     const char* target;

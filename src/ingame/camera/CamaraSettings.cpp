@@ -145,22 +145,35 @@ void CamaraSettings::PAssengerEntryCamara() {
 void CamaraSettings::ResetCAmarapos() {
     Log::Info("Current State:{}", EnumName(_ePreviousCamarastate));
     Show(gParkPos, false);
-    if (_ePreviousCamarastate == eCAMARA_TYPE::TopViewCamera &&
-        StaticVAriables::mGameState == eGAME_STATE::GamePlay) {
-        // The toggle knows only third person and the cockpit: the top view comes back here.
-        StaticVAriables::mCamaraState = eCAMARA_TYPE::TopViewCamera;
-        TopPose();
-        SetCarControl(true);
-        if (UI_handlerScript* hud = UI_handlerScript::Instance.get()) hud->Enablecontrol();
-        return;
+    if (StaticVAriables::mGameState == eGAME_STATE::GamePlay &&
+        _ePreviousCamarastate != eCAMARA_TYPE::TopViewCamera) {
+        // Set to the view before the recorded one, so that the toggle lands on the recorded
+        // one.
+        StaticVAriables::mCamaraState = _ePreviousCamarastate == eCAMARA_TYPE::Cockpit
+                                            ? eCAMARA_TYPE::ThirdPerson
+                                            : eCAMARA_TYPE::Cockpit;
+        ChangeCamaraFunction();
+    } else {
+        // The toggle knows only third person and the cockpit, and refuses outside play
+        // (the children can finish boarding under the pause page): the view comes back
+        // here, so that the state and the camera agree once play resumes.
+        RestoreView(_ePreviousCamarastate);
     }
-    // Set to the view before the recorded one, so that the toggle lands on the recorded one.
-    StaticVAriables::mCamaraState = _ePreviousCamarastate == eCAMARA_TYPE::Cockpit
-                                        ? eCAMARA_TYPE::ThirdPerson
-                                        : eCAMARA_TYPE::Cockpit;
-    ChangeCamaraFunction();
     SetCarControl(true);
     if (UI_handlerScript* hud = UI_handlerScript::Instance.get()) hud->Enablecontrol();
+}
+
+void CamaraSettings::RestoreView(eCAMARA_TYPE view) {
+    if (view == eCAMARA_TYPE::TopViewCamera) {
+        StaticVAriables::mCamaraState = view;
+        TopPose();
+    } else if (view == eCAMARA_TYPE::Cockpit) {
+        StaticVAriables::mCamaraState = view;
+        CockpitPose();
+    } else {
+        StaticVAriables::mCamaraState = eCAMARA_TYPE::ThirdPerson;
+        ThirdPersonPose();
+    }
 }
 
 void CamaraSettings::ReverseCamara() {

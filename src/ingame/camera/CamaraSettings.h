@@ -70,6 +70,8 @@ class CamaraSettings : public PassengerCamera {
     void ThirdPersonPose();
     void CockpitPose();
     void TopPose();
+    // Straight to a driving view and its pose, without the toggle.
+    void RestoreView(eCAMARA_TYPE view);
 };
 
 }  // namespace sr
