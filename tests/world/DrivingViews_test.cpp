@@ -15,11 +15,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiDump.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/vehicle/DriverInputHub.h"
+#include "platform/vehicle/VehicleController.h"
 #include "support/Harness.h"
 #include "support/LevelCase.h"
 #include "support/UiHarness.h"
@@ -219,6 +222,42 @@ INSTANTIATE_TEST_SUITE_P(Views, PauseAtAStop,
                                            PauseCase{"Top", 2, eCAMARA_TYPE::TopViewCamera,
                                                      "TopViewCamera", eCAMARA_TYPE::ThirdPerson}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Paused at speed, with the wheel turned: the bus stands where it was paused for as long
+// as the page is up (the camera with it), and rolls on as it was once play resumes.
+TEST(PauseAtSpeed, TheBusStandsUnderThePageAndRollsOnAfter) {
+    test::Harness h;
+    ASSERT_EQ(test::OpenLevel(h, {"Village1", 5}), "");
+    ASSERT_TRUE(h.StepUntil([] { return Is(eGAME_STATE::Instruction); }, 3.0f));
+    ASSERT_TRUE(test::Press(h.world(), "HUD/InstructionPage/Close"));
+    GameObject* bus = LevelManagerScript::Instance->_goPlayerCar.get();
+    auto* vc = bus->GetComponent<VehicleController>();
+    ASSERT_TRUE(h.StepUntil([&] { return vc->canControl(); }, 6.0f));
+    auto& hub = h.world().system<DriverInputHub>();
+    DriverInput in;
+    in.throttle = 1.0f;
+    in.steer = 0.5f;
+    hub.Set("test", in);
+    h.StepSeconds(3.0f);
+    auto* body = bus->GetComponent<Rigidbody>();
+    const float speed = V3::Magnitude(body->velocity());
+    ASSERT_GT(speed, 3.0f) << "the bus did not get going";
+    ASSERT_TRUE(test::Press(h.world(), "HUD/HUDbuttons/Pause"));
+    h.Step();
+    const Vector3 at = bus->transform()->position();
+    h.StepSeconds(1.0f);  // the follow rig closes the lag it had at speed
+    const Vector3 camera = h.Get("CamaraParent/Pivot/Main Camera")->transform()->position();
+    h.StepSeconds(4.0f);
+    EXPECT_LT(V3::Distance(bus->transform()->position(), at), 0.3f) << "the bus rolled on";
+    EXPECT_LT(
+        V3::Distance(h.Get("CamaraParent/Pivot/Main Camera")->transform()->position(), camera),
+        0.3f)
+        << "the camera swung away under the page";
+    ASSERT_TRUE(test::Press(h.world(), "HUD/PausePage/Resume"));
+    h.Step();
+    EXPECT_GT(V3::Magnitude(body->velocity()), 0.8f * speed) << "the bus lost its motion";
+    hub.Release("test");
+}
 
 // Each tutorial step: the control its arrow points at, and where the arrow points.
 struct Step {
