@@ -19,6 +19,7 @@ import props  # noqa: E402
 from common import obj, ref, shape  # noqa: E402
 
 import genroot  # noqa: E402
+from uiparts import BLUE, GREEN, INK, ink_on  # noqa: E402
 
 ROOT = genroot.out_root()
 SCENES = os.path.join(ROOT, "data", "scenes")
@@ -27,12 +28,10 @@ WHITE = [1, 1, 1, 1]
 NAVY = [0.08, 0.13, 0.24, 1]
 PANEL = [0.1, 0.17, 0.32, 0.93]
 GOLD = [1.0, 0.8, 0.15, 1]
-GREEN = [0.15, 0.7, 0.3, 1]
-BLUE = [0.2, 0.55, 0.9, 1]
 ORANGE = [0.98, 0.7, 0.1, 1]
-PURPLE = [0.55, 0.35, 0.8, 1]
-RED = [0.8, 0.25, 0.25, 1]
-GREY = [0.45, 0.47, 0.52, 1]
+PURPLE = [0.45, 0.25, 0.7, 1]
+RED = [0.75, 0.2, 0.2, 1]
+GREY = [0.4, 0.42, 0.47, 1]
 
 # Anchors by name: where an element hangs when the screen is wider or taller than 16:9.
 ANCHORS = {"c": (0.5, 0.5), "t": (0.5, 1), "b": (0.5, 0), "l": (0, 0.5), "r": (1, 0.5),
@@ -113,7 +112,7 @@ def button(name, pos, size, calls, text=None, icon=None, color=ORANGE, anchor="c
         kids.append(image("Icon", ipos, (s, s), sprite=icon))
     if text:
         tpos = (s * 0.4, 0) if icon else (0, 0)
-        kids.append(label("Label", tpos, (size[0] - 20, size[1]), text, font=font))
+        kids.append(label("Label", tpos, (size[0] - 20, size[1]), text, font=font, color=ink_on(color)))
     kids += children or []
     img = {"type": "Image", "sprite": "ui/button", "color": color, "raycastTarget": True,
            "imageType": "Sliced"}
@@ -132,8 +131,20 @@ def coin_badge(name, pos, anchor, text_name="Coins", value="0", size=(300, 90), 
                  sliced=True, children=kids, active=active)
 
 
+# Under words that stand over the 3D stage: the stage may be any colour behind them.
+PLATE = [0.06, 0.09, 0.18, 0.88]
+
+
+def plate_width(value, font, most):
+    """About the width of a bold line of `value` at `font`, with a margin each side."""
+    return min(most, round(len(value) * font * 0.68 + font))
+
+
 def title(name, pos, value, anchor="t", font=80, size=(1200, 110)):
-    return label(name, pos, size, value, font=font, color=GOLD, anchor=anchor)
+    """A gold title on a dark plate of its own width; the plate pops in with its words."""
+    box = (plate_width(value, font, size[0]), size[1])
+    return image(name, pos, box, sprite="ui/panel", color=PLATE, sliced=True, anchor=anchor,
+                 children=[label("Text", (0, 0), box, value, font=font, color=GOLD)])
 
 
 # --- 3D -----------------------------------------------------------------------------
@@ -196,8 +207,9 @@ def main_page():
     p = PAGES + "/MainMenu"
     return group("MainMenu", [
         title("Title", (0, -40), "SCHOOL RUN", font=120, size=(1400, 150)),
-        label("Tagline", (0, -180), (1400, 60), "Get every child to school on time", font=40, bold=False,
-              anchor="t"),
+        image("Tagline", (0, -222), (760, 64), sprite="ui/panel", color=PLATE, sliced=True, anchor="t",
+              children=[label("Text", (0, 0), (740, 60), "Get every child to school on time", font=40,
+                              bold=False)]),
         button("Play", (0, 70), (460, 160), [show_menu(1)], text="PLAY", icon="icons/play", color=GREEN,
                anchor="b", font=64),
         button("Levels", (-380, 70), (240, 120), [show_menu(2)], text="Levels", color=BLUE, anchor="b"),
@@ -261,7 +273,8 @@ def car_page():
     # the price in white beside the coin.
     price = coin_badge("PricePatch", (0, 60), "b", text_name="Price", value="0", size=(380, 130),
                        calls=[call(p, cs, "BuyCar")], active=False, color=GREEN, text_color=WHITE,
-                       children=[label("Caption", (0, 95), (380, 50), "Buy this bus", font=34, color=GOLD)])
+                       children=[image("Caption", (0, 95), (260, 50), sprite="ui/panel", color=PLATE, sliced=True, children=[
+                           label("Text", (0, 0), (250, 46), "Buy this bus", font=34, color=GOLD)])])
     return {"name": "CarSelection", "active": False,
             "components": [full_rect(), {
                 "type": cs,
@@ -307,7 +320,7 @@ def level_button(n, pos):
     # The lock covers the whole tile with an opaque shade: a locked tile shows only its
     # padlock, never the number under it.
     return button("Level%d" % n, pos, (TILE, TILE), [call(ls, "LevelSelection", "SelectLevel", n)], color=ORANGE,
-                  children=[label("Label", (0, 6), (TILE, 110), str(n), font=64),
+                  children=[label("Label", (0, 6), (TILE, 110), str(n), font=64, color=ink_on(ORANGE)),
                             image("Lock", (0, 0), (TILE, TILE), sprite="ui/button", color=[0.2, 0.22, 0.3, 1],
                                   sliced=True, children=[image("Icon", (0, 0), (80, 80), sprite="icons/lock")])])
 
@@ -566,15 +579,16 @@ VILLAGE1_LIST = [e["number"] for e in levels.table()["levels"] if e["list"] == "
 
 def strip_button(n):
     scene = "Village" if n in CITY1_LIST else "City"
+    tile = ORANGE if scene == "City" else [0.4, 0.72, 0.3, 1]
     return {"name": "Level%d" % n, "components": [
         rect((round((n - 1) * STRIP_STEP / STRIP_SCALE, 2), 0), (200, 264), "c"),
-        {"type": "Image", "sprite": "ui/button", "color": ORANGE if scene == "City" else [0.4, 0.72, 0.3, 1],
+        {"type": "Image", "sprite": "ui/button", "color": tile,
          "raycastTarget": True, "imageType": "Sliced"},
         {"type": "Button", "onClick": [call(LEVELS_PAGE, "LevelButtonhandler", "OnButtonClick", n)]},
         {"type": "ButtonClickAnimation"}],
         "children": [
-            group("Open", [label("Number", (0, 30), (180, 130), str(n), font=90),
-                           label("Theme", (0, -80), (190, 50), scene, font=30, bold=False)],
+            group("Open", [label("Number", (0, 30), (180, 130), str(n), font=90, color=ink_on(tile)),
+                           label("Theme", (0, -80), (190, 50), scene, font=30, bold=False, color=ink_on(tile))],
                   anchor="c", size=(200, 264)),
             group("Lock", [image("Shade", (0, 0), (200, 264), sprite="ui/button", color=[0.1, 0.1, 0.15, 0.8],
                                  sliced=True),

@@ -398,6 +398,7 @@ void UI_handlerScript::OnPauseClick() {
     DisableHUDcomponents();
     Show(_goPause, true);
     SetCarControl(false);
+    pauseHold_.Hold(PlayerCar());
     StartPageEntry(_goPause, GS::Pause);
     TrafficFollowsState();
     ShowSoundState();
@@ -407,6 +408,7 @@ void UI_handlerScript::OnclosePause() { StartPageExit(_goPause); }
 
 void UI_handlerScript::OnResume() {
     OnclosePause();
+    pauseHold_.Release(PlayerCar());
     SetState(GS::None);
     // The bus comes back with play (ChangeState), unless the boarding or a passenger
     // still has it.

@@ -9,6 +9,7 @@
 
 #include "gameplay/GameEnums.h"
 #include "gameplay/LevelHud.h"
+#include "ingame/PauseHold.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/LiveInstance.h"
 #include "platform/core/Object.h"
@@ -123,6 +124,7 @@ class UI_handlerScript : public LevelHud {
     void StartPageExit(GameObject* page);
     static void SetSprite(GameObject* go, const Sprite& s);
 
+    PauseHold pauseHold_;             // the bus stands still under the pause page
     bool heldForExitPrompt_ = false;  // play stands under the back key's exit prompt
     bool levelWon_ = false;           // the level end has begun: the result page is the won one
 

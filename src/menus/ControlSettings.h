@@ -33,7 +33,7 @@ class ControlSettings : public Behaviour {
     ObjPtr<GameObject> DrawNear, DrawMiddle, DrawFar;
     // The chosen option's button stands out in this colour, the others in the idle one,
     // so the choice reads at a glance and not only by its small tick.
-    Color chosenColor{0.15f, 0.7f, 0.3f, 1.0f};
+    Color chosenColor{0.08f, 0.47f, 0.2f, 1.0f};  // dark enough for white words
     Color idleColor{0.2f, 0.35f, 0.6f, 1.0f};
     bool firstRunOnly = false;
     ObjPtr<GameObject> Panel;  // what the question hides once answered (else its own object)

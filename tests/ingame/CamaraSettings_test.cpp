@@ -176,6 +176,86 @@ TEST_F(CameraViews, ThreeViewCycleStartsAtTheCockpit) {
     }
 }
 
+// The HUD's camera button: every driving view in turn, each kept as the view state.
+TEST_F(CameraViews, CameraButtonGoesThroughEveryView) {
+    Load();
+    h->Step(2);
+    struct Row {
+        eCAMARA_TYPE view;
+        const char* pose;
+        bool mirror;
+        bool freeLook;
+        int order;
+    };
+    const Row rows[] = {{eCAMARA_TYPE::Cockpit, "gFPS", true, true, 1},
+                        {eCAMARA_TYPE::TopViewCamera, "TopViewCamera", false, false, -1},
+                        {eCAMARA_TYPE::ThirdPerson, "gTPS", false, false, -1},
+                        {eCAMARA_TYPE::Cockpit, "gFPS", true, true, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.pose);
+        h->Get("CamaraParent/PPC")->SetActive(true);
+        cam->NextView();
+        EXPECT_EQ(View(), r.view);
+        ExpectPose(r.pose);
+        EXPECT_EQ(Mirror(), r.mirror);
+        EXPECT_EQ(Overlay(), r.mirror);
+        EXPECT_EQ(FreeLook(), r.freeLook);
+        EXPECT_EQ(ControlsOrder(), r.order);
+        EXPECT_EQ(cam->_ePreviousCamarastate, r.view);
+        EXPECT_FALSE(h->Get("CamaraParent/PPC")->activeSelf());
+    }
+    // The top view and third person are different places, not one view twice.
+    Transform* top = h->Get("CamaraParent/TopViewCamera")->transform();
+    Transform* chase = h->Get("CamaraParent/gTPS")->transform();
+    EXPECT_GT(V3::Distance(top->localPosition(), chase->localPosition()), 5.0f);
+    EXPECT_GT(Quat::Angle(top->localRotation(), chase->localRotation()), 30.0f);
+}
+
+TEST_F(CameraViews, CameraButtonDoesNothingOutsidePlayAndOnlyRecordsWhileReversing) {
+    Load();
+    h->Step(2);
+    StaticVAriables::mGameState = eGAME_STATE::Pause;
+    cam->NextView();
+    EXPECT_EQ(View(), eCAMARA_TYPE::ThirdPerson);
+    ExpectPose("gTPS");
+    StaticVAriables::mGameState = eGAME_STATE::GamePlay;
+    cam->ReverseCamara();
+    cam->NextView();
+    EXPECT_EQ(View(), eCAMARA_TYPE::Reverse);
+    ExpectPose("RVC");
+    EXPECT_EQ(cam->_ePreviousCamarastate, eCAMARA_TYPE::Reverse);
+}
+
+TEST_F(CameraViews, TopViewStaysWhileReversingAndComesBackAfterTheChildren) {
+    Load();
+    h->Step(2);
+    cam->NextView();
+    cam->NextView();
+    ASSERT_EQ(View(), eCAMARA_TYPE::TopViewCamera);
+    cam->ReverseCamara();
+    EXPECT_EQ(View(), eCAMARA_TYPE::TopViewCamera);
+    ExpectPose("TopViewCamera");
+    cam->Resetcamaraposfordirve();
+    EXPECT_EQ(View(), eCAMARA_TYPE::TopViewCamera);
+
+    cam->PAssengerEntryCamara();
+    ExpectPose("PPC");
+    EXPECT_FALSE(CanDrive());
+    cam->ResetCAmarapos();
+    EXPECT_TRUE(h->Logged("Current State:TopViewCamera"));
+    EXPECT_EQ(View(), eCAMARA_TYPE::TopViewCamera);
+    ExpectPose("TopViewCamera");
+    EXPECT_FALSE(h->Get("CamaraParent/PPC")->activeSelf());
+    EXPECT_TRUE(CanDrive());
+
+    // From the top view on to third person: the children hand back third person.
+    cam->NextView();
+    cam->PAssengerEntryCamara();
+    cam->ResetCAmarapos();
+    EXPECT_EQ(View(), eCAMARA_TYPE::ThirdPerson);
+    ExpectPose("gTPS");
+}
+
 TEST_F(CameraViews, ReverseAndDriveFromThirdPerson) {
     Load();
     h->Step(2);
@@ -262,8 +342,10 @@ TEST_F(CameraViews, PassengerViewOnlyInPlayAndTheResetGivesControlBackOnlyInPlay
     h->Get<VehicleController>("Bus")->setCanControl(false);
     cam->ResetCAmarapos();
     EXPECT_TRUE(h->Logged("Current State:None"));
-    // Step 3 sets the state; the toggle then does nothing outside play.
-    EXPECT_EQ(View(), eCAMARA_TYPE::Cockpit);
+    // Outside play the toggle refuses, so the view is put back directly: the state and
+    // the camera agree on the recorded view (third person when none was recorded).
+    EXPECT_EQ(View(), eCAMARA_TYPE::ThirdPerson);
+    ExpectPose("gTPS");
     EXPECT_FALSE(CanDrive()) << "the bus drives under a page";
     StaticVAriables::mGameState = eGAME_STATE::GamePlay;
     cam->ResetCAmarapos();

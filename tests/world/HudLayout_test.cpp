@@ -33,7 +33,7 @@ const char* const kPlayWidgets[] = {
     "HUD/HUDbuttons/Instruction",
     "HUD/HUDbuttons/Camera",
     "HUD/HUDbuttons/RedSignal",
-    "HUD/HUDbuttons/RedSignal/Label",
+    "HUD/HUDbuttons/RedSignal/LabelTab",
     "HUD/ClockBox",
     "HUD/GametaskBox",
     "HUD/AIfollowBar",

@@ -86,6 +86,10 @@ void IntoPlay(test::Harness& h) {
 
 UI_handlerScript& Hud() { return *UI_handlerScript::Instance; }
 
+std::string DataDir(test::Harness& h) {
+    return h.world().dataDir().empty() ? std::string(SR_DATA_DIR) : h.world().dataDir();
+}
+
 // The kit's pages as the game lays them out, each opened the way the kit opens it.
 std::function<void(test::Harness&)> KitPage(std::function<void()> open, bool firstRun = false) {
     return [=](test::Harness& h) {
@@ -141,6 +145,8 @@ TEST_P(ScreenLayout, FitsEveryShape) {
                 if (!apart) faults.push_back(b + " runs into the page " + p);
             }
         }
+        // Every word reads against what is behind it: the panel, or the world through it.
+        for (auto& f : ui::ContrastFaults(layout, DataDir(*h))) faults.push_back(std::move(f));
         std::string all;
         for (const auto& f : faults) all += "\n  " + f;
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;

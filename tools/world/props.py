@@ -1,4 +1,5 @@
 """Figures, buses, traffic cars, traffic lights and the level markers."""
+import math
 from common import (BLACK, CLOTHES, GLASS, SKIN, WHITE, YELLOW, box, mesh, obj, ref, shape, trigger)
 
 CHILD_ANIMATOR = {"type": "Animator", "controller": "Child"}
@@ -158,10 +159,17 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     # and a header. The pane is see-through.
     add(shape("Box", "Windshield", (0, (belt + win_top) / 2, zf + 0.02), (W - 0.2, win_top - belt, 0.04),
               GLASS + "60", shadows=False))
+    # The glass wraps round the front corners; the corner pillars stand back along the
+    # sides, close beside the driver, so that from the seat they lie beyond the screen's
+    # edge at every shape up to 21:9 and never behind the on-screen wheel in the
+    # bottom-left corner: every point of a pillar lies more than 1.45 times as far to
+    # the side as ahead of the eye (21:9 shows 1.31), along the cockpit view's line of
+    # sight, which dips 6 degrees (its lowest point is 0.55 under the eye).
+    seat_x, seat_z = -0.55, zf - 1.0
+    dip = math.radians(6)
+    reach = ((W / 2 - 0.05 + seat_x) / 1.45 - 0.55 * math.sin(dip)) / math.cos(dip)
     for side, sx in (("L", -1), ("R", 1)):
-        # Slim: from the seat the corner pillar is a thin frame two degrees wide, not a
-        # column behind the on-screen wheel.
-        add(shape("Box", "Pillar" + side, (sx * (W / 2 - 0.025), (belt + win_top) / 2, zf - 0.025),
+        add(shape("Box", "Pillar" + side, (sx * (W / 2 - 0.025), (belt + win_top) / 2, seat_z + reach - 0.025),
                   (0.05, win_top - belt, 0.05), TRIM, shadows=False))
     add(shape("Box", "MidBar", (0, (belt + win_top) / 2, zf + 0.05), (0.06, win_top - belt, 0.02), TRIM,
               shadows=False))
@@ -211,7 +219,7 @@ def bus_body(body, stripe, L, W, H, wheel_r, front_axle, rear_axle, floor):
     add(shape("Box", "CabFloor", (0, belt + 0.01, zf - 1.6), (W - 0.2, 0.02, 2.2), "#2e3238", shadows=False))
     add(shape("Box", "Ceiling", (0, win_top - 0.02, zf - 1.5), (W - 0.2, 0.02, 2.98), "#c8c4b8", shadows=False))
     # Where the driver's eyes are: the cockpit view sits here.
-    add(obj("DriverSeat", (-0.55, eye, zf - 1.0), comps=[{"type": "CockpitSeat"}]))
+    add(obj("DriverSeat", (seat_x, eye, seat_z), comps=[{"type": "CockpitSeat"}]))
     # The stop sign folded against the driver's side: red disc in a white rim, the word
     # as a white bar, on a dark hinge.
     add(obj("StopArm", (-W / 2 - 0.06, belt - 0.2, zf - 1.6), children=[

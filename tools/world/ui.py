@@ -1,9 +1,9 @@
 """The in-level interface (HUD prefab), the camera rig and the sound manager."""
 from common import obj, ref
-from uiparts import WHITE, rect
+from uiparts import BLUE, GREEN, INK, WHITE, ink_on, rect
 
-INK = [0.13, 0.13, 0.18, 1]
 PANEL = [0.12, 0.2, 0.35, 0.92]
+BUTTON = [0.98, 0.7, 0.1, 1]
 GOLD = [1.0, 0.8, 0.15, 1]
 
 
@@ -65,8 +65,8 @@ def button(name, pos, size, handler, method, arg=None, icon=None, label=None, co
         font = 30 if icon else 36
         box = (size[0] - 10, size[1] if not icon else 40)
         children.append(text("Label", (0, 0 if not icon else -size[1] * 0.36), box, label, font=font, bold=True,
-                             fit=not icon))
-    return image(name, pos, size, sprite="ui/button", color=color or [0.98, 0.7, 0.1, 1], raycast=True,
+                             fit=not icon, color=ink_on(color or BUTTON)))
+    return image(name, pos, size, sprite="ui/button", color=color or BUTTON, raycast=True,
                  sliced=True, children=children, anchor=anchor,
                  extra=[{"type": "Button", "onClick": [call]}])
 
@@ -116,29 +116,29 @@ def hud_prefab():
         text("CoinsLabel", (-150, -100), (300, 60), "Coins", font=40),
         text("Coins", (150, -100), (300, 60), "0", font=48, color=GOLD, bold=True),
         image("CoinIcon", (330, -100), (60, 60), sprite="icons/coin", color=WHITE),
-        hud_button("Home", (-260, -230), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
-        hud_button("Retry", (0, -230), (200, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1], label="Retry"),
-        hud_button("Next", (260, -230), (200, 130), "Next", "icons/play", color=[0.15, 0.7, 0.3, 1], label="Next"),
+        hud_button("Home", (-260, -230), (200, 130), "Home", "icons/home", color=BLUE, label="Home"),
+        hud_button("Retry", (0, -230), (200, 130), "Retry", "icons/retry", color=BLUE, label="Retry"),
+        hud_button("Next", (260, -230), (200, 130), "Next", "icons/play", color=GREEN, label="Next"),
     ], extra=[{"type": "LevelStars", "stars": [ref("%s/Star%d" % (lc, i), "Image") for i in (1, 2, 3)],
                "earned": "icons/star", "empty": "icons/star_empty"}])
     failed = page("LevelFailedPage", "Level Failed", (900, 600), [
         text("Reason", (0, 50), (820, 130), "Mind the clock and the traffic, and try again.", font=38),
-        hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
-        hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=[0.15, 0.7, 0.3, 1], label="Retry"),
-        hud_button("More", (240, -170), (200, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
+        hud_button("Home", (-240, -170), (200, 130), "Home", "icons/home", color=BLUE, label="Home"),
+        hud_button("Retry", (0, -170), (200, 130), "Retry", "icons/retry", color=GREEN, label="Retry"),
+        hud_button("More", (240, -170), (200, 130), "More", None, label="More", color=[0.45, 0.25, 0.7, 1]),
     ])
     pause = page("PausePage", "Paused", (900, 560), [
-        hud_button("Resume", (0, 50), (360, 130), "Resume", "icons/play", color=[0.15, 0.7, 0.3, 1], label="Resume"),
-        hud_button("Retry", (-240, -140), (160, 130), "Retry", "icons/retry", color=[0.2, 0.55, 0.9, 1], label="Retry"),
-        hud_button("Home", (-80, -140), (160, 130), "Home", "icons/home", color=[0.2, 0.55, 0.9, 1], label="Home"),
-        hud_button("SoundOn", (80, -140), (160, 130), "SoundOn", "icons/sound_on", color=[0.2, 0.55, 0.9, 1],
+        hud_button("Resume", (0, 50), (360, 130), "Resume", "icons/play", color=GREEN, label="Resume"),
+        hud_button("Retry", (-240, -140), (160, 130), "Retry", "icons/retry", color=BLUE, label="Retry"),
+        hud_button("Home", (-80, -140), (160, 130), "Home", "icons/home", color=BLUE, label="Home"),
+        hud_button("SoundOn", (80, -140), (160, 130), "SoundOn", "icons/sound_on", color=BLUE,
                    label="Sound"),
-        hud_button("More", (240, -140), (160, 130), "More", None, label="More", color=[0.55, 0.35, 0.8, 1]),
+        hud_button("More", (240, -140), (160, 130), "More", None, label="More", color=[0.45, 0.25, 0.7, 1]),
     ])
     instruction = page("InstructionPage", "Your Task", (1150, 620), [
         text("Message", (0, 25), (1040, 330), "Drive the children safely.", font=40, min_font=24),
         button("Close", (0, -205), (320, 120), "UI_handlerScript", "OnButtonclick", arg="Close",
-               label="Let's go!", color=[0.15, 0.7, 0.3, 1]),
+               label="Let's go!", color=GREEN),
     ])
     # The add-life popup looks like every other page: a veil, the page panel, a gold
     # title; it has no entry animation (it comes up while time stands still).
@@ -150,16 +150,19 @@ def hud_prefab():
                    text("Message", (0, 50 + PAGE_Y), (800, 120),
                         "Watch a video and get more time\nat the last safe spot.", font=40),
                    button("Close", (-200, -150 + PAGE_Y), (280, 120), "UI_handlerScript", "OnBtn_Click", arg="Close",
-                          label="No thanks", color=[0.2, 0.55, 0.9, 1]),
+                          label="No thanks", color=BLUE),
                    button("Continue", (200, -150 + PAGE_Y), (280, 120), "UI_handlerScript", "OnBtn_Click",
-                          arg="Continue", label="Continue", color=[0.15, 0.7, 0.3, 1]),
+                          arg="Continue", label="Continue", color=GREEN),
                ]}
-    # Tutorial arrows point at: steering, accelerator, brake, gear buttons, the control
+    # Tutorial arrows point at: steering, accelerator, brake, gear slider, the control
     # switch, camera, clock, pause; each hangs from the corner of what it points at.
     arrow_at = [((250, 500), BL, "icons/arrow_down"), ((-140, 430), BR, "icons/arrow_down"),
-                ((-330, 390), BR, "icons/arrow_down"), ((-500, 560), BR, "icons/arrow_down"),
+                ((-330, 390), BR, "icons/arrow_down"),
+                # Beside the slider: from above it would point at the gear buttons.
+                ((-620, 190), BR, "icons/arrow_right"),
                 ((90, 650), BL, "icons/arrow_down"), ((-95, -225), TR, "icons/arrow_up"),
-                ((0, -205), TC, "icons/arrow_up"), ((95, -225), TL, "icons/arrow_up")]
+                # Beside the clock: under it lies the task line.
+                ((225, -75), TC, "icons/arrow_left"), ((95, -225), TL, "icons/arrow_up")]
     arrows = [image("Arrow%d" % i, p, (110, 110), sprite=sp, color=GOLD, active=(i == 0), anchor=a)
               for i, (p, a, sp) in enumerate(arrow_at)]
     tutorial = {"name": "TutorialPanel", "active": False,
@@ -168,12 +171,14 @@ def hud_prefab():
                                 "_Tutorialtext": ref("TutorialPanel/HintBox/Hint", "Text")},
                                {"type": "PopUpAnimationEffects", "PopUpObjects": []}],
                 "children": arrows + [
-                    # The OK button sits inside the hint's box, under the words.
-                    # Low enough to leave the follow gauge under the clock in view at 21:9.
-                    image("HintBox", (0, 30), (900, 270), sprite="ui/panel", color=PANEL, sliced=True, children=[
-                        text("Hint", (0, 55), (860, 120), " Steer to Move Around", font=44, bold=True, min_font=28)]),
-                    button("OK", (0, -35), (220, 100), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
-                           color=[0.15, 0.7, 0.3, 1], target="TutorialPanel"),
+                    # Left of the bus, which stands in the middle of the screen, a little
+                    # above its middle: clear of the wheel and its arrow at 16:9 and 4:3 and
+                    # of the bus at 4:3, where the bus is widest against the canvas. The OK
+                    # button sits inside the box, under the words.
+                    image("HintBox", (-400, 80), (480, 260), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                        text("Hint", (0, 50), (440, 130), " Steer to Move Around", font=40, bold=True, min_font=28)]),
+                    button("OK", (-400, 80 - 70), (200, 90), "TutorialScript", "Onbuttonclick", arg="OK", label="OK",
+                           color=GREEN, target="TutorialPanel"),
                 ]}
     needle_bar = image("AIfollowBar", (0, -262), (640, 44), sprite="ui/bar_back", color=WHITE, sliced=True,
                        tag="NeedleBar", active=False, anchor=TC, children=[
@@ -189,11 +194,14 @@ def hud_prefab():
     red = image("RedSignal", (-262, -85), (110, 110), sprite="ui/octagon", color=[0.9, 0.12, 0.1, 1],
                 active=False, anchor=TR, children=[
                     text("Word", (0, 0), (100, 50), "STOP", font=30, bold=True),
-                    text("Label", (-150, 0), (180, 40), "Red light", font=26, bold=True, align="MiddleRight")])
+                    # On a dark tab: the label stands over the street.
+                    image("LabelTab", (-150, 0), (190, 46), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                        text("Label", (0, 0), (170, 40), "Red light", font=26, bold=True, align="MiddleRight")])])
     green = image("Greensignal", (-262, -85), (100, 100), sprite="ui/circle", color=[0.15, 0.8, 0.3, 1],
                   active=False, anchor=TR, children=[
-                      text("Word", (0, 2), (90, 50), "GO", font=32, bold=True),
-                      text("Label", (-145, 0), (180, 40), "Green light", font=26, bold=True, align="MiddleRight")])
+                      text("Word", (0, 2), (90, 50), "GO", font=32, bold=True, color=INK),
+                      image("LabelTab", (-145, 0), (190, 46), sprite="ui/panel", color=PANEL, sliced=True, children=[
+                          text("Label", (0, 0), (170, 40), "Green light", font=26, bold=True, align="MiddleRight")])])
     hud_children = [
         image("ClockBox", (0, -75), (300, 90), sprite="ui/panel", color=PANEL, sliced=True, anchor=TC),
         text("GameplayTimer", (0, -75), (300, 90), "00:00", font=60, color=GOLD, bold=True, anchor=TC),
@@ -208,7 +216,7 @@ def hud_prefab():
             # above the gear slider.
             gear_button("Drive", (-430, 425), "icons/drive", [0.15, 0.75, 0.3, 1], "ui/circle", anchor=BR),
             gear_button("Reverse", (-570, 425), "icons/reverse", [0.9, 0.3, 0.2, 1], "ui/ring", anchor=BR),
-            button("Camera", (-95, -95), (130, 130), "CamaraSettings", "ChangeCamaraFunction", icon="icons/camera",
+            button("Camera", (-95, -95), (130, 130), "CamaraSettings", "NextView", icon="icons/camera",
                    target="/CamaraParent", anchor=TR),
             red, green,
         ]},

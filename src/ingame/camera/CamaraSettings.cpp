@@ -45,6 +45,7 @@ void CamaraSettings::Describe(TypeInfo<CamaraSettings>& t) {
         .field("camCount", &CamaraSettings::camCount)
         .method("ChangeCamaraFunction", &CamaraSettings::ChangeCamaraFunction)
         .method("ChangeCameraAngle", &CamaraSettings::ChangeCameraAngle)
+        .method("NextView", &CamaraSettings::NextView)
         .method("PAssengerEntryCamara", &CamaraSettings::PAssengerEntryCamara)
         .method("ResetCAmarapos", &CamaraSettings::ResetCAmarapos)
         .method("ReverseCamara", &CamaraSettings::ReverseCamara)
@@ -106,13 +107,30 @@ void CamaraSettings::ChangeCameraAngle() {
     } else if (camCount == 2) {
         CockpitPose();
     } else if (camCount == 3) {
-        ShowMirror(false);
-        ApplyView(gTopViewCamera);
-        DisableFreeLook();
-        SetCockpitOverlay(false);
-        SetCarControlsOrder(-1);
+        TopPose();
         camCount = 0;
     }
+}
+
+void CamaraSettings::NextView() {
+    if (StaticVAriables::mGameState != eGAME_STATE::GamePlay) return;
+    switch (StaticVAriables::mCamaraState) {
+        case eCAMARA_TYPE::Cockpit:
+            StaticVAriables::mCamaraState = eCAMARA_TYPE::TopViewCamera;
+            TopPose();
+            break;
+        case eCAMARA_TYPE::TopViewCamera:
+            StaticVAriables::mCamaraState = eCAMARA_TYPE::ThirdPerson;
+            ThirdPersonPose();
+            break;
+        default:
+            // Third person goes to the cockpit; the passenger and reverse views only record.
+            ChangeCamaraFunction();
+            return;
+    }
+    // Recorded, so that the children's boarding hands back the view the player chose.
+    _ePreviousCamarastate = StaticVAriables::mCamaraState;
+    Show(gParkPos, false);
 }
 
 void CamaraSettings::PAssengerEntryCamara() {
@@ -127,18 +145,43 @@ void CamaraSettings::PAssengerEntryCamara() {
 void CamaraSettings::ResetCAmarapos() {
     Log::Info("Current State:{}", EnumName(_ePreviousCamarastate));
     Show(gParkPos, false);
-    // Set to the view before the recorded one, so that the toggle lands on the recorded one.
-    StaticVAriables::mCamaraState = _ePreviousCamarastate == eCAMARA_TYPE::Cockpit
-                                        ? eCAMARA_TYPE::ThirdPerson
-                                        : eCAMARA_TYPE::Cockpit;
-    ChangeCamaraFunction();
+    if (StaticVAriables::mGameState == eGAME_STATE::GamePlay &&
+        _ePreviousCamarastate != eCAMARA_TYPE::TopViewCamera) {
+        // Set to the view before the recorded one, so that the toggle lands on the recorded
+        // one.
+        StaticVAriables::mCamaraState = _ePreviousCamarastate == eCAMARA_TYPE::Cockpit
+                                            ? eCAMARA_TYPE::ThirdPerson
+                                            : eCAMARA_TYPE::Cockpit;
+        ChangeCamaraFunction();
+    } else {
+        // The toggle knows only third person and the cockpit, and refuses outside play
+        // (the children can finish boarding under the pause page): the view comes back
+        // here, so that the state and the camera agree once play resumes.
+        RestoreView(_ePreviousCamarastate);
+    }
     SetCarControl(true);
     if (UI_handlerScript* hud = UI_handlerScript::Instance.get()) hud->Enablecontrol();
 }
 
+void CamaraSettings::RestoreView(eCAMARA_TYPE view) {
+    if (view == eCAMARA_TYPE::TopViewCamera) {
+        StaticVAriables::mCamaraState = view;
+        TopPose();
+    } else if (view == eCAMARA_TYPE::Cockpit) {
+        StaticVAriables::mCamaraState = view;
+        CockpitPose();
+    } else {
+        StaticVAriables::mCamaraState = eCAMARA_TYPE::ThirdPerson;
+        ThirdPersonPose();
+    }
+}
+
 void CamaraSettings::ReverseCamara() {
-    // The cockpit view stays while reversing.
-    if (StaticVAriables::mCamaraState == eCAMARA_TYPE::Cockpit) return;
+    // The cockpit view stays while reversing, and so does the top view, which sees
+    // behind the bus as well as in front.
+    if (StaticVAriables::mCamaraState == eCAMARA_TYPE::Cockpit ||
+        StaticVAriables::mCamaraState == eCAMARA_TYPE::TopViewCamera)
+        return;
     StaticVAriables::mCamaraState = eCAMARA_TYPE::Reverse;
     ApplyView(gReverce);
 }
@@ -179,6 +222,14 @@ void CamaraSettings::CockpitPose() {
     // The free look belongs to the cockpit: once the other views had switched it off,
     // nothing would ever let the driver look round again.
     SetFreeLook(true);
+}
+
+void CamaraSettings::TopPose() {
+    ShowMirror(false);
+    ApplyView(gTopViewCamera);
+    DisableFreeLook();
+    SetCockpitOverlay(false);
+    SetCarControlsOrder(-1);
 }
 
 void CamaraSettings::ShowMirror(bool on) { Show(go_Mirror, on); }

@@ -45,6 +45,10 @@ class CamaraSettings : public PassengerCamera {
     void ChangeCamaraFunction();
     // the three-view cycle
     void ChangeCameraAngle();
+    // The HUD's camera button: third person, cockpit, top view and round again, each
+    // kept as the view state (so reversing and the children's boarding come back to
+    // it); GamePlay only, and outside the three driving views it acts as the toggle.
+    void NextView();
     void PAssengerEntryCamara() override;
     void ResetCAmarapos() override;
     void ReverseCamara();
@@ -65,6 +69,9 @@ class CamaraSettings : public PassengerCamera {
     // the cockpit and third-person poses, shared by the toggle and the three-view cycle
     void ThirdPersonPose();
     void CockpitPose();
+    void TopPose();
+    // Straight to a driving view and its pose, without the toggle.
+    void RestoreView(eCAMARA_TYPE view);
 };
 
 }  // namespace sr

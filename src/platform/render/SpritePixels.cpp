@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -54,13 +55,13 @@ std::shared_ptr<const Pixels> Load(const std::string& dataDir, const std::string
     return px;
 }
 
-float SampleAlpha(const Pixels& px, float u, float v) {
-    if (px.width <= 0 || px.height <= 0 || px.rgba.empty()) return 0.0f;
-    if (!std::isfinite(u) || !std::isfinite(v)) return 0.0f;
-    auto alphaAt = [&](int x, int yFromBottom) {
+std::array<float, 4> SampleRgba(const Pixels& px, float u, float v) {
+    if (px.width <= 0 || px.height <= 0 || px.rgba.empty()) return {0, 0, 0, 0};
+    if (!std::isfinite(u) || !std::isfinite(v)) return {0, 0, 0, 0};
+    auto at = [&](int x, int yFromBottom, int c) {
         x = std::clamp(x, 0, px.width - 1);
         const int row = px.height - 1 - std::clamp(yFromBottom, 0, px.height - 1);
-        return px.rgba[(static_cast<size_t>(row) * px.width + x) * 4 + 3] / 255.0f;
+        return px.rgba[(static_cast<size_t>(row) * px.width + x) * 4 + c] / 255.0f;
     };
     // Pixel centres sit at half-integers, as for the GPU's linear filter.
     const float fx = std::clamp(u, 0.0f, 1.0f) * px.width - 0.5f;
@@ -68,9 +69,15 @@ float SampleAlpha(const Pixels& px, float u, float v) {
     const int x0 = static_cast<int>(std::floor(fx));
     const int y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - x0, ty = fy - y0;
-    const float a0 = alphaAt(x0, y0) * (1 - tx) + alphaAt(x0 + 1, y0) * tx;
-    const float a1 = alphaAt(x0, y0 + 1) * (1 - tx) + alphaAt(x0 + 1, y0 + 1) * tx;
-    return a0 * (1 - ty) + a1 * ty;
+    std::array<float, 4> out{};
+    for (int c = 0; c < 4; ++c) {
+        const float a0 = at(x0, y0, c) * (1 - tx) + at(x0 + 1, y0, c) * tx;
+        const float a1 = at(x0, y0 + 1, c) * (1 - tx) + at(x0 + 1, y0 + 1, c) * tx;
+        out[c] = a0 * (1 - ty) + a1 * ty;
+    }
+    return out;
 }
+
+float SampleAlpha(const Pixels& px, float u, float v) { return SampleRgba(px, u, v)[3]; }
 
 }  // namespace sr::SpritePixels

@@ -2,6 +2,7 @@
 // CPU copies of sprite pictures, for code that reads what a sprite shows rather than
 // drawing it (a hit test against a button's alpha). Sprites are found as the renderer
 // finds them: data/sprites/<name>, ".png" added unless the name ends with it.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ std::shared_ptr<const Pixels> Load(const std::string& dataDir, const std::string
 // edge as a texture's are, with bilinear filtering between the four nearest pixel
 // centres; coordinates outside 0..1 are clamped to the edge.
 float SampleAlpha(const Pixels& px, float u, float v);
+// The colour and alpha (each 0..1) at (u, v), filtered and clamped as SampleAlpha.
+std::array<float, 4> SampleRgba(const Pixels& px, float u, float v);
 
 }  // namespace SpritePixels
 }  // namespace sr

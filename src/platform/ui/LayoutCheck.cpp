@@ -3,7 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
+#include "platform/render/SpritePixels.h"
 #include "platform/ui/UiGeometry.h"
 
 namespace sr::ui {
@@ -92,6 +98,132 @@ std::vector<std::string> LayoutFaults(const nlohmann::json& layout, float screen
                 faults.push_back(fmt::format("buttons \"{}\" {} and \"{}\" {} overlap", pa,
                                              Describe(RectOf(a)), pb, Describe(RectOf(b))));
         }
+    }
+    return faults;
+}
+
+namespace {
+
+using Rgba = std::array<float, 4>;
+
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+float Luminance(const float c[3]) {
+    return 0.2126f * Linear(c[0]) + 0.7152f * Linear(c[1]) + 0.0722f * Linear(c[2]);
+}
+
+Rgba ColorOf(const nlohmann::json& el) {
+    Rgba c{1, 1, 1, 1};
+    if (auto it = el.find("color"); it != el.end() && it->is_array() && it->size() == 4)
+        for (int i = 0; i < 4; ++i) c[i] = std::clamp((*it)[i].get<float>(), 0.0f, 1.0f);
+    return c;
+}
+
+// The sprites a check reads, each once.
+class SpriteCache {
+  public:
+    explicit SpriteCache(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+    const Pixels* Get(const std::string& name) {
+        auto it = cache_.find(name);
+        if (it == cache_.end()) {
+            std::string error;
+            it = cache_.emplace(name, SpritePixels::Load(dataDir_, name, error)).first;
+        }
+        return it->second.get();
+    }
+
+  private:
+    std::string dataDir_;
+    std::map<std::string, std::shared_ptr<const Pixels>> cache_;
+};
+
+// What an image draws at screen point p: its tint times its sprite there (a sliced
+// panel's middle stands for all of it); nullopt when its picture cannot be read.
+std::optional<Rgba> ImageAt(const nlohmann::json& el, const UiRect& r, Vector2 p,
+                            SpriteCache& sprites) {
+    Rgba c = ColorOf(el);
+    const std::string sprite = el.value("sprite", "");
+    if (sprite.empty()) return c;
+    const Pixels* px = sprites.Get(sprite);
+    if (!px) return std::nullopt;
+    float u = 0.5f, v = 0.5f;
+    if (!el.value("sliced", false)) {
+        u = (p.x - r.x) / r.width;
+        v = (p.y - r.y) / r.height;
+    }
+    Rgba t = SpritePixels::SampleRgba(*px, u, v);
+    for (int i = 0; i < 4; ++i) c[i] *= t[i];
+    return c;
+}
+
+}  // namespace
+
+float ContrastRatio(const float a[3], const float b[3]) {
+    float la = Luminance(a), lb = Luminance(b);
+    if (la < lb) std::swap(la, lb);
+    return (la + 0.05f) / (lb + 0.05f);
+}
+
+std::vector<std::string> ContrastFaults(const nlohmann::json& layout, const std::string& dataDir,
+                                        float minRatio) {
+    std::vector<std::string> faults;
+    SpriteCache sprites(dataDir);
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const auto& el = layout[i];
+        if (el.value("kind", "") != "text") continue;
+        const UiRect box = RectOf(el);
+        const Rgba ink = ColorOf(el);
+        float worst = 21.0f;
+        // A text that an opaque picture drawn later hides is not on the screen at all.
+        bool hidden = false;
+        for (size_t j = i + 1; j < layout.size() && !hidden; ++j) {
+            const auto& over = layout[j];
+            if (over.value("kind", "") == "text") continue;
+            const UiRect r = RectOf(over);
+            const Vector2 c = box.center();
+            if (c.x < r.xMin() || c.x > r.xMax() || c.y < r.yMin() || c.y > r.yMax()) continue;
+            auto col = ImageAt(over, r, c, sprites);
+            hidden = col && (*col)[3] >= 0.999f;
+        }
+        if (hidden) continue;
+        for (float fx : {0.5f, 0.3f, 0.7f})
+            for (float fy : {0.5f, 0.3f, 0.7f}) {
+                if ((fx == 0.5f) != (fy == 0.5f)) continue;  // the middle and four inner corners
+                const Vector2 p{box.x + box.width * fx, box.y + box.height * fy};
+                // The layers under the text at p, topmost first, down to one that hides
+                // the world.
+                std::vector<Rgba> layers;
+                bool world = true;
+                for (size_t j = i; j-- > 0;) {
+                    const auto& under = layout[j];
+                    if (under.value("kind", "") == "text") continue;
+                    const UiRect r = RectOf(under);
+                    if (p.x < r.xMin() || p.x > r.xMax() || p.y < r.yMin() || p.y > r.yMax())
+                        continue;
+                    auto c = ImageAt(under, r, p, sprites);
+                    if (!c) break;  // a picture made at run time: the world's worst case
+                    layers.push_back(*c);
+                    if ((*c)[3] >= 0.999f) {
+                        world = false;
+                        break;
+                    }
+                }
+                for (float w : {0.0f, 1.0f}) {
+                    if (!world && w > 0.0f) break;
+                    float bg[3] = {w, w, w};
+                    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+                        for (int k = 0; k < 3; ++k)
+                            bg[k] = (*it)[3] * (*it)[k] + (1 - (*it)[3]) * bg[k];
+                    float fg[3];
+                    for (int k = 0; k < 3; ++k) fg[k] = ink[3] * ink[k] + (1 - ink[3]) * bg[k];
+                    worst = std::min(worst, ContrastRatio(fg, bg));
+                }
+            }
+        if (worst < minRatio)
+            faults.push_back(
+                fmt::format("\"{}\": \"{}\" has a contrast of {:.1f}:1 against "
+                            "what is behind it {}",
+                            el.value("path", ""), el.value("text", ""), worst, Describe(box)));
     }
     return faults;
 }

@@ -14,4 +14,16 @@ namespace sr::ui {
 // One line per fault, naming the elements; empty when the screen is sound.
 std::vector<std::string> LayoutFaults(const nlohmann::json& layout, float screenW, float screenH);
 
+// The lowest contrast ratio a text reaches against what is drawn behind it, at a few
+// points of its box: the images under it, composed in drawing order, their sprites read
+// from `dataDir`; where they do not hide the world (see-through panels, a sprite not on
+// disk, nothing at all), the world counts as the worst of black and white. A text that
+// an opaque picture drawn after it hides is not weighed. One line per text that falls
+// under `minRatio`.
+std::vector<std::string> ContrastFaults(const nlohmann::json& layout, const std::string& dataDir,
+                                        float minRatio = 4.5f);
+
+// The contrast ratio of two opaque colours (0..1 sRGB each), from 1 to 21.
+float ContrastRatio(const float a[3], const float b[3]);
+
 }  // namespace sr::ui

@@ -76,9 +76,14 @@ nlohmann::json DumpLayout(World& w) {
                              {"kind", text ? "text" : "image"},
                              {"rect", RectJson(box)},
                              {"touch", g->raycastTarget()}};
+        const Color& c = g->color();
+        el["color"] = {c.r, c.g, c.b, c.a};
         if (text) {
             el["text"] = text->text();
             el["fits"] = TextFitsBox(*text, e.toScreen, e.rect);
+        } else if (auto* img = ComponentCast<Image>(g)) {
+            if (!img->sprite().empty()) el["sprite"] = img->sprite().name;
+            if (img->type() == ImageType::Sliced) el["sliced"] = true;
         }
         auto* button = go->GetComponent<Button>();
         if (button && button->isActiveAndEnabled() && button->interactable() &&

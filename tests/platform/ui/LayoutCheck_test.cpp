@@ -98,6 +98,85 @@ INSTANTIATE_TEST_SUITE_P(
                   {"overlap"}}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// Words against what is drawn behind them: panels composed in drawing order, sprites read
+// from the data folder, and the world (black or white, whichever is worse) wherever the
+// panels let it through.
+json Panel(const std::string& path, std::vector<float> color, const char* sprite = nullptr) {
+    json p = {{"path", path},
+              {"kind", "image"},
+              {"rect", {0, 0, 400, 200}},
+              {"touch", false},
+              {"color", color}};
+    if (sprite) p["sprite"] = sprite;
+    return p;
+}
+json Words(std::vector<float> color, float x = 100, float y = 50) {
+    return {{"path", "Panel/Words"}, {"kind", "text"},  {"rect", {x, y, 200, 100}},
+            {"touch", false},        {"text", "Hello"}, {"fits", true},
+            {"color", color}};
+}
+
+struct ContrastCase {
+    const char* name;
+    json layout;
+    bool faulty;
+};
+void PrintTo(const ContrastCase& c, std::ostream* os) { *os << c.name; }
+
+class ContrastRules : public ::testing::TestWithParam<ContrastCase> {};
+
+TEST_P(ContrastRules, WeighTheWordsAgainstWhatIsBehindThem) {
+    const ContrastCase& c = GetParam();
+    auto faults = ui::ContrastFaults(c.layout, SR_DATA_DIR);
+    EXPECT_EQ(!faults.empty(), c.faulty) << (faults.empty() ? "no fault" : faults[0]);
+    if (c.faulty && !faults.empty()) {
+        EXPECT_NE(faults[0].find("Panel/Words"), std::string::npos);
+    }
+}
+
+const std::vector<float> kWhite{1, 1, 1, 1}, kNavy{0.1f, 0.15f, 0.3f, 1},
+    kOrange{0.98f, 0.7f, 0.1f, 1}, kInk{0.1f, 0.1f, 0.14f, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContrastRules,
+    ::testing::Values(
+        ContrastCase{"WhiteOnNavy", json::array({Panel("Panel", kNavy), Words(kWhite)}), false},
+        ContrastCase{"WhiteOnOrange", json::array({Panel("Panel", kOrange), Words(kWhite)}), true},
+        ContrastCase{"InkOnOrange", json::array({Panel("Panel", kOrange), Words(kInk)}), false},
+        // Half see-through: over a white world the navy turns pale.
+        ContrastCase{"WhiteOnAVeiledWorld",
+                     json::array({Panel("Panel", {0.1f, 0.15f, 0.3f, 0.4f}), Words(kWhite)}), true},
+        ContrastCase{"NothingBehind", json::array({Words(kWhite)}), true},
+        // A see-through panel over an opaque one: the world does not show.
+        ContrastCase{
+            "OverTwoPanels",
+            json::array({Panel("Back", kNavy), Panel("Panel", {0, 0, 0, 0.3f}), Words(kWhite)}),
+            false},
+        // Half the words over the panel, half over the world.
+        ContrastCase{"HangingOffThePanel",
+                     json::array({Panel("Panel", kNavy), Words(kWhite, 300, 50)}), true},
+        ContrastCase{"FadedWords", json::array({Panel("Panel", kNavy), Words({1, 1, 1, 0.2f})}),
+                     true},
+        // The panel's own picture counts: a white tint on the dark page sprite is dark.
+        ContrastCase{"TintTimesSprite",
+                     json::array({Panel("Panel", kWhite, "ui/page"), Words(kWhite)}), false},
+        // A picture made at run time cannot be read: the world's worst case.
+        ContrastCase{"UnreadablePicture",
+                     json::array({Panel("Panel", kWhite, "downloaded/ad"), Words(kWhite)}), true},
+        // Under an opaque page the words are not on the screen at all.
+        ContrastCase{"HiddenUnderAPage",
+                     json::array({Panel("Panel", kOrange), Words(kWhite), Panel("Page", kNavy)}),
+                     false}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Contrast, RatioOfBlackAndWhiteAndOfEqualColours) {
+    const float black[3] = {0, 0, 0}, white[3] = {1, 1, 1}, grey[3] = {0.5f, 0.5f, 0.5f};
+    EXPECT_NEAR(ui::ContrastRatio(black, white), 21.0f, 0.01f);
+    EXPECT_NEAR(ui::ContrastRatio(white, black), 21.0f, 0.01f);
+    EXPECT_NEAR(ui::ContrastRatio(grey, grey), 1.0f, 1e-5f);
+    EXPECT_NEAR(ui::ContrastRatio(grey, white), 3.95f, 0.05f);
+}
+
 // The dump lays out a real canvas: screen rectangles, touches, fit and what covers what.
 TEST(LayoutDump, ReadsTheScreenAsDrawn) {
     Harness h;
@@ -136,6 +215,7 @@ TEST(LayoutDump, ReadsTheScreenAsDrawn) {
     EXPECT_TRUE(find("C/Ok/Label")["fits"]);
     EXPECT_FALSE(find("C/Long")["fits"]);
     EXPECT_TRUE(find("C/Gone").is_null()) << "wholly off the screen: not on it";
+    EXPECT_EQ(find("C/Ok/Label")["color"], json({1, 1, 1, 1}));
     EXPECT_EQ(ui::DumpUi(h.world())["screen"], json({1920, 1080}));
 }
 
