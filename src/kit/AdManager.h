@@ -88,6 +88,15 @@ class AdManager : public Behaviour {
     void LoadFirstScene();
     Routine OpenMenuScene(float waitTime, bool IsFromXml);
     void OnSceneLoaded(Scene& scene);
+    // The menu-ad picture has arrived, or it is known that it cannot arrive this run (its
+    // document could not be had): the start-up has nothing left to wait for, and opens
+    // the menu now unless the welcome gift is still up.
+    void OpenMenuEarly();
+    void MenuAdWillNotArrive();
+    bool menuAdWillNotArrive() const { return menuAdWillNotArrive_; }
+    // How far the start-up's wait for the menu has gone, 0 to 1 (1 once the menu is on
+    // its way): what the loading overlay's bar shows.
+    float MenuWaitShare() const;
     bool isWifi_OR_Data_Availble() const;
     void ShowToast(const std::string& msg);
     void GoToPush();
@@ -143,6 +152,9 @@ class AdManager : public Behaviour {
     void AnswerStoredVideoRequest();
     void Follow(const std::string& url, const char* key, int rewardCoins);
     Connection sceneLoaded_;
+    bool menuAdWillNotArrive_ = false;
+    float menuWaitFrom_ = -1.0f;  // game time the menu wait began; -1 while none runs
+    float menuWaitFor_ = 0.0f;
     bool videoOnScreen_ = false;  // a rewarded video is up and its end not yet reported
 };
 
