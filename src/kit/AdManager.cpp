@@ -29,6 +29,7 @@
 #include "platform/services/AdNetwork2.h"
 #include "platform/services/AdNetwork3.h"
 #include "platform/services/AndroidBridge.h"
+#include "platform/ui/Image.h"
 
 namespace sr {
 
@@ -68,6 +69,7 @@ bool AndroidCall(const std::string& method, const std::vector<std::string>& args
 
 void AdManager::Describe(TypeInfo<AdManager>& t) {
     t.field("Loading", &AdManager::Loading)
+        .field("LoadingBar", &AdManager::LoadingBar)
         .field("Game_Category", &AdManager::Game_Category)
         .field("menuAdDelay", &AdManager::menuAdDelay)
         .field("PopUpDelayTime", &AdManager::PopUpDelayTime)
@@ -155,6 +157,10 @@ void AdManager::Start() {
     Prefs::SetInt(PrefKeys::SessionCount, SessionCount + 1);
     gameObject()->setName("AdManager");
     SetInitialAdIndex();
+}
+
+void AdManager::Update() {
+    if (LoadingBar && Loading && Loading->activeSelf()) LoadingBar->setFillAmount(MenuWaitShare());
 }
 
 void AdManager::LoadFirstScene() {

@@ -22,6 +22,7 @@ namespace sr {
 template <class T>
 class TypeInfo;
 class Scene;
+class Image;
 
 using RewardVideoCallback = std::function<void(bool rewarded)>;
 
@@ -62,6 +63,7 @@ class AdManager : public Behaviour {
 
     // ---- start-up and scheduler state
     ObjPtr<GameObject> Loading;
+    ObjPtr<Image> LoadingBar;  // optional: filled as the wait for the menu goes
     GameCategory Game_Category = GameCategory::Driving;
     float menuAdDelay = 1.0f;
     bool IsMenuAdOpened = false;
@@ -83,6 +85,7 @@ class AdManager : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
     // ---- start-up
     void LoadFirstScene();
