@@ -446,9 +446,9 @@ def controls_question(canvas):
         label("Hint", (0, -170), (860, 50), "You can change this later in Settings", font=32, bold=False),
         control_choices(path + "/Controls", pos=(0, -30), sizes=False),
     ])
-    # A layer of its own above the kit's strips (which lie over the menus), under the
-    # outside services' screens: while the question is up nothing of the menu shows over it.
-    q["components"].append({"type": "Canvas", "sortingOrder": 960})
+    # A layer of its own above the kit's strips (which lie over the menus) and the coins
+    # badge (the gift's, landing as the menu opens): nothing shows over the question.
+    q["components"].append({"type": "Canvas", "sortingOrder": 29500})
     return q
 
 
