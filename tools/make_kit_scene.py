@@ -34,6 +34,17 @@ loading = {
             {"type": "Image", "sprite": "ui/white", "color": NAVY, "raycastTarget": True}]},
         text("Title", (0, 120), (1400, 200), "SCHOOL RUN", 150, YELLOW),
         text("Message", (0, -80), (1400, 90), "Loading...", 60, WHITE, "Italic"),
+        # How far the wait for the menu has gone, so a slow server's wait is seen to move.
+        {"name": "Bar", "components": [
+            rect((0, -200), (1000, 48)),
+            {"type": "Image", "sprite": "ui/bar_back", "color": [1, 1, 1, 0.9],
+             "imageType": "Sliced", "raycastTarget": False}],
+         "children": [{"name": "Fill", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+              "sizeDelta": [-12, -12]},
+             {"type": "Image", "sprite": "ui/bar_fill", "color": YELLOW, "imageType": "Filled",
+              "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0,
+              "raycastTarget": False}]}]},
     ],
 }
 
@@ -46,6 +57,7 @@ scene = {
             "components": [
                 {"type": "KeepAcrossScenes"},
                 {"type": "AdManager", "Loading": {"ref": "Kit/Loading"},
+                 "LoadingBar": {"ref": "Kit/Loading/Bar/Fill", "component": "Image"},
                  "Game_Category": "Driving", "WelcomeGiftReward": 250,
                  "RewardToWatchAnotherVideo": 50, "VideoRewardCoins": 50,
                  "VideoRewardType": "Coins"},

@@ -80,7 +80,7 @@ def scene():
                      image("ui/bar_fill", YELLOW, imageType="Filled",
                            fillMethod="Horizontal", fillOrigin=0, fillAmount=0)]},
              ]},
-            # What the page shows until the load starts and reports its progress.
+            # What the scene shows until the page's first frame puts its percentage there.
             {"name": "LoadingText", "components": [rect((0, -350), (900, 80)),
                                                    text("Loading...", 56)]},
         ],

@@ -452,13 +452,17 @@ def control_choices(path, pos=(0, 0), sizes=True):
 def controls_question(canvas):
     """A first run asks how the player wants to steer before anything else."""
     path = canvas + "/ControlsQuestion"
-    return group("ControlsQuestion", [
+    q = group("ControlsQuestion", [
         image("Veil", (0, 0), (4000, 3000), color=[0.02, 0.04, 0.1, 0.7], raycast=True),
         image("Panel", (0, 0), (900, 420), sprite="ui/panel", color=PANEL, sliced=True),
         title("Title", (0, 120), "How will you steer?", anchor="c", font=60, size=(880, 90)),
         label("Hint", (0, -170), (860, 50), "You can change this later in Settings", font=32, bold=False),
         control_choices(path + "/Controls", pos=(0, -30), sizes=False),
     ])
+    # A layer of its own above the kit's strips (which lie over the menus) and the coins
+    # badge (the gift's, landing as the menu opens): nothing shows over the question.
+    q["components"].append({"type": "Canvas", "sortingOrder": 29500})
+    return q
 
 
 def settings_page():

@@ -249,8 +249,10 @@ def clear_level_pages(browser):
     for _ in range(60):
         st = browser.state()
         shown = st.get("ui", {}).get("buttons", [])
-        # The menu ad, when its picture came late, is still up over the level's start.
-        closers = [b for b in shown if b.endswith(("/Close", "/OK", "/Ok", "MenuAdPage/CloseBtn"))]
+        # The menu ad stays with the menu it was opened for, however late its picture came.
+        if any(b.startswith("KitPages/MenuAdPage") for b in shown):
+            raise Fault("the menu ad is up over the level's start")
+        closers = [b for b in shown if b.endswith(("/Close", "/OK", "/Ok"))]
         target = next((b for b in closers if browser.locate(b)), None)
         if not target:
             if not st.get("kit", {}).get("screens"):

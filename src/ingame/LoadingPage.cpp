@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr float kLoadedProgress = 0.9f;
 // Long enough for the loading music and the page to be seen even when the load is quick.
 constexpr float kDelayBeforeLoad = 2.0f;
+// The load itself takes a frame or two, so the pause is most of what the player waits.
+constexpr float kPauseShareOfBar = 0.8f;
 
 }  // namespace
 
@@ -46,16 +50,25 @@ Routine LoadingPage::LoadScene(float delay) {
 }
 
 void LoadingPage::Update() {
-    // A scene that could not be loaded was logged; the page stays as it was.
-    if (!_AsyncProcess || _AsyncProcess->failed()) return;
-    float share = _AsyncProcess->progress() / kLoadedProgress;
-    if (_goProgressBar) _goProgressBar->setFillAmount(share);
-    if (_goLoadingText) _goLoadingText->setText(ProgressText(_AsyncProcess->progress()));
+    paused_ += Time::deltaTime();
+    // A scene that could not be loaded was logged; the bar stops short of full.
+    const bool loading = _AsyncProcess && !_AsyncProcess->failed();
+    const float pause = _AsyncProcess ? 1.0f : std::min(paused_ / kDelayBeforeLoad, 1.0f);
+    const float shown = Shown(pause, loading ? _AsyncProcess->progress() : 0.0f);
+    if (_goProgressBar) _goProgressBar->setFillAmount(shown);
+    if (_goLoadingText) _goLoadingText->setText(ProgressText(shown));
 }
 
-std::string LoadingPage::ProgressText(float progress) {
-    float percent = progress / kLoadedProgress * 100.0f;
-    return fmt::format("Loading  {}%", static_cast<int>(std::floor(percent)));
+float LoadingPage::Shown(float pauseShare, float loadProgress) {
+    const float load = std::clamp(loadProgress / kLoadedProgress, 0.0f, 1.0f);
+    return std::clamp(pauseShare, 0.0f, 1.0f) * kPauseShareOfBar + load * (1.0f - kPauseShareOfBar);
+}
+
+std::string LoadingPage::ProgressText(float shown) {
+    // Sums such as 0.8 + 0.1 land a hair under the whole percent they stand for.
+    const int percent =
+        static_cast<int>(std::floor(std::clamp(shown, 0.0f, 1.0f) * 100.0f + 1e-3f));
+    return fmt::format("Loading  {}%", percent);
 }
 
 }  // namespace sr

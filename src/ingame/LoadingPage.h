@@ -1,7 +1,8 @@
 #pragma once
 // The page of the loading scene: every scene change passes through it. It waits a
-// moment, then loads the scene named in StaticVAriables._SceneToLoad in the background
-// and shows the progress as a bar and a percentage until the new scene takes over.
+// moment, then loads the scene named in StaticVAriables._SceneToLoad in the background.
+// Its bar and percentage cover the whole time the page stands, the pause and the load,
+// so the player sees it move from the first frame until the new scene takes over.
 #include <memory>
 #include <string>
 
@@ -31,8 +32,14 @@ class LoadingPage : public Behaviour {
 
     Routine LoadScene(float delay);
 
-    // What the text shows at a load progress of 0 to 0.9.
-    static std::string ProgressText(float progress);
+    // The share of the bar shown for the share of the pause gone (0 to 1) and the
+    // background load's progress (0 to 0.9, the engine's 0.9 meaning loaded).
+    static float Shown(float pauseShare, float loadProgress);
+    // What the text shows for a share of the bar (0 to 1).
+    static std::string ProgressText(float shown);
+
+  private:
+    float paused_ = 0.0f;  // scaled seconds of the pause gone
 };
 
 }  // namespace sr

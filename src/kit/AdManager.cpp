@@ -29,6 +29,7 @@
 #include "platform/services/AdNetwork2.h"
 #include "platform/services/AdNetwork3.h"
 #include "platform/services/AndroidBridge.h"
+#include "platform/ui/Image.h"
 
 namespace sr {
 
@@ -68,6 +69,7 @@ bool AndroidCall(const std::string& method, const std::vector<std::string>& args
 
 void AdManager::Describe(TypeInfo<AdManager>& t) {
     t.field("Loading", &AdManager::Loading)
+        .field("LoadingBar", &AdManager::LoadingBar)
         .field("Game_Category", &AdManager::Game_Category)
         .field("menuAdDelay", &AdManager::menuAdDelay)
         .field("PopUpDelayTime", &AdManager::PopUpDelayTime)
@@ -157,12 +159,21 @@ void AdManager::Start() {
     SetInitialAdIndex();
 }
 
+void AdManager::Update() {
+    if (LoadingBar && Loading && Loading->activeSelf()) LoadingBar->setFillAmount(MenuWaitShare());
+}
+
 void AdManager::LoadFirstScene() {
     if (Loading) Loading->SetActive(false);
     if (Prefs::HasKey(PrefKeys::IsGotWelcomeGift)) {
         if (IsMenuLoaded) return;
         if (Loading) Loading->SetActive(true);
-        StartCoroutine(OpenMenuScene(menuAdImg.empty() ? kMenuWaitSeconds : 0.0f, false));
+        // Nothing to wait for when the picture is in, or cannot come any more.
+        const bool nothingToWaitFor = !menuAdImg.empty() || menuAdWillNotArrive_;
+        const float wait = nothingToWaitFor ? 0.0f : kMenuWaitSeconds;
+        menuWaitFrom_ = Time::time();
+        menuWaitFor_ = wait;
+        StartCoroutine(OpenMenuScene(wait, false));
         return;
     }
     Prefs::SetString(PrefKeys::IsGotWelcomeGift, PrefKeys::True);
@@ -181,6 +192,30 @@ Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
     if (IsMenuLoaded) co_return;
     if (World* w = World::current()) w->sceneManager().LoadScene(kMenuSceneIndex);
     IsMenuLoaded = true;
+}
+
+void AdManager::OpenMenuEarly() {
+    auto& showing = KitPages::Get().welcomeGiftShowing;
+    const bool giftUp = showing && showing();
+    // On a first run the gift page's close goes on to the menu itself.
+    if (giftUp || Prefs::GetString(PrefKeys::IsGotWelcomeGift, PrefKeys::False) != PrefKeys::True)
+        return;
+    if (IsMenuLoaded) return;
+    StartCoroutine(OpenMenuScene(0.0f, true));
+}
+
+void AdManager::MenuAdWillNotArrive() {
+    if (menuAdWillNotArrive_) return;
+    menuAdWillNotArrive_ = true;
+    Log::Info("No menu ad can come this run; the menu does not wait for it");
+    OpenMenuEarly();
+}
+
+float AdManager::MenuWaitShare() const {
+    if (IsMenuLoaded) return 1.0f;
+    if (menuWaitFrom_ < 0.0f) return 0.0f;
+    if (menuWaitFor_ <= 0.0f) return 1.0f;
+    return std::clamp((Time::time() - menuWaitFrom_) / menuWaitFor_, 0.0f, 1.0f);
 }
 
 void AdManager::OnSceneLoaded(Scene& scene) {

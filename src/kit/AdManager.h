@@ -22,6 +22,7 @@ namespace sr {
 template <class T>
 class TypeInfo;
 class Scene;
+class Image;
 
 using RewardVideoCallback = std::function<void(bool rewarded)>;
 
@@ -62,6 +63,7 @@ class AdManager : public Behaviour {
 
     // ---- start-up and scheduler state
     ObjPtr<GameObject> Loading;
+    ObjPtr<Image> LoadingBar;  // optional: filled as the wait for the menu goes
     GameCategory Game_Category = GameCategory::Driving;
     float menuAdDelay = 1.0f;
     bool IsMenuAdOpened = false;
@@ -83,11 +85,21 @@ class AdManager : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
     // ---- start-up
     void LoadFirstScene();
     Routine OpenMenuScene(float waitTime, bool IsFromXml);
     void OnSceneLoaded(Scene& scene);
+    // The menu-ad picture has arrived, or it is known that it cannot arrive this run (its
+    // document could not be had): the start-up has nothing left to wait for, and opens
+    // the menu now unless the welcome gift is still up.
+    void OpenMenuEarly();
+    void MenuAdWillNotArrive();
+    bool menuAdWillNotArrive() const { return menuAdWillNotArrive_; }
+    // How far the start-up's wait for the menu has gone, 0 to 1 (1 once the menu is on
+    // its way): what the loading overlay's bar shows.
+    float MenuWaitShare() const;
     bool isWifi_OR_Data_Availble() const;
     void ShowToast(const std::string& msg);
     void GoToPush();
@@ -143,6 +155,9 @@ class AdManager : public Behaviour {
     void AnswerStoredVideoRequest();
     void Follow(const std::string& url, const char* key, int rewardCoins);
     Connection sceneLoaded_;
+    bool menuAdWillNotArrive_ = false;
+    float menuWaitFrom_ = -1.0f;  // game time the menu wait began; -1 while none runs
+    float menuWaitFor_ = 0.0f;
     bool videoOnScreen_ = false;  // a rewarded video is up and its end not yet reported
 };
 

@@ -10,10 +10,12 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/services/GamesServiceClient.h"
+#include "platform/ui/PopupTurns.h"
 
 namespace sr {
 
 namespace {
+constexpr const char* kSignInBox = "SignIn";
 // Positions 0 to 9 by achievement A to E: each achievement is reached from two positions.
 constexpr int kAchievementOrder[10] = {0, 1, 2, 3, 4, 3, 2, 0, 1, 4};
 }  // namespace
@@ -57,10 +59,19 @@ void PlayServicesController::CheckAutoSignIn() {
     IsCheckedSignIn = true;
 }
 
+// The sign-in box takes its turn among the game's boxes: it never opens over the steering
+// question or the menu ad, and waits for them to close.
 void PlayServicesController::SignIn() {
     if (GamesServiceClient::IsAuthenticated()) return;
-    GamesServiceClient::Authenticate(false, [](bool ok) {
-        if (PlayServicesController* p = instance.get()) p->SignInCallback(ok);
+    PopupTurns::Ask(kSignInBox, [] {
+        if (GamesServiceClient::IsAuthenticated()) {
+            PopupTurns::Done(kSignInBox);
+            return;
+        }
+        GamesServiceClient::Authenticate(false, [](bool ok) {
+            PopupTurns::Done(kSignInBox);
+            if (PlayServicesController* p = instance.get()) p->SignInCallback(ok);
+        });
     });
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "gameplay/PrefKeys.h"
 #include "kit/AdManager.h"
 #include "kit/KitPages.h"
 #include "platform/core/Application.h"
@@ -220,19 +219,36 @@ Routine XMLReader::GetCommonXml() {
     if (!error.empty()) Log::Error("The common configuration stopped at {}", error);
 }
 
+// The menu-ad picture comes only through this document: once it is known that the
+// document cannot be had (no network, a refused or failed download, a document that
+// cannot be read), the start-up is told not to wait for the picture.
 Routine XMLReader::GetCategoryXml() {
     AdManager* m = AdManager::instance.get();
-    if (!m || m->MenuAdUrl.empty()) co_return;
+    if (!m) co_return;
+    if (m->MenuAdUrl.empty()) {
+        m->MenuAdWillNotArrive();
+        co_return;
+    }
     std::shared_ptr<HttpDownload> d = StartFetch(m->MenuAdUrl);
-    if (!d) co_return;
+    if (!d) {
+        m->MenuAdWillNotArrive();
+        co_return;
+    }
     const HttpDownload* raw = d.get();
     WaitUntil arrived([raw] { return raw->isDone(); });
     co_await arrived;
     m = AdManager::instance.get();
-    if (!m || !Parse(*d, category_)) co_return;
+    if (!m) co_return;
+    if (!Parse(*d, category_)) {
+        m->MenuAdWillNotArrive();
+        co_return;
+    }
     MainMenuAdNode = category_.child("games");
     std::string error = ApplyCategory(MainMenuAdNode, *m);
-    if (!error.empty()) Log::Error("The category configuration stopped at {}", error);
+    if (!error.empty()) {
+        Log::Error("The category configuration stopped at {}", error);
+        if (m->MenuAdImgLink.empty()) m->MenuAdWillNotArrive();
+    }
 }
 
 std::string XMLReader::ApplyCommon(pugi::xml_node root, AdManager& m) {
@@ -317,10 +333,7 @@ Routine XMLReader::GetMenuAdImage() {
     if (!PictureStore::Put(MenuAdPictureName(), d->width(), d->height(), d->rgba())) co_return;
     m->menuAdImg = MenuAdPictureName();
     if (auto& set = KitPages::Get().setMenuAdTexture) set();
-    auto& showing = KitPages::Get().welcomeGiftShowing;
-    bool giftUp = showing && showing();
-    if (!giftUp && Prefs::GetString(PrefKeys::IsGotWelcomeGift, PrefKeys::False) == PrefKeys::True)
-        m->StartCoroutine(m->OpenMenuScene(0.0f, true));
+    m->OpenMenuEarly();
 }
 
 Routine XMLReader::GetMoreGamesImages(int slot) {

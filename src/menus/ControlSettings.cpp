@@ -12,6 +12,7 @@
 #include "platform/settings/PlayerSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PopupTurns.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/OnScreenDriveControls.h"
 
@@ -38,13 +39,48 @@ void ControlSettings::Describe(TypeInfo<ControlSettings>& t) {
         .method("ChooseDrawDistance", &ControlSettings::ChooseDrawDistance);
 }
 
+namespace {
+constexpr const char* kQuestionBox = "SteeringQuestion";
+}
+
+// Asked before any Start of the scene runs, so a box the menu's own start asks for (the
+// games-service sign-in) waits behind the question.
+void ControlSettings::Awake() {
+    if (!firstRunOnly || PlayerSettings::Current().controlsChosen) return;
+    question.Take(this);
+    PopupTurns::Ask(kQuestionBox, [] {
+        if (ControlSettings* q = question.get())
+            q->OpenQuestion();
+        else
+            PopupTurns::Done(kQuestionBox);
+    });
+}
+
 void ControlSettings::Start() {
-    if (firstRunOnly && PlayerSettings::Current().controlsChosen) {
+    started_ = true;
+    if (firstRunOnly && !asking()) {
         Hide();
         return;
     }
-    if (firstRunOnly) question.Take(this);
+    // A question whose turn has not come yet waits hidden.
+    if (firstRunOnly && !turnCame_) {
+        Hide();
+        return;
+    }
     Show();
+}
+
+void ControlSettings::OpenQuestion() {
+    turnCame_ = true;
+    if (!started_) return;  // Start shows it
+    (Panel ? Panel.get() : gameObject())->SetActive(true);
+    Show();
+}
+
+void ControlSettings::OnDestroy() {
+    if (!asking()) return;
+    question.Clear();
+    PopupTurns::Done(kQuestionBox);
 }
 
 void ControlSettings::ChooseControls(const std::string& which) {
@@ -56,8 +92,10 @@ void ControlSettings::ChooseControls(const std::string& which) {
     OnScreenDriveControls::KeepChoice(which == "arrows" ? DriveControlType::TouchButton
                                                         : DriveControlType::SteeringWheel);
     if (firstRunOnly) {
+        const bool wasAsking = asking();
         question.Clear();
         Hide();
+        if (wasAsking) PopupTurns::Done(kQuestionBox);
         return;
     }
     Show();

@@ -3,7 +3,8 @@
 // buttons on screen, the interface size, the sun's shadows and the draw distance. The
 // chosen control, shadows and distance carry a tick beside their colour, so the choice
 // reads without colour too. On the first run's question (`firstRunOnly`) the panel
-// shows only until the player has answered it.
+// shows only until the player has answered it, and only in its turn among the boxes
+// (PopupTurns): it asks first, as the menu wakes, so it comes before the kit's boxes.
 #include <initializer_list>
 #include <string>
 
@@ -43,7 +44,9 @@ class ControlSettings : public Behaviour {
     // The interface sizes offered, smallest first.
     static constexpr float kUiScales[] = {0.75f, 0.85f, 1.0f, 1.1f, 1.15f};
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // "wheel" or "arrows".
     void ChooseControls(const std::string& which);
@@ -60,6 +63,11 @@ class ControlSettings : public Behaviour {
                 std::initializer_list<const char*> kinds, const char* what, const char* listed);
     void Show();
     void Hide();
+    // The question's turn has come: it shows once the scene has started.
+    void OpenQuestion();
+    bool asking() const { return firstRunOnly && question.HeldBy(this); }
+    bool started_ = false;
+    bool turnCame_ = false;
 };
 
 }  // namespace sr

@@ -12,6 +12,7 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/PopupTurns.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
@@ -19,6 +20,7 @@ namespace sr {
 SR_STATIC_RESET(RatePage::RateSuccessCallBack.Clear())
 
 namespace {
+constexpr const char* kRateBox = "Rate";
 constexpr float kRewardDelaySeconds = 2.0f;
 constexpr int kStarsForStore = 4;
 
@@ -42,8 +44,14 @@ void RatePage::Describe(TypeInfo<RatePage>& t) {
 
 void RatePage::Awake() {
     instance.Take(this);
+    // Like every box, it takes its turn: it never opens over another.
     KitPages::Get().openRate = [] {
-        if (RatePage* p = instance.get()) p->Open();
+        PopupTurns::Ask(kRateBox, [] {
+            if (RatePage* p = instance.get())
+                p->Open();
+            else
+                PopupTurns::Done(kRateBox);
+        });
     };
     gameObject()->SetActive(false);
 }
@@ -68,6 +76,7 @@ void RatePage::Close() {
         Prefs::GetString(PrefKeys::IsRated, PrefKeys::False) != PrefKeys::True)
         KitHistory::Note("rateLater");
     gameObject()->SetActive(false);
+    PopupTurns::Done(kRateBox);
 }
 
 // Stars above the one tapped keep what they showed: tapping five and then two leaves

@@ -10,11 +10,13 @@
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/PopupTurns.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
 
 namespace {
+constexpr const char* kShareBox = "Share";
 constexpr float kRewardDelaySeconds = 2.0f;
 // The player cannot dismiss the page before this.
 constexpr float kCloseButtonDelay = 2.5f;
@@ -33,8 +35,14 @@ void SharePage::Describe(TypeInfo<SharePage>& t) {
 void SharePage::Awake() {
     instance.Take(this);
     if (CloseBtn) closeScale_ = CloseBtn->transform()->localScale();
+    // Like every box, it takes its turn: it never opens over another.
     KitPages::Get().openShare = [] {
-        if (SharePage* p = instance.get()) p->Open();
+        PopupTurns::Ask(kShareBox, [] {
+            if (SharePage* p = instance.get())
+                p->Open();
+            else
+                PopupTurns::Done(kShareBox);
+        });
     };
     gameObject()->SetActive(false);
 }
@@ -53,7 +61,10 @@ void SharePage::Open() {
     PageMotion::RegrowIn(CloseBtn.get(), closeScale_, kCloseButtonGrow, kCloseButtonDelay);
 }
 
-void SharePage::Close() { gameObject()->SetActive(false); }
+void SharePage::Close() {
+    gameObject()->SetActive(false);
+    PopupTurns::Done(kShareBox);
+}
 
 // The reward is paid when the share is asked for, whether or not it is completed; a
 // share that could not even be started pays nothing and leaves the page up.

@@ -10,9 +10,14 @@
 #include "platform/core/Statics.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PopupTurns.h"
 #include "platform/ui/Text.h"
 
 namespace sr {
+
+namespace {
+constexpr const char* kGiftBox = "WelcomeGift";
+}
 
 void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
     t.field("PopUp", &WelcomeGiftPage::PopUp)
@@ -26,8 +31,14 @@ void WelcomeGiftPage::Describe(TypeInfo<WelcomeGiftPage>& t) {
 void WelcomeGiftPage::Awake() {
     instance.Take(this);
     KitPages& k = KitPages::Get();
+    // Like every box, it takes its turn: it never opens over another.
     k.openWelcomeGift = [] {
-        if (WelcomeGiftPage* p = instance.get()) p->Open();
+        PopupTurns::Ask(kGiftBox, [] {
+            if (WelcomeGiftPage* p = instance.get())
+                p->Open();
+            else
+                PopupTurns::Done(kGiftBox);
+        });
     };
     k.welcomeGiftShowing = [] {
         WelcomeGiftPage* p = instance.get();
@@ -65,6 +76,7 @@ void WelcomeGiftPage::claimBtnClick() {
 
 void WelcomeGiftPage::Close() {
     gameObject()->SetActive(false);
+    PopupTurns::Done(kGiftBox);
     if (AdManager* m = Kit()) m->LoadFirstScene();
 }
 

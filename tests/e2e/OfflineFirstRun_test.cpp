@@ -3,7 +3,7 @@
 // request and never answers. Each time the game starts on a fresh store, the menus
 // work, the autopilot wins level 1, the terminal says in one line that the game plays
 // on its built-in settings, and nothing waits for the server: the menu is up and in use
-// within the kit's 8 s of the welcome gift.
+// within the kit's 8 s of the welcome gift, and at once when no configuration can come.
 //
 //   schoolrun --headless --autopilot --autopilot-levels 1 --prefs FRESH [--offline |
 //             --config-url URL] --dump FILE 2> TERMINAL
@@ -112,6 +112,17 @@ TEST_P(OfflineFirstRun, StartsPlaysLevelOneAndSaysSoOnce) {
     EXPECT_TRUE(scene == "Menu" || scene == "LoadingScene" || scene == "City1" ||
                 scene == "Village1")
         << scene;
+
+    // A later start knows at once that no configuration can come (no network, a closed
+    // port) and does not stand on its loading page: half a second in, the menu is open.
+    // A server that takes the request and never answers is waited for within its limits.
+    if (c.server != Server::Silent) {
+        Run later = Play(args + " --set-pref IsGotWelcomeGift=s:true --seconds 0.5", "later");
+        ASSERT_EQ(later.rc, 0) << Joined(later.terminal);
+        ASSERT_TRUE(later.dump.is_object());
+        EXPECT_TRUE(later.dump["kit"].value("IsMenuLoaded", false));
+        EXPECT_EQ(later.dump.value("scene", ""), "Menu");
+    }
 
     Run whole = Play(args + " --autopilot-levels 1 --seconds 300", "whole");
     ASSERT_EQ(whole.rc, 0) << Joined(whole.terminal);

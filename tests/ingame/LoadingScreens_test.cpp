@@ -44,15 +44,23 @@ class LoadingScene : public EngineTest {
     LoadingPage* page = nullptr;
 };
 
-TEST_F(LoadingScene, ShowsAnEmptyBarAndItsOwnTextUntilTheLoadStarts) {
+// The bar moves from the first frame: the pause before the load is most of the wait.
+TEST_F(LoadingScene, TheBarMovesThroughThePauseBeforeTheLoad) {
     Open("Demo");
+    EXPECT_EQ(bar()->fillAmount(), 0.0f);
+    EXPECT_EQ(text(), "Loading...");  // as the scene sets it, until the page's first frame
     h->Step();
     EXPECT_EQ(StaticVAriables::mCurrentScene, eSCENE_STATE::Loading);
     EXPECT_TRUE(h->Logged("LoadscemeDemo"));
-    h->StepSeconds(1.9f);
+    float last = bar()->fillAmount();
+    for (int second = 0; second < 3; ++second) {
+        h->StepSeconds(0.6f);
+        EXPECT_GT(bar()->fillAmount(), last + 0.2f) << "after " << (second + 1) * 0.6f << " s";
+        last = bar()->fillAmount();
+    }
     EXPECT_EQ(page->_AsyncProcess, nullptr);
-    EXPECT_EQ(bar()->fillAmount(), 0.0f);
-    EXPECT_EQ(text(), "Loading...");
+    EXPECT_LT(last, 0.8f);
+    EXPECT_EQ(text(), LoadingPage::ProgressText(last));
     EXPECT_EQ(scene(), "LoadingScene");
     auto* music = h->Get<AudioSource>("SoundManager/LoadingMusic");
     ASSERT_NE(music, nullptr);
@@ -92,21 +100,24 @@ TEST_F(LoadingScene, ASceneThatDoesNotExistIsLoggedOnceAndNothingChanges) {
     h->StepSeconds(4.0f);
     EXPECT_EQ(ErrorsMentioning("'NoSuchScene'"), 1);
     EXPECT_EQ(scene(), "LoadingScene");
-    EXPECT_EQ(bar()->fillAmount(), 0.0f);
-    EXPECT_EQ(text(), "Loading...");
+    // The page never claims a load it could not make.
+    EXPECT_LT(bar()->fillAmount(), 1.0f);
+    EXPECT_NE(text(), "Loading  100%");
 }
 
-TEST(LoadingPageText, ShowsTheShareOfTheLoadUpToNinetyPercent) {
+TEST(LoadingPageText, ThePauseFillsMostOfTheBarAndTheLoadTheRestUpToNinetyPercent) {
     struct Case {
-        float progress;
+        float pause, progress;
         const char* text;
     };
-    const Case cases[] = {{0.0f, "Loading  0%"},
-                          {0.45f, "Loading  50%"},
-                          {0.8999f, "Loading  99%"},
-                          {0.9f, "Loading  100%"}};
+    const Case cases[] = {{0.0f, 0.0f, "Loading  0%"},     {0.5f, 0.0f, "Loading  40%"},
+                          {1.0f, 0.0f, "Loading  80%"},    {1.0f, 0.45f, "Loading  90%"},
+                          {1.0f, 0.8999f, "Loading  99%"}, {1.0f, 0.9f, "Loading  100%"},
+                          {1.0f, 1.0f, "Loading  100%"}};
     for (const Case& c : cases)
-        EXPECT_EQ(LoadingPage::ProgressText(c.progress), c.text) << c.progress;
+        EXPECT_EQ(LoadingPage::ProgressText(LoadingPage::Shown(c.pause, c.progress)), c.text)
+            << c.pause << " " << c.progress;
+    EXPECT_EQ(LoadingPage::Shown(1.0f, 0.9f), 1.0f);
 }
 
 TEST_F(LoadingScene, TheBuildListsTheLoadingAndThemeScenesByIndex) {
