@@ -12,6 +12,9 @@
 
 #include "platform/backends/SdlSubsystem.h"
 #include "platform/core/Log.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/core/LibraryLoad.h"
+#endif
 
 namespace sr {
 
@@ -20,6 +23,61 @@ namespace {
 constexpr int kChannels = 32;
 bool gMixerOpen = false;
 
+// The SDL_mixer functions this backend calls. On the desktop the library is opened with
+// the first sound device: a run without sound (headless play, most tests) never maps it
+// nor the dozen libraries it brings (about 2 MB of a headless run). The browser build
+// links it.
+struct MixerCalls {
+    decltype(&Mix_Init) init = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+};
+MixerCalls gMix;
+
+std::string LoadMixer() {
+#ifdef __EMSCRIPTEN__
+    gMix = {&Mix_Init,       &Mix_Quit,        &Mix_OpenAudio,
+            &Mix_CloseAudio, &Mix_QuerySpec,   &Mix_AllocateChannels,
+            &Mix_LoadWAV,    &Mix_FreeChunk,   &Mix_PlayChannel,
+            &Mix_Volume,     &Mix_HaltChannel, &Mix_Playing};
+    return "";
+#else
+    std::string error;
+    void* lib = OpenLibrary("libSDL2_mixer-2.0.so.0", "sound", error);
+    if (!lib) return error;
+    MixerCalls m;
+    if (!FindFunction(lib, "Mix_Init", m.init) || !FindFunction(lib, "Mix_Quit", m.quit) ||
+        !FindFunction(lib, "Mix_OpenAudio", m.openAudio) ||
+        !FindFunction(lib, "Mix_CloseAudio", m.closeAudio) ||
+        !FindFunction(lib, "Mix_QuerySpec", m.querySpec) ||
+        !FindFunction(lib, "Mix_AllocateChannels", m.allocateChannels) ||
+        !FindFunction(lib, "Mix_LoadWAV", m.loadWav) ||
+        !FindFunction(lib, "Mix_FreeChunk", m.freeChunk) ||
+        !FindFunction(lib, "Mix_PlayChannel", m.playChannel) ||
+        !FindFunction(lib, "Mix_Volume", m.volume) ||
+        !FindFunction(lib, "Mix_HaltChannel", m.haltChannel) ||
+        !FindFunction(lib, "Mix_Playing", m.playing))
+        return "libSDL2_mixer-2.0.so.0 lacks a function this game calls";
+    gMix = m;
+    return "";
+#endif
+}
+
+// Opened once; the reason when it cannot be.
+const std::string& MixerMissing() {
+    static const std::string why = LoadMixer();
+    return why;
+}
+
 class MixerClip : public AudioClip {
   public:
     MixerClip(std::string n, Mix_Chunk* c) : chunk(c) {
@@ -27,12 +85,12 @@ class MixerClip : public AudioClip {
         // 16-bit stereo at the device rate, as the chunk was converted on load.
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0)
+        if (gMix.querySpec(&freq, &format, &channels) && freq > 0 && channels > 0)
             length_ = static_cast<float>(c->alen) /
                       static_cast<float>(freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
     }
     ~MixerClip() override {
-        if (gMixerOpen) Mix_FreeChunk(chunk);
+        if (gMixerOpen) gMix.freeChunk(chunk);
     }
     Mix_Chunk* chunk;
 };
@@ -81,10 +139,10 @@ bool OpenOn(const std::string& driver, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    gMix.init(MIX_INIT_OGG);
+    if (gMix.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
-        Mix_Quit();
+        gMix.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -94,6 +152,10 @@ bool OpenOn(const std::string& driver, std::string& error) {
 }  // namespace
 
 bool SdlMixerBackend::Open(std::string& error) {
+    if (const std::string& why = MixerMissing(); !why.empty()) {
+        error = why;
+        return false;
+    }
     std::string tried;
     bool opened = false;
     for (const std::string& d : DriversToTry()) {
@@ -109,7 +171,7 @@ bool SdlMixerBackend::Open(std::string& error) {
         Log::Warning("No sound device answered; the game plays without sound");
         silent_ = true;
     }
-    Mix_AllocateChannels(kChannels);
+    gMix.allocateChannels(kChannels);
     owner_.assign(kChannels, 0);
     playing_.assign(kChannels, nullptr);
     open_ = gMixerOpen = true;
@@ -118,11 +180,11 @@ bool SdlMixerBackend::Open(std::string& error) {
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    gMix.haltChannel(-1);
     playing_.clear();
     gMixerOpen = false;
-    Mix_CloseAudio();
-    Mix_Quit();
+    gMix.closeAudio();
+    gMix.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -132,7 +194,7 @@ std::shared_ptr<AudioClip> SdlMixerBackend::LoadClip(const std::string& path,
         error = "no audio device";
         return nullptr;
     }
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* c = gMix.loadWav(path.c_str());
     if (!c) {
         error = Mix_GetError();
         return nullptr;
@@ -143,9 +205,9 @@ std::shared_ptr<AudioClip> SdlMixerBackend::LoadClip(const std::string& path,
 VoiceId SdlMixerBackend::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
     auto* mc = dynamic_cast<MixerClip*>(clip.get());
     if (!open_ || !mc) return 0;
-    const int ch = Mix_PlayChannel(-1, mc->chunk, loop ? -1 : 0);
+    const int ch = gMix.playChannel(-1, mc->chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return 0;  // every channel busy: the sound is dropped
-    Mix_Volume(ch, ToMixerVolume(volume));
+    gMix.volume(ch, ToMixerVolume(volume));
     const VoiceId id = next_++;
     owner_[static_cast<size_t>(ch)] = id;
     playing_[static_cast<size_t>(ch)] = clip;
@@ -159,12 +221,12 @@ int SdlMixerBackend::ChannelOf(VoiceId v) const {
 }
 
 void SdlMixerBackend::SetVolume(VoiceId v, float volume) {
-    if (int ch = ChannelOf(v); ch >= 0) Mix_Volume(ch, ToMixerVolume(volume));
+    if (int ch = ChannelOf(v); ch >= 0) gMix.volume(ch, ToMixerVolume(volume));
 }
 
 void SdlMixerBackend::Stop(VoiceId v) {
     if (int ch = ChannelOf(v); ch >= 0) {
-        Mix_HaltChannel(ch);
+        gMix.haltChannel(ch);
         owner_[static_cast<size_t>(ch)] = 0;
         playing_[static_cast<size_t>(ch)] = nullptr;
     }
@@ -172,7 +234,7 @@ void SdlMixerBackend::Stop(VoiceId v) {
 
 bool SdlMixerBackend::IsPlaying(VoiceId v) const {
     const int ch = ChannelOf(v);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && gMix.playing(ch) != 0;
 }
 
 }  // namespace sr
