@@ -1,6 +1,7 @@
 // Frame dispatch and delayed-call costs of the engine core.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,20 @@ class Empty : public Behaviour {
     void Tick() {}
     static void Describe(TypeInfo<Empty>& t) { t.method("Tick", &Empty::Tick); }
 };
-// A benchmark's own type, registered when the program starts.
+// A second kind, mixed in as the plain loop below mixes its two, so neither loop's
+// calls are all to one function.
+class EmptyToo : public Behaviour {
+  public:
+    int n = 0;
+    void Update() override {
+        ++n;
+        benchmark::ClobberMemory();
+    }
+    static void Describe(TypeInfo<EmptyToo>&) {}
+};
+// The benchmark's own types, registered when the program starts.
 const bool kEmptyRegistered = TypeRegistry::Get().Register<Empty>("Empty");
+const bool kEmptyTooRegistered = TypeRegistry::Get().Register<EmptyToo>("EmptyToo");
 
 constexpr int kCount = 10000;
 
@@ -54,6 +67,14 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop);
 
+void AddMixed(World& w, int i) {
+    GameObject* go = w.CreateGameObject("b");
+    if (i % 7 == 3)
+        go->AddComponent<EmptyToo>();
+    else
+        go->AddComponent<Empty>();
+}
+
 // The Update pass alone, as the frame runs it.
 void BM_UpdatePass10k(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
@@ -63,6 +84,34 @@ void BM_UpdatePass10k(benchmark::State& state) {
     for (auto _ : state) w.RunUpdatePassForBenchmark();
 }
 BENCHMARK(BM_UpdatePass10k);
+
+// The Update pass of the two kinds mixed as the plain loop mixes its two, and that loop,
+// timed in turns in one run: x_plain is the pass's time over the loop's.
+void BM_UpdatePassAgainstPlain(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    for (int i = 0; i < kCount; ++i) AddMixed(w, i);
+    w.Step(0.0f);
+    std::vector<std::unique_ptr<PlainBase>> v;
+    for (int i = 0; i < kCount; ++i) v.push_back(MakePlain(i));
+    using Clock = std::chrono::steady_clock;
+    double pass = 0, plain = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int r = 0; r < 20; ++r) w.RunUpdatePassForBenchmark();
+        auto t1 = Clock::now();
+        for (int r = 0; r < 20; ++r)
+            for (auto& p : v) p->Update();
+        auto t2 = Clock::now();
+        pass += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        plain += std::chrono::duration<double, std::micro>(t2 - t1).count();
+    }
+    const double rounds = static_cast<double>(state.iterations()) * 20;
+    state.counters["pass_us"] = pass / rounds;
+    state.counters["plain_us"] = plain / rounds;
+    state.counters["x_plain"] = plain > 0 ? pass / plain : 0;
+}
+BENCHMARK(BM_UpdatePassAgainstPlain);
 
 // A whole frame (fixed step, Update, routines, delayed calls, LateUpdate, sweep).
 void BM_Frame10k(benchmark::State& state) {

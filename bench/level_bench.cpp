@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -48,8 +50,9 @@ double ThreadCpuMs() {
 }
 
 // The level's own cars (as its prefab describes them), copied onto their loops at other
-// starting points until there are kTrafficCars of them.
-void FillTraffic(World& w, GameObject* level, const std::string& levelPrefab) {
+// starting points until there are `count` of them; with fewer wanted than the level has,
+// the last ones go.
+void FillTraffic(World& w, GameObject* level, const std::string& levelPrefab, size_t count) {
     std::ifstream in(w.dataDir() + "/prefabs/" + levelPrefab + ".json");
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     std::vector<nlohmann::json> cars;
@@ -66,9 +69,14 @@ void FillTraffic(World& w, GameObject* level, const std::string& levelPrefab) {
             for (const auto& c : *ch) open.push_back(&c);
     }
     size_t have = 0;
-    for (PathMover* m : level->GetComponentsInChildren<PathMover>())
-        have += m->gameObject()->CompareTag("AICARS");
-    for (size_t k = 0; !cars.empty() && have < kTrafficCars; ++k, ++have) {
+    for (PathMover* m : level->GetComponentsInChildren<PathMover>()) {
+        if (!m->gameObject()->CompareTag("AICARS")) continue;
+        if (have < count)
+            ++have;
+        else
+            w.Destroy(m->gameObject());
+    }
+    for (size_t k = 0; !cars.empty() && have < count; ++k, ++have) {
         // References inside the car name it from the level's root ("Traffic/Car1/Origin");
         // in the copy they are looked up from the copy itself ("Origin").
         std::string text = cars[k % cars.size()].dump();
@@ -141,8 +149,9 @@ btDefaultCollisionConstructionInfo GamePools() {
 }
 
 // The same bodies in a Bullet world of their own, set up as the game sets up its own:
-// the same pools, solver settings, pairs kept (the game's filter) and boxes updated
-// only for what moves, so the ratio compares the game's own work alone.
+// the same pools, solver settings, pairs kept (the game's filter), boxes updated only
+// for what moves and grown the same way ahead of it, so the ratio compares the game's
+// own work alone.
 struct RawWorld {
     btDefaultCollisionConfiguration config{GamePools()};
     btCollisionDispatcher dispatcher{&config};
@@ -151,13 +160,17 @@ struct RawWorld {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
-    std::vector<btRigidBody*> kinematic;  // in the game world's order
+    // What moves without dynamics (the traffic's bodies and the triggers riding on
+    // them), in the game world's order.
+    std::vector<btCollisionObject*> kinematic;
     std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
 
     RawWorld(btDiscreteDynamicsWorld& game, btRaycastVehicle* bus) {
         world.setGravity(game.getGravity());
         world.setForceUpdateAllAabbs(game.getForceUpdateAllAabbs());
+        broadphase.m_prediction =
+            static_cast<btDbvtBroadphase*>(game.getBroadphase())->m_prediction;
         world.getSolverInfo() = game.getSolverInfo();
         world.getDispatchInfo() = game.getDispatchInfo();
         // The filter reads only the proxies' groups and the objects' kinds, which the
@@ -195,8 +208,10 @@ struct RawWorld {
                 copy->setCollisionShape(CloneShape(o->getCollisionShape(), shapes));
                 copy->setWorldTransform(o->getWorldTransform());
                 copy->setCollisionFlags(o->getCollisionFlags());
+                copy->setActivationState(o->getActivationState());
                 objects.emplace_back(copy);
                 world.addCollisionObject(copy, group, mask);
+                if (o->isKinematicObject()) kinematic.push_back(copy);
             }
         }
         if (bus && busCopy) {
@@ -226,14 +241,29 @@ struct RawWorld {
     }
 };
 
-// What the game did in one step that raw Bullet is told: the traffic's poses and the
-// vehicle's controls.
+// What the game did in one step that raw Bullet is told: the poses of what moves
+// without dynamics and the vehicle's controls.
 struct StepRecord {
     std::vector<btTransform> kinematic;
     std::vector<btScalar> engine, brake, steer;
 };
 
-void BM_CityLevelHeadless(benchmark::State& state) {
+// One measured run of the level with `cars` traffic cars: the game's frames, then raw
+// Bullet replaying the same steps.
+struct CityRun {
+    std::string error;
+    double gameMs = 0, rawMs = 0, gameCpu = 0, rawCpu = 0;  // a frame
+    bool playing = false;
+    size_t bodies = 0, kinematic = 0, cars = 0;
+};
+
+long BenchFrames() {
+    const char* n = std::getenv("SR_BENCH_FRAMES");
+    return n && std::atol(n) > 0 ? std::atol(n) : 1500;
+}
+
+CityRun RunCity(size_t cars, long frames) {
+    CityRun out;
     Log::SetConsoleEnabled(std::getenv("SR_BENCH_LOG") != nullptr);
     Log::SetConsoleLevel(LogLevel::Info);
     Statics::ResetAll();
@@ -241,12 +271,18 @@ void BM_CityLevelHeadless(benchmark::State& state) {
     Prefs::SetStore(prefs.get());
     World w;
     World::setCurrent(&w);
+    struct Leave {
+        ~Leave() {
+            World::setCurrent(nullptr);
+            Prefs::SetStore(nullptr);
+        }
+    } leave;
     Prefs::SetInt("SelectedLevel", 20);
     Prefs::SetInt("Tutorial", 1);  // seen before: straight to the instruction panel
     w.system<Autopilot>();
     if (std::string err = w.sceneManager().LoadSceneNow("City1"); !err.empty()) {
-        state.SkipWithError(err.c_str());
-        return;
+        out.error = err;
+        return out;
     }
     // Past the instruction panel, into play.
     for (int i = 0; i < 1000 && (i < 10 || StaticVAriables::mGameState != eGAME_STATE::GamePlay);
@@ -257,71 +293,132 @@ void BM_CityLevelHeadless(benchmark::State& state) {
     GameObject* bus = lm ? lm->_goPlayerCar.get() : nullptr;
     auto* vc = bus ? bus->GetComponent<VehicleController>() : nullptr;
     if (!level || !vc || !vc->raycastVehicle()) {
-        state.SkipWithError("the level or its bus did not come up");
-        return;
+        out.error = "the level or its bus did not come up";
+        return out;
     }
-    FillTraffic(w, level, "Level20");
+    FillTraffic(w, level, "Level20", cars);
     for (int i = 0; i < 50; ++i) w.Step(kDt);
+    for (PathMover* m : level->GetComponentsInChildren<PathMover>())
+        out.cars += m->gameObject()->CompareTag("AICARS");
     btDiscreteDynamicsWorld& game = *w.system<PhysicsWorld>().dynamicsWorld();
     btRaycastVehicle* gameBus = vc->raycastVehicle();
     RawWorld raw(game, gameBus);
 
-    const char* n = std::getenv("SR_BENCH_FRAMES");
-    const long frames = n && std::atol(n) > 0 ? std::atol(n) : 1500;
-    std::vector<btRigidBody*> gameKinematic;
+    std::vector<btCollisionObject*> gameKinematic;
     auto& all = game.getCollisionObjectArray();
     for (int i = 0; i < all.size(); ++i)
-        if (btRigidBody* rb = btRigidBody::upcast(all[i]); rb && rb->isKinematicObject())
-            gameKinematic.push_back(rb);
+        if (all[i]->isKinematicObject()) gameKinematic.push_back(all[i]);
     std::vector<StepRecord> record(static_cast<size_t>(frames));
-    double gameMs = 0, rawMs = 0, gameCpu = 0, rawCpu = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        double c0 = ThreadCpuMs();
-        for (StepRecord& r : record) {
-            w.Step(kDt);
-            // Inside the timing, to the game's cost: a few copies a frame.
-            for (btRigidBody* rb : gameKinematic) r.kinematic.push_back(rb->getWorldTransform());
-            for (int i = 0; i < gameBus->getNumWheels(); ++i) {
-                const btWheelInfo& wi = gameBus->getWheelInfo(i);
-                r.engine.push_back(wi.m_engineForce);
-                r.brake.push_back(wi.m_brake);
-                r.steer.push_back(wi.m_steering);
-            }
+    auto t0 = Clock::now();
+    double c0 = ThreadCpuMs();
+    for (StepRecord& r : record) {
+        w.Step(kDt);
+        // Inside the timing, to the game's cost: a few copies a frame.
+        for (btCollisionObject* o : gameKinematic) r.kinematic.push_back(o->getWorldTransform());
+        for (int i = 0; i < gameBus->getNumWheels(); ++i) {
+            const btWheelInfo& wi = gameBus->getWheelInfo(i);
+            r.engine.push_back(wi.m_engineForce);
+            r.brake.push_back(wi.m_brake);
+            r.steer.push_back(wi.m_steering);
         }
-        gameMs = MsSince(t0);
-        gameCpu = ThreadCpuMs() - c0;
-        t0 = Clock::now();
-        c0 = ThreadCpuMs();
-        for (const StepRecord& r : record) {
-            for (size_t i = 0; i < raw.kinematic.size() && i < r.kinematic.size(); ++i)
-                raw.kinematic[i]->setWorldTransform(r.kinematic[i]);
-            if (raw.vehicle)
-                for (int i = 0; i < raw.vehicle->getNumWheels(); ++i) {
-                    auto k = static_cast<size_t>(i);
-                    raw.vehicle->applyEngineForce(r.engine[k], i);
-                    raw.vehicle->setBrake(r.brake[k], i);
-                    raw.vehicle->setSteeringValue(r.steer[k], i);
-                }
-            raw.world.stepSimulation(kDt, 0);
-        }
-        rawMs = MsSince(t0);
-        rawCpu = ThreadCpuMs() - c0;
     }
     const double f = static_cast<double>(frames);
-    state.counters["game_ms_per_frame"] = gameMs / f;
-    state.counters["raw_bullet_ms_per_step"] = rawMs / f;
-    state.counters["x_raw_bullet"] = rawMs > 0 ? gameMs / rawMs : 0;
-    state.counters["game_cpu_ms_per_frame"] = gameCpu / f;
-    state.counters["raw_bullet_cpu_ms_per_step"] = rawCpu / f;
-    state.counters["x_raw_bullet_cpu"] = rawCpu > 0 ? gameCpu / rawCpu : 0;
-    state.counters["playing"] = StaticVAriables::mGameState == eGAME_STATE::GamePlay;
-    state.counters["bodies"] = static_cast<double>(all.size());
-    state.counters["kinematic_bodies"] = static_cast<double>(gameKinematic.size());
-    World::setCurrent(nullptr);
-    Prefs::SetStore(nullptr);
+    out.gameMs = MsSince(t0) / f;
+    out.gameCpu = (ThreadCpuMs() - c0) / f;
+    t0 = Clock::now();
+    c0 = ThreadCpuMs();
+    for (const StepRecord& r : record) {
+        for (size_t i = 0; i < raw.kinematic.size() && i < r.kinematic.size(); ++i)
+            raw.kinematic[i]->setWorldTransform(r.kinematic[i]);
+        if (raw.vehicle)
+            for (int i = 0; i < raw.vehicle->getNumWheels(); ++i) {
+                auto k = static_cast<size_t>(i);
+                raw.vehicle->applyEngineForce(r.engine[k], i);
+                raw.vehicle->setBrake(r.brake[k], i);
+                raw.vehicle->setSteeringValue(r.steer[k], i);
+            }
+        raw.world.stepSimulation(kDt, 0);
+    }
+    out.rawMs = MsSince(t0) / f;
+    out.rawCpu = (ThreadCpuMs() - c0) / f;
+    out.playing = StaticVAriables::mGameState == eGAME_STATE::GamePlay;
+    out.bodies = static_cast<size_t>(all.size());
+    out.kinematic = gameKinematic.size();
+    return out;
+}
+
+void BM_CityLevelHeadless(benchmark::State& state) {
+    CityRun run;
+    for (auto _ : state) run = RunCity(kTrafficCars, BenchFrames());
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    state.counters["game_ms_per_frame"] = run.gameMs;
+    state.counters["raw_bullet_ms_per_step"] = run.rawMs;
+    state.counters["x_raw_bullet"] = run.rawMs > 0 ? run.gameMs / run.rawMs : 0;
+    state.counters["game_cpu_ms_per_frame"] = run.gameCpu;
+    state.counters["raw_bullet_cpu_ms_per_step"] = run.rawCpu;
+    state.counters["x_raw_bullet_cpu"] = run.rawCpu > 0 ? run.gameCpu / run.rawCpu : 0;
+    state.counters["playing"] = run.playing;
+    state.counters["bodies"] = static_cast<double>(run.bodies);
+    state.counters["kinematic_bodies"] = static_cast<double>(run.kinematic);
 }
 BENCHMARK(BM_CityLevelHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What one traffic car costs a frame: the same level with 0, 10, 30 and 60 cars, the
+// counts taken in turns for `rounds` rounds (the median of each count kept), and the
+// slope of a straight line through them, for the game and for raw Bullet stepping the
+// same bodies. Thread CPU time.
+void BM_CityCostPerCar(benchmark::State& state) {
+    const size_t counts[] = {0, 10, 30, 60};
+    constexpr size_t kCounts = std::size(counts);
+    const char* r = std::getenv("SR_BENCH_ROUNDS");
+    const int rounds = r && std::atoi(r) > 0 ? std::atoi(r) : 3;
+    std::vector<double> game[kCounts], raw[kCounts];
+    size_t made[kCounts] = {};
+    bool playing = true;
+    for (auto _ : state)
+        for (int round = 0; round < rounds; ++round)
+            for (size_t k = 0; k < kCounts; ++k) {
+                CityRun run = RunCity(counts[k], BenchFrames());
+                if (!run.error.empty()) {
+                    state.SkipWithError(run.error.c_str());
+                    return;
+                }
+                game[k].push_back(run.gameCpu * 1e3);
+                raw[k].push_back(run.rawCpu * 1e3);
+                made[k] = run.cars;
+                playing = playing && run.playing;
+            }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    // Least squares over the counts actually made.
+    auto slope = [&](std::vector<double>* ys) {
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (size_t k = 0; k < kCounts; ++k) {
+            const double x = static_cast<double>(made[k]), y = median(ys[k]);
+            sx += x;
+            sy += y;
+            sxx += x * x;
+            sxy += x * y;
+        }
+        const double n = static_cast<double>(kCounts), d = n * sxx - sx * sx;
+        return d != 0 ? (n * sxy - sx * sy) / d : 0.0;
+    };
+    for (size_t k = 0; k < kCounts; ++k) {
+        const std::string at = std::to_string(counts[k]);
+        state.counters["game_us_" + at] = median(game[k]);
+        state.counters["raw_us_" + at] = median(raw[k]);
+        state.counters["cars_" + at] = static_cast<double>(made[k]);
+    }
+    state.counters["game_us_per_car"] = slope(game);
+    state.counters["raw_us_per_car"] = slope(raw);
+    state.counters["playing"] = playing;
+}
+BENCHMARK(BM_CityCostPerCar)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace sr

@@ -28,6 +28,8 @@ class Component : public Object {
     // The registered type of this component (null for unregistered test types).
     const TypeDesc* typeDesc() const { return type_; }
     std::string typeName() const;
+    // The lifecycle hooks its type overrides (HookBits).
+    uint32_t hookMask() const { return hookMask_; }
 
     template <class T>
     T* GetComponent() const;

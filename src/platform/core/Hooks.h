@@ -7,11 +7,15 @@
 namespace sr {
 
 class Behaviour;
+class Collider;
 
 enum HookBits : uint32_t {
     kHookUpdate = 1u << 0,
     kHookFixedUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
+    // Any of OnTriggerEnter, OnTriggerStay, OnTriggerExit: physics skips working out
+    // trigger contacts that nobody would hear.
+    kHookTrigger = 1u << 3,
 };
 
 template <class T>
@@ -26,6 +30,11 @@ constexpr uint32_t HookMaskOf() {
             m |= kHookFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
             m |= kHookLateUpdate;
+        using TriggerHook = void (Behaviour::*)(Collider*);
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+                      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+            m |= kHookTrigger;
         return m;
     }
 }

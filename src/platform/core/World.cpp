@@ -202,6 +202,7 @@ void World::OnComponentAttached(Component* c) {
 void World::SetActiveAndEnabled(Behaviour* b, bool value) {
     if (b->activeAndEnabled_ == value) return;
     b->activeAndEnabled_ = value;
+    listsDirty_ = true;
     if (value) {
         if (!b->listed_) {
             b->listed_ = true;
@@ -315,6 +316,7 @@ void World::DestroyImmediate(GameObject* go) {
 
 void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& comps) {
     NoteStructureChange();
+    listsDirty_ = true;
     // Hierarchy order for the hooks, each object once even when a root is inside another.
     std::vector<GameObject*> ordered;
     std::unordered_set<GameObject*> seen;
@@ -374,6 +376,7 @@ void World::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>&
 }
 
 void World::CompactLists() {
+    listsDirty_ = true;
     for (auto& l : lists_) std::erase_if(l, [](Behaviour* b) { return b->destroyRequested_; });
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyRequested_; });
 }
@@ -438,26 +441,71 @@ void World::RunPendingStarts() {
             b->startQueued_ = false;
             if (b->started_ || b->destroyRequested_ || !b->activeAndEnabled_) continue;
             b->started_ = true;
+            listsDirty_ = true;
             b->Start();
         }
     }
 }
 
-void World::RunPass(uint32_t bit) {
-    int k = bit == kHookUpdate ? kListUpdate : bit == kHookFixedUpdate ? kListFixed : kListLate;
-    auto& list = lists_[k];
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (b->activeAndEnabled_ && b->started_ && !b->destroyRequested_) {
-            if (k == kListUpdate)
-                b->Update();
-            else if (k == kListFixed)
-                b->FixedUpdate();
-            else
-                b->LateUpdate();
+void World::RebuildReadyLists() {
+    listsDirty_ = false;
+    for (int k = 0; k < 3; ++k) {
+        ReadyList& r = ready_[k];
+        r.items.clear();
+        r.at.clear();
+        const auto& list = lists_[k];
+        for (size_t i = 0; i < list.size(); ++i) {
+            Behaviour* b = list[i];
+            if (b->activeAndEnabled_ && b->started_ && !b->destroyRequested_) {
+                r.items.push_back(b);
+                r.at.push_back(static_cast<uint32_t>(i));
+            }
         }
     }
+}
+
+namespace {
+template <int K>
+void RunHook(Behaviour* b) {
+    if constexpr (K == kListUpdate)
+        b->Update();
+    else if constexpr (K == kListFixed)
+        b->FixedUpdate();
+    else
+        b->LateUpdate();
+}
+}  // namespace
+
+template <int K>
+void World::RunPassOf() {
+    if (listsDirty_) RebuildReadyLists();
+    auto& list = lists_[K];
+    const size_t listed = list.size();  // those listed during the pass wait for the next
+    // Only this function rebuilds the dense lists, so the hooks cannot move them.
+    const ReadyList& r = ready_[K];
+    Behaviour* const* items = r.items.data();
+    const size_t n = r.items.size();
+    size_t i = 0;
+    for (; i < n; ++i) {
+        RunHook<K>(items[i]);
+        if (listsDirty_) break;
+    }
+    if (i >= n) return;
+    // A hook changed who runs: the rest of the pass asks each listed behaviour at its
+    // turn, so one turned off by an earlier hook is skipped and one turned on runs.
+    for (size_t j = r.at[i] + 1; j < listed; ++j) {
+        Behaviour* b = list[j];
+        if (b->activeAndEnabled_ && b->started_ && !b->destroyRequested_) RunHook<K>(b);
+    }
+}
+
+void World::RunPass(uint32_t bit) {
+    if (bit == kHookUpdate)
+        RunPassOf<kListUpdate>();
+    else if (bit == kHookFixedUpdate)
+        RunPassOf<kListFixed>();
+    else
+        RunPassOf<kListLate>();
 }
 
 void World::Step(float dt) {

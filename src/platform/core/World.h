@@ -129,6 +129,8 @@ class World {
   private:
     void RunPendingStarts();
     void RunPass(uint32_t bit);
+    template <int K>
+    void RunPassOf();
     void Sweep();
     void DestroyNow(std::vector<GameObject*>& objs, std::vector<Component*>& comps);
     void SetActiveAndEnabled(Behaviour* b, bool value);
@@ -155,9 +157,21 @@ class World {
     Scene* activeScene_ = nullptr;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
 
-    std::vector<Behaviour*> lists_[3];  // Update, FixedUpdate, LateUpdate
+    // Per pass (Update, FixedUpdate, LateUpdate): every behaviour ever enabled that
+    // overrides the hook, in the order it was first enabled, and the dense list of those
+    // that would run now (enabled, started, not going) with their places in the first.
+    // A pass over the dense list reads nothing of a behaviour but its function table.
+    std::vector<Behaviour*> lists_[3];
+    struct ReadyList {
+        std::vector<Behaviour*> items;
+        std::vector<uint32_t> at;  // the place of each in lists_
+    };
+    ReadyList ready_[3];
     std::vector<Behaviour*> pendingStart_;
-    bool listsDirty_ = false;
+    // Something that decides who runs changed: the dense lists are rebuilt before the
+    // next pass, and a pass under way checks each behaviour from here on.
+    bool listsDirty_ = true;
+    void RebuildReadyLists();
 
     std::vector<std::pair<double, ObjPtr<GameObject>>> delayedDestroys_;
     std::vector<ObjPtr<GameObject>> toDestroy_;

@@ -35,13 +35,22 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Wants(proxy) && Cut(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    // Whether the ray looks at this proxy at all: the same for every ray of a query.
+    bool Wants(const btBroadphaseProxy* proxy) const {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!triggers_ && !o->hasContactResponse()) return false;
         const PhysicsTag* tag = TagOf(o);
         if (!tag) return false;
         if (ignore_ && tag->body == ignore_) return false;
-        if (!(static_cast<unsigned>(proxy->m_collisionFilterGroup) & static_cast<unsigned>(mask_)))
-            return false;
+        return (static_cast<unsigned>(proxy->m_collisionFilterGroup) &
+                static_cast<unsigned>(mask_)) != 0;
+    }
+
+    // Cuts the object's boxes itself; true when Bullet has to cast against it.
+    bool Cut(const btCollisionObject* o) const {
         const btCollisionShape* shape = o->getCollisionShape();
         if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             CutBox(o, -1, o->getWorldTransform(), static_cast<const btBoxShape*>(shape));
@@ -216,6 +225,12 @@ bool PhysicsWorld::RaycastParallel(std::span<const Vector3> origins, const Vecto
     near.found.clear();
     dyn_->getBroadphase()->aabbTest(lo, hi, near);
     const bool withTriggers = QueryHitsTriggers(triggers);
+    // Which of them any ray looks at does not depend on the ray: sorted out once.
+    {
+        const RayCallback filter(btVector3(0, 0, 0), btVector3(0, 0, 0), layerMask, withTriggers,
+                                 nullptr, false, skipBelow);
+        std::erase_if(near.found, [&](const btBroadphaseProxy* p) { return !filter.Wants(p); });
+    }
     bool any = false;
     for (size_t i = 0; i < origins.size() && i < hits.size(); ++i) {
         const btVector3 from = ToBt(origins[i]), to = ToBt(origins[i] + dir * dist);
@@ -224,8 +239,8 @@ bool PhysicsWorld::RaycastParallel(std::span<const Vector3> origins, const Vecto
         RayCallback cb(from, to, layerMask, withTriggers, nullptr, false, skipBelow);
         // What Bullet's own ray test does for each proxy on the ray, for those near it.
         for (btBroadphaseProxy* p : near.found) {
-            if (!cb.needsCollision(p)) continue;
             auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
+            if (!cb.Cut(o)) continue;
             btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(),
                                             o->getWorldTransform(), cb);
         }

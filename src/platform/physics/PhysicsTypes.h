@@ -35,6 +35,9 @@ struct PhysicsTag {
     Kind kind = kCollider;
     Collider* collider = nullptr;  // kCollider: the collider of this object
     Rigidbody* body = nullptr;     // the body the object belongs to (kBody: itself)
+    // Some behaviour on the objects its trigger contacts are told to overrides a trigger
+    // hook (kept by PhysicsWorld).
+    bool heard = true;
 };
 
 }  // namespace sr

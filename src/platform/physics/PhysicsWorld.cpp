@@ -106,6 +106,35 @@ class FixedStaticsBroadphase : public btDbvtBroadphase {
     }
 };
 
+// A trigger contact is only worth working out when a behaviour would be told of it:
+// a trigger riding on a traffic car over the road, or a still zone a car drives through,
+// had Bullet find their exact contact every step for nobody. Such a pair's contact is
+// dropped (so it starts afresh if someone comes to listen); the rest go Bullet's way.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!o0->hasContactResponse() || !o1->hasContactResponse()) {
+        const PhysicsTag* t0 = TagOf(o0);
+        const PhysicsTag* t1 = TagOf(o1);
+        if (t0 && t1 && !t0->heard && !t1->heard) {
+            if (pair.m_algorithm) {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+bool ObjectHearsTriggers(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (!c->destroyRequested() && (c->hookMask() & kHookTrigger)) return true;
+    return false;
+}
+
 struct PoseMotionState : btMotionState {
     btTransform pose;
     explicit PoseMotionState(const btTransform& t) : pose(t) {}
@@ -123,7 +152,13 @@ PhysicsWorld::PhysicsWorld() {
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
     config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_->setNearCallback(NearCallback);
     broadphase_ = std::make_unique<FixedStaticsBroadphase>();
+    // A moving box is kept in the tree grown by half its size along the way it moves, so
+    // a car at town speed stays inside it for several steps instead of being put back
+    // into the tree (and tested against it) every step. Bullet's default grows it by
+    // nothing.
+    static_cast<btDbvtBroadphase*>(broadphase_.get())->m_prediction = 1.0f;
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dyn_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
@@ -500,9 +535,28 @@ void PhysicsWorld::OnSceneUnloading(Scene&) {
     // only objects that stay.
 }
 
+// A contact is told to the behaviours of both colliders' objects and of the objects of
+// the bodies they belong to; a body's compound stands for all its solid colliders.
+void PhysicsWorld::UpdateHeard() {
+    const World* w = WorldSystem::world_;
+    if (!w || w->structureVersion() == heardVersion_) return;
+    heardVersion_ = w->structureVersion();
+    auto bodyHears = [](const Rigidbody* rb) {
+        return rb && ObjectHearsTriggers(rb->gameObject());
+    };
+    for (Collider* c : colliders_)
+        if (c->object_) c->tag_.heard = ObjectHearsTriggers(c->gameObject()) || bodyHears(c->body_);
+    for (Rigidbody* rb : bodies_) {
+        bool heard = bodyHears(rb);
+        for (const Collider* c : rb->solids_) heard = heard || ObjectHearsTriggers(c->gameObject());
+        rb->tag_.heard = heard;
+    }
+}
+
 void PhysicsWorld::SyncBeforeStep() {
     EnsureSettings();
     Flush();
+    UpdateHeard();
     for (Rigidbody* rb : bodies_) {
         btRigidBody* body = rb->body_.get();
         if (!body) continue;

@@ -130,6 +130,7 @@ class PhysicsWorld : public WorldSystem {
     void SyncBeforeStep();
     void WriteBackAfterStep();
     void CollectTriggerPairs(std::vector<Found>& out) const;
+    void UpdateHeard();
     void DispatchTriggers();
     void EndContactsOf(Collider* c, GameObject* cOwner);
     void Deliver(Event e, Collider* self, GameObject* ownerObj, Collider* other);
@@ -163,6 +164,7 @@ class PhysicsWorld : public WorldSystem {
     std::vector<Rigidbody*> pendingBodies_;
     bool jointsDirty_ = false;
 
+    uint64_t heardVersion_ = ~0ull;  // the world's structure the heard flags were found for
     std::map<Key, Pair> pairs_;
     std::vector<Found> found_;  // reused every step
 };

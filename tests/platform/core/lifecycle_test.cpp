@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "platform/core/Time.h"
 #include "support/Harness.h"
 
 namespace sr::test {
@@ -110,6 +111,82 @@ TEST_F(Lifecycle, DestroyRunsAtFrameEndAndClearsReferences) {
     EXPECT_FALSE(b);
     EXPECT_EQ(h->Get("B"), nullptr);
 }
+
+// Which of the three per-frame hooks a case exercises.
+enum class Pass { Fixed, Update, Late };
+
+// Writes "<pass> <name>" each time its pass reaches it; the first one of a frame may
+// turn the others off and on from inside that pass.
+class PassLogger : public Behaviour {
+  public:
+    Pass pass = Pass::Update;
+    std::vector<std::pair<Behaviour*, bool>> toggles;  // set from inside the pass
+    void FixedUpdate() override { Hit(Pass::Fixed, "Fixed"); }
+    void Update() override { Hit(Pass::Update, "Update"); }
+    void LateUpdate() override { Hit(Pass::Late, "Late"); }
+
+  private:
+    void Hit(Pass p, const char* what) {
+        if (p != pass) return;
+        Events().push_back(std::string(what) + " " + name());
+        for (auto& [b, on] : toggles) b->setEnabled(on);
+        toggles.clear();
+    }
+};
+
+class PassOrder : public EngineTest, public ::testing::WithParamInterface<Pass> {
+  protected:
+    PassLogger* Add(const char* name) {
+        auto* l = h->world().CreateGameObject(name)->AddComponent<PassLogger>();
+        l->pass = GetParam();
+        return l;
+    }
+    std::string Hook() const {
+        return GetParam() == Pass::Fixed    ? "Fixed "
+               : GetParam() == Pass::Update ? "Update "
+                                            : "Late ";
+    }
+    std::vector<std::string> Frame() {
+        Events().clear();
+        h->world().Step(Time::fixedDeltaTime());  // one fixed step in each frame
+        std::vector<std::string> out;
+        for (const std::string& e : Events())
+            if (e.rfind(Hook(), 0) == 0) out.push_back(e.substr(Hook().size()));
+        return out;
+    }
+};
+
+// A behaviour turned off by an earlier one in the same pass is skipped at once; one
+// turned back on runs in its old place in that same pass; both keep their places after.
+TEST_P(PassOrder, ChangesMadeInsideAPassCountFromTheNextBehaviourOn) {
+    PassLogger* a = Add("A");
+    PassLogger* b = Add("B");
+    PassLogger* c = Add("C");
+    Add("D");
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    c->setEnabled(false);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A", "B", "D"}));
+    a->toggles = {{b, false}, {c, true}};
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A", "C", "D"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A", "C", "D"}));
+    a->toggles = {{b, true}};
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    // One that turns itself off has had its turn.
+    a->toggles = {{a, false}};
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"B", "C", "D"}));
+    h->world().Destroy(b->gameObject());
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"B", "C", "D"})) << "it goes at the frame's end";
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"C", "D"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPass, PassOrder,
+                         ::testing::Values(Pass::Fixed, Pass::Update, Pass::Late),
+                         [](const auto& p) {
+                             return p.param == Pass::Fixed    ? std::string("FixedUpdate")
+                                    : p.param == Pass::Update ? std::string("Update")
+                                                              : std::string("LateUpdate");
+                         });
 
 }  // namespace
 }  // namespace sr::test

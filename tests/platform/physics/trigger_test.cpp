@@ -189,5 +189,59 @@ TEST_F(Triggers, EventsFollowCreationOrderOfThePairs) {
               (Lines{"A: Enter Ball", "Ball: Enter A", "B: Enter Ball", "Ball: Enter B"}));
 }
 
+// Overrides one trigger hook only: that is enough to be told.
+class StayOnly : public Behaviour {
+  public:
+    void OnTriggerStay(Collider* other) override {
+        TriggerEvents().push_back(name() + ": Stay " + other->name());
+    }
+};
+
+struct ListenerCase {
+    const char* name;
+    const char* where;  // the object the listener joins
+    bool stayOnly;
+    Lines hears;  // its first two lines
+};
+
+class LateListener : public Triggers, public ::testing::WithParamInterface<ListenerCase> {};
+
+// A contact nobody would hear is not worked out at all; once a behaviour that hears
+// joins any of the four objects it is told to, it starts from the next step.
+TEST_P(LateListener, HearsFromTheNextStep) {
+    Load(R"({"objects": [
+      {"name": "Zone", "components": [
+        {"type": "BoxCollider", "size": [4, 4, 4], "isTrigger": true}]},
+      {"name": "Ball", "components": [{"type": "Rigidbody", "useGravity": false}],
+       "children": [{"name": "Shell", "components": [{"type": "SphereCollider", "radius": 0.5}]}]}
+    ]})");
+    h->Step(3);
+    auto& physics = h->world().system<PhysicsWorld>();
+    EXPECT_EQ(physics.triggerPairCount(), 0u);
+    GameObject* go = h->Get(GetParam().where);
+    ASSERT_NE(go, nullptr);
+    Behaviour* listener = GetParam().stayOnly
+                              ? static_cast<Behaviour*>(go->AddComponent<StayOnly>())
+                              : go->AddComponent<TriggerLog>();
+    h->Step(2);
+    Lines heard = HeardBy(go->name());
+    if (heard.size() > 2) heard.resize(2);
+    EXPECT_EQ(heard, GetParam().hears);
+    EXPECT_EQ(physics.triggerPairCount(), 1u);
+    // Gone again: the contact is dropped with it, and told to nobody.
+    Destroy(listener);
+    h->Step(4);
+    EXPECT_EQ(physics.triggerPairCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, LateListener,
+    ::testing::Values(ListenerCase{"OnTheZone", "Zone", false, {"Enter Shell", "Stay Shell *"}},
+                      ListenerCase{"OnTheBody", "Ball", false, {"Enter Zone", "Stay Zone *"}},
+                      ListenerCase{
+                          "OnTheBodysCollider", "Ball/Shell", false, {"Enter Zone", "Stay Zone *"}},
+                      ListenerCase{"StayOnly", "Zone", true, {"Stay Shell *"}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace
 }  // namespace sr::test
