@@ -26,6 +26,12 @@ namespace {
 
 constexpr int kMeshKinds = 8;
 
+// The window's depth clears take the stencil with them although nothing uses it: where a
+// driver gives the window a stencil beside the depth in one word anyway, a depth-only
+// clear must keep the stencil bits, which a software rasterizer does word by word
+// instead of filling the buffer.
+constexpr GLbitfield kDepthClear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
 
 // The player's own view, as against a small inset (the map, the mirror): only it gets
@@ -777,12 +783,12 @@ void GlRenderer::BeginView(const Camera& cam, bool skyFills) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     if (cam.clearFlags == CameraClearFlags::SolidColor && skyFills) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(kDepthClear);
     } else if (cam.clearFlags == CameraClearFlags::SolidColor) {
         glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
     } else if (cam.clearFlags == CameraClearFlags::Depth) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(kDepthClear);
     }
 }
 
@@ -929,7 +935,7 @@ void GlRenderer::DrawFrame(World& world) {
                                 cams[0]->rect == Vector4(0, 0, 1, 1);
     if (!firstClearsAll) {
         glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
     }
     for (size_t i = 0; i < cams.size(); ++i) {
         Camera* cam = cams[i];

@@ -5,10 +5,10 @@ namespace sr::shaders {
 // The lit program comes in variants chosen by defines, because a software rasterizer
 // pays for what a shader may do: TEXTURED samples the material's
 // picture (an untextured material is its colour alone); SHADOWS is 0 (none), 1 (one
-// filtered tap) or 2 (four filtered taps). Lighting, ambient and the shadow bias
-// are worked out per vertex: the meshes are flat-faced boxes and planes for the most part, where
-// that is exact, and Gouraud-smooth elsewhere; fog stays per pixel because it clamps along long
-// ground triangles.
+// filtered tap) or 2 (two filtered taps, across alternate diagonals on neighbouring
+// pixels). Lighting, ambient and the shadow bias are worked out per vertex: the meshes are
+// flat-faced boxes and planes for the most part, where that is exact, and Gouraud-smooth elsewhere;
+// fog stays per pixel because it clamps along long ground triangles.
 //
 // Per-instance attributes: model matrix (locations 3-6), colour, emissive, and
 // (tiling x, tiling y, receives shadows, unused).
@@ -98,15 +98,14 @@ float ShadowFactor() {
 #if SHADOWS == 1
     float s = texture(uShadowMap, p);
 #else
-    // Four filtered taps around the point. A software rasterizer runs both sides of a
-    // branch for its blocks of pixels, so a cheap "wholly lit or dark" test first would
-    // only add a fifth tap.
+    // Two filtered taps across one diagonal, the other diagonal on the next pixel: each
+    // pair of neighbours averages to four taps around the point, for half their texel
+    // reads. A software rasterizer runs both sides of a branch for its blocks of pixels,
+    // so a cheap "wholly lit or dark" test first would only add a fifth tap.
     float t = uShadow.y;
-    float s = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z));
-    s *= 0.25;
+    vec2 d = mod(gl_FragCoord.x + gl_FragCoord.y, 2.0) < 1.0 ? vec2(t, t) : vec2(t, -t);
+    float s = 0.5 * (texture(uShadowMap, vec3(p.xy - d, p.z)) +
+                     texture(uShadowMap, vec3(p.xy + d, p.z)));
 #endif
     return mix(1.0, s, amount);
 }

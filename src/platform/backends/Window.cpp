@@ -97,7 +97,8 @@ bool Window::Open(const WindowOptions& opts) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Nothing draws with a stencil; without one the depth clear fills whole words.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opts.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
