@@ -11,14 +11,20 @@ jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSR_SANITIZE=ON -DSR_WERROR=ON -DSR_BUILD_BENCH=ON \
   -DSR_SHARED_LIBS=ON >/dev/null
 cmake --build build-test -j "$jobs"
-# Rendering tests need a display: start a private Xvfb when none is there.
+# Rendering tests need a display: start a private Xvfb when none is there. Xvfb picks a
+# free display itself and writes its number once it takes connections, so two runs on one
+# machine never share one server (the first to end would take it from the other).
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || { disp=":$n"; break; }; done
-  Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  export DISPLAY="$disp"
-  sleep 1
+  trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "$display_file"' EXIT
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+  if [ ! -s "$display_file" ]; then
+    echo "test.sh: Xvfb did not start" >&2
+    exit 1
+  fi
+  export DISPLAY=":$(head -n 1 "$display_file")"
 fi
 export ASAN_OPTIONS=abort_on_error=1
 # Leaks are checked; tests/lsan.supp lists the libraries' own allocations (ctest passes
