@@ -25,18 +25,16 @@
 #include "platform/vehicle/VehicleController.h"
 #include "support/Harness.h"
 #include "support/LevelCase.h"
+#include "support/ScreenShapes.h"
 #include "support/UiHarness.h"
 
 namespace sr {
 namespace {
 
-struct Shape {
-    int w, h;
-};
-const Shape kShapes[] = {{800, 600},   {1024, 768},  {1280, 720},
-                         {2340, 1080}, {2560, 1080}, {3840, 2160}};
+using Shape = test::ScreenShape;
+constexpr const auto& kShapes = test::kScreenShapes;
 
-std::string ShapeName(const Shape& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+using test::ShapeName;
 
 bool Is(eGAME_STATE s) { return StaticVAriables::mGameState == s; }
 

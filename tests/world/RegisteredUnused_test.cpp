@@ -4,15 +4,13 @@
 // registered, must leave the list.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "app/Registration.h"
 #include "platform/core/TypeRegistry.h"
+#include "support/DataScan.h"
 
 namespace sr {
 namespace {
@@ -69,34 +67,11 @@ const Kept kRegisteredUnused[] = {
     {"ShowLBHandler", "a leaderboard button"},
 };
 
-// Every component type named by a scene or prefab under data/.
-std::set<std::string> TypesInData() {
-    std::set<std::string> used;
-    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
-        if (j.is_object()) {
-            if (auto c = j.find("components"); c != j.end() && c->is_array())
-                for (const auto& comp : *c)
-                    if (comp.is_object() && comp.contains("type") && comp["type"].is_string())
-                        used.insert(comp["type"].get<std::string>());
-            for (const auto& [key, value] : j.items()) walk(value);
-        } else if (j.is_array()) {
-            for (const auto& e : j) walk(e);
-        }
-    };
-    for (const auto& f : std::filesystem::recursive_directory_iterator(SR_DATA_DIR)) {
-        if (f.path().extension() != ".json") continue;
-        std::ifstream in(f.path());
-        const auto doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-        EXPECT_FALSE(doc.is_discarded()) << f.path();
-        walk(doc);
-    }
-    return used;
-}
-
 TEST(RegisteredUnused, EveryRegisteredTypeIsUsedOrListed) {
     TypeRegistry game;
     RegisterGameTypes(game);
-    const std::set<std::string> used = TypesInData();
+    // Every component type named by a scene or prefab under data/.
+    const std::set<std::string> used = test::StringsInData("components", "type");
     ASSERT_FALSE(used.empty());
     std::map<std::string, std::string> listed;
     for (const Kept& k : kRegisteredUnused)

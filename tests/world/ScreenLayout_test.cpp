@@ -26,16 +26,14 @@
 #include "platform/ui/UiDump.h"
 #include "platform/ui/UiGeometry.h"
 #include "support/Harness.h"
+#include "support/ScreenShapes.h"
 #include "support/UiHarness.h"
 
 namespace sr {
 namespace {
 
-struct Shape {
-    int w, h;
-};
-const Shape kShapes[] = {{800, 600},   {1024, 768},  {1280, 720},
-                         {2340, 1080}, {2560, 1080}, {3840, 2160}};
+using Shape = test::ScreenShape;
+constexpr const auto& kShapes = test::kScreenShapes;
 
 struct ScreenCase {
     const char* name;
@@ -111,7 +109,7 @@ class ScreenLayout : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenLayout, FitsEveryShape) {
     for (const Shape& s : kShapes) {
-        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        SCOPED_TRACE(test::ShapeName(s));
         auto h = std::make_unique<test::Harness>();
         Screen::SetSize(s.w, s.h);
         PlayerSettings settings;
