@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "gameplay/AI_behaviourCar.h"
 #include "gameplay/LevelManagerScript.h"
 #include "gameplay/StaticVAriables.h"
 #include "platform/core/GameObject.h"
@@ -257,6 +258,96 @@ struct CityRun {
     size_t bodies = 0, kinematic = 0, cars = 0;
 };
 
+// The world as another engine would build it, for the cross-engine comparison in
+// bench/godot/: every collision object flattened to boxes with its pose (Bullet's own
+// axes: right X, up Y, forward Z), the traffic's paths and speeds, and the bus's
+// controls for every measured frame (added once they are known). Spheres and capsules go out as
+// their bounding boxes; the level has few and none of them is hit by a traffic ray.
+nlohmann::json BoxesOf(const btCollisionShape* s, const btTransform& at) {
+    nlohmann::json out = nlohmann::json::array();
+    if (s->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        auto* c = static_cast<const btCompoundShape*>(s);
+        for (int i = 0; i < c->getNumChildShapes(); ++i)
+            for (auto& b : BoxesOf(c->getChildShape(i), at * c->getChildTransform(i)))
+                out.push_back(b);
+        return out;
+    }
+    btVector3 half;
+    if (s->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        half = static_cast<const btBoxShape*>(s)->getHalfExtentsWithoutMargin() +
+               btVector3(s->getMargin(), s->getMargin(), s->getMargin());
+    } else {
+        btVector3 lo, hi;
+        s->getAabb(btTransform::getIdentity(), lo, hi);
+        half = (hi - lo) * 0.5f;
+    }
+    const btVector3 o = at.getOrigin();
+    const btMatrix3x3& m = at.getBasis();
+    nlohmann::json basis = nlohmann::json::array();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) basis.push_back(m[r][c]);
+    out.push_back({{"centre", {o.x(), o.y(), o.z()}},
+                   {"half", {half.x(), half.y(), half.z()}},
+                   {"basis", basis}});
+    return out;
+}
+
+void ExportWorld(const std::string& path, btDiscreteDynamicsWorld& game, btRaycastVehicle* bus,
+                 GameObject* level) {
+    nlohmann::json doc;
+    doc["dt"] = kDt;
+    doc["gravity"] = {game.getGravity().x(), game.getGravity().y(), game.getGravity().z()};
+    nlohmann::json objects = nlohmann::json::array();
+    auto& all = game.getCollisionObjectArray();
+    for (int i = 0; i < all.size(); ++i) {
+        btCollisionObject* o = all[i];
+        const btRigidBody* rb = btRigidBody::upcast(o);
+        const bool dynamic = rb && rb->getInvMass() > 0;
+        const char* kind = dynamic ? "dynamic" : o->isKinematicObject() ? "kinematic" : "static";
+        if (bus && rb == bus->getRigidBody()) kind = "bus";
+        const btVector3 p = o->getWorldTransform().getOrigin();
+        objects.push_back({{"kind", kind},
+                           {"trigger", !o->hasContactResponse()},
+                           {"mass", dynamic ? 1.0f / rb->getInvMass() : 0.0f},
+                           {"position", {p.x(), p.y(), p.z()}},
+                           {"boxes", BoxesOf(o->getCollisionShape(), o->getWorldTransform())}});
+    }
+    doc["objects"] = objects;
+    nlohmann::json cars = nlohmann::json::array();
+    for (PathMover* m : level->GetComponentsInChildren<PathMover>()) {
+        if (!m->gameObject()->CompareTag("AICARS")) continue;
+        nlohmann::json pts = nlohmann::json::array();
+        for (const Vector3& v : m->points) pts.push_back({v.x, v.y, v.z});
+        const Vector3 at = m->transform()->position();
+        cars.push_back({{"position", {at.x, at.y, at.z}},
+                        {"speed", m->speed},
+                        {"points", pts},
+                        {"distance", m->distance()},
+                        {"ray_length", AI_behaviourCar::kRayLength},
+                        {"ray_side_offset", AI_behaviourCar::kRaySideOffset}});
+    }
+    doc["cars"] = cars;
+    if (bus) {
+        nlohmann::json wheels = nlohmann::json::array();
+        for (int i = 0; i < bus->getNumWheels(); ++i) {
+            const btWheelInfo& wi = bus->getWheelInfo(i);
+            const btVector3& c = wi.m_chassisConnectionPointCS;
+            wheels.push_back({{"connection", {c.x(), c.y(), c.z()}},
+                              {"radius", wi.m_wheelsRadius},
+                              {"rest_length", wi.m_suspensionRestLength1},
+                              {"stiffness", wi.m_suspensionStiffness},
+                              {"compression", wi.m_wheelsDampingCompression},
+                              {"relaxation", wi.m_wheelsDampingRelaxation},
+                              {"travel_cm", wi.m_maxSuspensionTravelCm},
+                              {"friction_slip", wi.m_frictionSlip},
+                              {"max_force", wi.m_maxSuspensionForce},
+                              {"front", wi.m_bIsFrontWheel}});
+        }
+        doc["bus_wheels"] = wheels;
+    }
+    std::ofstream(path) << doc.dump();
+}
+
 long BenchFrames() {
     const char* n = std::getenv("SR_BENCH_FRAMES");
     return n && std::atol(n) > 0 ? std::atol(n) : 1500;
@@ -309,6 +400,10 @@ CityRun RunCity(size_t cars, long frames) {
     for (int i = 0; i < all.size(); ++i)
         if (all[i]->isKinematicObject()) gameKinematic.push_back(all[i]);
     std::vector<StepRecord> record(static_cast<size_t>(frames));
+    // The world as it stands when the measured frames begin; the bus's controls follow.
+    const char* exportTo = std::getenv("SR_BENCH_EXPORT_WORLD");
+    std::string exportPath = exportTo ? exportTo : "";
+    if (!exportPath.empty()) ExportWorld(exportPath, game, gameBus, level);
     auto t0 = Clock::now();
     double c0 = ThreadCpuMs();
     for (StepRecord& r : record) {
@@ -325,6 +420,16 @@ CityRun RunCity(size_t cars, long frames) {
     const double f = static_cast<double>(frames);
     out.gameMs = MsSince(t0) / f;
     out.gameCpu = (ThreadCpuMs() - c0) / f;
+    if (!exportPath.empty()) {
+        // Written again with the controls now known; the poses read above are kept.
+        std::ifstream in(exportPath);
+        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        nlohmann::json controls = nlohmann::json::array();
+        for (const StepRecord& r : record)
+            controls.push_back({{"engine", r.engine}, {"brake", r.brake}, {"steer", r.steer}});
+        doc["bus_controls"] = controls;
+        std::ofstream(exportPath) << doc.dump();
+    }
     t0 = Clock::now();
     c0 = ThreadCpuMs();
     for (const StepRecord& r : record) {
