@@ -319,7 +319,16 @@ void ExportWorld(const std::string& path, btDiscreteDynamicsWorld& game, btRayca
         nlohmann::json pts = nlohmann::json::array();
         for (const Vector3& v : m->points) pts.push_back({v.x, v.y, v.z});
         const Vector3 at = m->transform()->position();
+        // Where the rays start, in the car's own frame (right, up, forward).
+        Vector3 rays{0, 0, 0};
+        auto* ai = m->gameObject()->GetComponent<AI_behaviourCar>();
+        if (GameObject* o = ai ? ai->_origin.get() : nullptr) {
+            const Transform* t = o->transform();
+            const Vector3 d = t->position() - at;
+            rays = {glm::dot(d, t->right()), glm::dot(d, t->up()), glm::dot(d, t->forward())};
+        }
         cars.push_back({{"position", {at.x, at.y, at.z}},
+                        {"ray_origin", {rays.x, rays.y, rays.z}},
                         {"speed", m->speed},
                         {"points", pts},
                         {"distance", m->distance()},

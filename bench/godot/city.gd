@@ -120,7 +120,8 @@ func build(doc: Dictionary) -> void:
 		cars.append({"body": best, "route": route, "cumulative": cumulative,
 			"total": cumulative[-1], "distance": float(c["distance"]), "speed": float(c["speed"]),
 			"lift": best.global_transform.origin.y - at.y, "ray_len": float(c["ray_length"]),
-			"side": float(c["ray_side_offset"])})
+			"side": float(c["ray_side_offset"]), "ray_origin": Vector3(c["ray_origin"][0],
+			c["ray_origin"][1], c["ray_origin"][2])})
 	if bus != null:
 		for w in doc["bus_wheels"]:
 			var wheel := VehicleWheel.new()
@@ -171,11 +172,14 @@ func move_car(c: Dictionary, dt: float, space: PhysicsDirectSpaceState) -> void:
 	body.global_transform = t
 	if mode == "norays":
 		return
-	# Three look-ahead rays a step, from the middle and both sides, as the traffic casts.
+	# Three look-ahead rays a step, from the middle and both sides of the car's ray
+	# origin, as the traffic casts them; they pass through Areas, as the game's do.
 	var right := t.basis.x
+	var o: Vector3 = c["ray_origin"]
+	var start := pos + right * o.x + Vector3.UP * o.y + forward * o.z
 	var exclude := [body]
 	for off in [0.0, -c["side"], c["side"]]:
-		var from: Vector3 = t.origin + right * off
+		var from: Vector3 = start + right * off
 		var hit := space.intersect_ray(from, from + forward * c["ray_len"], exclude)
 		if not hit.empty():
 			ray_hits += 1
