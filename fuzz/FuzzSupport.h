@@ -33,6 +33,10 @@ struct EndOfRun {
 // else DataDir()): a file there is a real file, but a sync of it costs nothing, so a
 // target that makes a save file every run is not held up by the disk.
 const std::string& MemoryDir();
+// Stops the run as a finding when a property the target checks does not hold.
+inline void Check(bool ok) {
+    if (!ok) __builtin_trap();
+}
 // Writes `bytes` to `path`, replacing what was there.
 void WriteFile(const std::string& path, const uint8_t* data, size_t size);
 

@@ -10,14 +10,6 @@
 #include "kit/AdManager.h"
 #include "kit/XMLReader.h"
 
-namespace {
-
-void Check(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace sr;
     fuzz::Setup();
@@ -26,14 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;
     if (!XMLReader::LoadDocument(std::string(reinterpret_cast<const char*>(data), size), doc,
                                  why)) {
-        Check(!why.empty());
+        sr::fuzz::Check(!why.empty());
         return 0;
     }
     AdManager m;
     XMLReader reader;
     reader.ApplyCommon(doc.child("GameData"), m);
     reader.ApplyCategory(doc.child("games"), m);
-    Check(m.RateCoins >= 0 && m.ShareCoins >= 0);
-    Check(m.AdInPages.size() <= 6);
+    sr::fuzz::Check(m.RateCoins >= 0 && m.ShareCoins >= 0);
+    sr::fuzz::Check(m.AdInPages.size() <= 6);
     return 0;
 }

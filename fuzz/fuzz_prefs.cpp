@@ -35,10 +35,6 @@ const char* const kKeys[] = {"SelectedLevel",
                              "c1",
                              "LastShownMGIndex"};
 
-void Check(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -103,15 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)store->HasKey(k);
     }
     (void)store->All();
-    Check(Coins::Balance() >= 0);
+    sr::fuzz::Check(Coins::Balance() >= 0);
     const int level = LevelChoice::Level(), bus = LevelChoice::Bus();
-    Check(level >= 1 && level <= LevelTable::Current().Count());
-    Check(bus >= 1 && bus <= LevelChoice::kBuses);
+    sr::fuzz::Check(level >= 1 && level <= LevelTable::Current().Count());
+    sr::fuzz::Check(bus >= 1 && bus <= LevelChoice::kBuses);
     const int before = Coins::Balance();
     const int amount = in.ConsumeIntegral<int>();
     const int after = Coins::Add(amount);
-    Check(after >= 0 && after == Coins::Sum(before, amount));
-    Check(Coins::Balance() == after);
+    sr::fuzz::Check(after >= 0 && after == Coins::Sum(before, amount));
+    sr::fuzz::Check(Coins::Balance() == after);
     Prefs::SetStore(nullptr);
     return 0;
 }

@@ -11,21 +11,20 @@
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
 void CheckRanges(const sr::PlayerSettings& s) {
     using sr::PlayerSettings;
-    Check(s.steeringSensitivity >= PlayerSettings::kMinSensitivity &&
-          s.steeringSensitivity <= PlayerSettings::kMaxSensitivity);
-    Check(s.uiScale >= PlayerSettings::kMinUiScale && s.uiScale <= PlayerSettings::kMaxUiScale);
-    Check(s.onScreenControls == "wheel" || s.onScreenControls == "arrows");
-    Check(s.shadows == "Auto" || s.shadows == "None" || s.shadows == "Hard" || s.shadows == "Soft");
-    Check(s.drawDistance == "Near" || s.drawDistance == "Middle" || s.drawDistance == "Far");
+    sr::fuzz::Check(s.steeringSensitivity >= PlayerSettings::kMinSensitivity &&
+                    s.steeringSensitivity <= PlayerSettings::kMaxSensitivity);
+    sr::fuzz::Check(s.uiScale >= PlayerSettings::kMinUiScale &&
+                    s.uiScale <= PlayerSettings::kMaxUiScale);
+    sr::fuzz::Check(s.onScreenControls == "wheel" || s.onScreenControls == "arrows");
+    sr::fuzz::Check(s.shadows == "Auto" || s.shadows == "None" || s.shadows == "Hard" ||
+                    s.shadows == "Soft");
+    sr::fuzz::Check(s.drawDistance == "Near" || s.drawDistance == "Middle" ||
+                    s.drawDistance == "Far");
     if (s.window)
-        Check(s.window->width >= 64 && s.window->height >= 64 && s.window->width <= 16384 &&
-              s.window->height <= 16384);
+        sr::fuzz::Check(s.window->width >= 64 && s.window->height >= 64 &&
+                        s.window->width <= 16384 && s.window->height <= 16384);
 }
 
 }  // namespace
@@ -41,15 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!s.writable()) return 0;
     // A clean file: written out and read again, it is the same and draws no warning.
     const std::string again = fuzz::MemoryDir() + "/settings-again.json";
-    Check(s.Save(again));
+    sr::fuzz::Check(s.Save(again));
     const int warnings = Log::Count(LogLevel::Warning);
     PlayerSettings back = PlayerSettings::Load(again);
-    Check(Log::Count(LogLevel::Warning) == warnings);
+    sr::fuzz::Check(Log::Count(LogLevel::Warning) == warnings);
     CheckRanges(back);
-    Check(back.onScreenControls == s.onScreenControls && back.shadows == s.shadows &&
-          back.drawDistance == s.drawDistance && back.uiScale == s.uiScale &&
-          back.steeringSensitivity == s.steeringSensitivity &&
-          back.controlsChosen == s.controlsChosen &&
-          back.window.has_value() == s.window.has_value());
+    sr::fuzz::Check(back.onScreenControls == s.onScreenControls && back.shadows == s.shadows &&
+                    back.drawDistance == s.drawDistance && back.uiScale == s.uiScale &&
+                    back.steeringSensitivity == s.steeringSensitivity &&
+                    back.controlsChosen == s.controlsChosen &&
+                    back.window.has_value() == s.window.has_value());
     return 0;
 }

@@ -21,22 +21,35 @@ json& Level1Children(json& doc) {
     throw std::runtime_error("no levels");
 }
 
-TEST_F(LevelPlay, ALightZoneReportsRedOrGreenWhileTheBusWaitsIn) {
-    json doc = ReadFixtureScene("LevelRace");
-    Level1Children(doc).push_back(
-        {{"name", "Light"},
-         {"position", {0, 0, 40}},
-         {"components", {{{"type", "TrafficSignalController"}, {"Mypos", 1}}}},
-         {"children",
-          {{{"name", "Zone"},
-            {"tag", "SignalTrigger"},
-            {"position", {0, 1, 0}},
-            {"components",
-             {{{"type", "BoxCollider"}, {"size", {6, 2, 6}}, {"isTrigger", true}}}}}}}});
-    h->prefs().SetInt("SelectedLevel", 1);
-    ASSERT_EQ(h->LoadSceneDoc(doc), "");
-    h->StepSeconds(0.5f);
-    auto* light = level("Light")->GetComponent<TrafficSignalController>();
+class LightPlay : public LevelPlay {
+  protected:
+    // Level 1 of the race fixture with one traffic light 40 m down the road, turned `yaw`
+    // degrees (0 faces a bus driving up the road), its red zone across the lane; null
+    // (and a failure) when the level does not load.
+    TrafficSignalController* LoadWithLight(float yaw) {
+        json doc = ReadFixtureScene("LevelRace");
+        Level1Children(doc).push_back(
+            {{"name", "Light"},
+             {"position", {0, 0, 40}},
+             {"rotation", {0, yaw, 0}},
+             {"components", {{{"type", "TrafficSignalController"}, {"Mypos", 1}}}},
+             {"children",
+              {{{"name", "Zone"},
+                {"tag", "SignalTrigger"},
+                {"position", {0, 1, 0}},
+                {"components",
+                 {{{"type", "BoxCollider"}, {"size", {6, 2, 6}}, {"isTrigger", true}}}}}}}});
+        h->prefs().SetInt("SelectedLevel", 1);
+        const std::string err = h->LoadSceneDoc(doc);
+        EXPECT_EQ(err, "");
+        if (!err.empty()) return nullptr;
+        h->StepSeconds(0.5f);
+        return level("Light")->GetComponent<TrafficSignalController>();
+    }
+};
+
+TEST_F(LightPlay, ALightZoneReportsRedOrGreenWhileTheBusWaitsIn) {
+    auto* light = LoadWithLight(0);
     ASSERT_NE(light, nullptr);
     triggers()->mbSignal = true;
     light->Mypos = 1;
@@ -59,23 +72,8 @@ TEST_F(LevelPlay, ALightZoneReportsRedOrGreenWhileTheBusWaitsIn) {
 
 // A bus crossing the zone of the oncoming lane's light is not facing that light: its red
 // is not the bus's, and the indicator does not say so.
-TEST_F(LevelPlay, ALightFacingTheOtherWayIsNotTheBussLight) {
-    json doc = ReadFixtureScene("LevelRace");
-    Level1Children(doc).push_back(
-        {{"name", "Light"},
-         {"position", {0, 0, 40}},
-         {"rotation", {0, 180, 0}},
-         {"components", {{{"type", "TrafficSignalController"}, {"Mypos", 1}}}},
-         {"children",
-          {{{"name", "Zone"},
-            {"tag", "SignalTrigger"},
-            {"position", {0, 1, 0}},
-            {"components",
-             {{{"type", "BoxCollider"}, {"size", {6, 2, 6}}, {"isTrigger", true}}}}}}}});
-    h->prefs().SetInt("SelectedLevel", 1);
-    ASSERT_EQ(h->LoadSceneDoc(doc), "");
-    h->StepSeconds(0.5f);
-    auto* light = level("Light")->GetComponent<TrafficSignalController>();
+TEST_F(LightPlay, ALightFacingTheOtherWayIsNotTheBussLight) {
+    auto* light = LoadWithLight(180);
     ASSERT_NE(light, nullptr);
     triggers()->mbSignal = true;
     light->Mypos = 1;

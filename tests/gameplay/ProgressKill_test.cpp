@@ -183,6 +183,29 @@ constexpr const char* kOtherBookings = "OtherGameBookings";
     }
 }
 
+// When a round's kill lands: half the kills exactly between two commits, half at any
+// moment at all (after some acknowledged steps and a spin into the next one).
+struct KillPlan {
+    bool atCommit;
+    int killAtCommit;  // the commit the child dies at; 0 for a kill from outside
+    size_t waitFor;
+    int spin;
+    std::string Describe(int round) const {
+        return "kill " + std::to_string(round) + ": at commit " + std::to_string(killAtCommit) +
+               ", else after " + std::to_string(waitFor) + " steps and " + std::to_string(spin) +
+               " spins";
+    }
+};
+
+KillPlan NextKill(int round, std::mt19937& rng) {
+    KillPlan p{};
+    p.atCommit = round % 2 == 0;
+    p.killAtCommit = p.atCommit ? std::uniform_int_distribution<int>(1, 30)(rng) : 0;
+    p.waitFor = std::uniform_int_distribution<size_t>(1, 12)(rng);
+    p.spin = std::uniform_int_distribution<int>(0, 200000)(rng);
+    return p;
+}
+
 TEST(ProgressKill, EveryBookingIsWholeOrAbsentAndNoFinishedStepIsLost) {
     char tmpl[] = "/tmp/sr-kill-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -192,14 +215,12 @@ TEST(ProgressKill, EveryBookingIsWholeOrAbsentAndNoFinishedStepIsLost) {
     int inFlightSeen = 0;
     constexpr int kKills = 40;
     for (int round = 0; round < kKills; ++round) {
-        // Half the kills land exactly between two commits, half at any moment at all.
-        const bool atCommit = round % 2 == 0;
-        const int killAtCommit = atCommit ? std::uniform_int_distribution<int>(1, 30)(rng) : 0;
-        const size_t waitFor = std::uniform_int_distribution<size_t>(1, 12)(rng);
-        const int spin = std::uniform_int_distribution<int>(0, 200000)(rng);
-        SCOPED_TRACE(testing::Message()
-                     << "kill " << round << ": at commit " << killAtCommit << ", else after "
-                     << waitFor << " steps and " << spin << " spins");
+        const KillPlan plan = NextKill(round, rng);
+        SCOPED_TRACE(plan.Describe(round));
+        const bool atCommit = plan.atCommit;
+        const int killAtCommit = plan.killAtCommit;
+        const size_t waitFor = plan.waitFor;
+        const int spin = plan.spin;
         KilledChild child([&](int ackFd) { Play(path, done, ackFd, killAtCommit); });
         ASSERT_TRUE(child.started());
         if (!atCommit) {
@@ -252,13 +273,12 @@ TEST(ProgressKill, WithASecondWriterEveryBookingIsWholeAndNoneIsLost) {
     int done = 0, inFlightSeen = 0, otherPayments = 0;
     constexpr int kKills = 20;
     for (int round = 0; round < kKills; ++round) {
-        const bool atCommit = round % 2 == 0;
-        const int killAtCommit = atCommit ? std::uniform_int_distribution<int>(1, 30)(rng) : 0;
-        const size_t waitFor = std::uniform_int_distribution<size_t>(1, 12)(rng);
-        const int spin = std::uniform_int_distribution<int>(0, 200000)(rng);
-        SCOPED_TRACE(testing::Message()
-                     << "kill " << round << ": at commit " << killAtCommit << ", else after "
-                     << waitFor << " steps and " << spin << " spins");
+        const KillPlan plan = NextKill(round, rng);
+        SCOPED_TRACE(plan.Describe(round));
+        const bool atCommit = plan.atCommit;
+        const int killAtCommit = plan.killAtCommit;
+        const size_t waitFor = plan.waitFor;
+        const int spin = plan.spin;
         const unsigned seed = static_cast<unsigned>(rng());
         KilledChild other([&](int) { OtherGame(path, seed); });
         KilledChild child([&](int ackFd) { Play(path, done, ackFd, killAtCommit); });
